@@ -1,0 +1,193 @@
+// Drawing surface shared by the screen images, the printer and the test recorder.
+//
+// Positions are device pixels. TextOut places the top-left of the text cell at (x, y) and leaves the
+// pen at (x + advance, y); LineTo moves the pen; Rectangle and FillRect do not. A font's pixel
+// height is -MulDiv(size, ppi, 72) where ppi is the canvas's font resolution (96 on the 72-dpi sheet
+// images, the printer's resolution on paper).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+class QPainter;
+class QPaintDevice;
+
+// Colours as 0x00BBGGRR.
+using TColor = std::uint32_t;
+constexpr TColor RGBColor(int r, int g, int b) {
+  return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);
+}
+constexpr TColor clBlack = RGBColor(0, 0, 0);
+constexpr TColor clWhite = RGBColor(255, 255, 255);
+constexpr TColor clRed = RGBColor(255, 0, 0);
+
+struct TPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+};
+
+enum class TBrushStyle { Solid, Clear };
+
+class TFont {
+ public:
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  int Size() const { return size_; }  // points
+  void SetSize(int points) { size_ = points; }
+  // Negative pixel height (em height) at the owning canvas's font resolution.
+  int Height() const;
+  TColor Color() const { return color_; }
+  void SetColor(TColor c) { color_ = c; }
+  bool Bold() const { return bold_; }
+  void SetBold(bool b) { bold_ = b; }
+  bool Underline() const { return underline_; }
+  void SetUnderline(bool u) { underline_ = u; }
+  int PixelsPerInch() const { return ppi_; }
+  void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
+  // Copies name, size, colour and style (not the resolution).
+  void Assign(const TFont& other);
+
+ private:
+  std::string name_ = "ＭＳ Ｐゴシック";
+  int size_ = 9;
+  TColor color_ = clBlack;
+  bool bold_ = false;
+  bool underline_ = false;
+  int ppi_ = 96;
+};
+
+class TPen {
+ public:
+  int Width() const { return width_; }
+  void SetWidth(int w) { width_ = w; }  // 0 draws one pixel wide
+  TColor Color() const { return color_; }
+  void SetColor(TColor c) { color_ = c; }
+
+ private:
+  int width_ = 1;
+  TColor color_ = clBlack;
+};
+
+class TBrush {
+ public:
+  TColor Color() const { return color_; }
+  void SetColor(TColor c) { color_ = c; }
+  TBrushStyle Style() const { return style_; }
+  void SetStyle(TBrushStyle s) { style_ = s; }
+
+ private:
+  TColor color_ = clWhite;
+  TBrushStyle style_ = TBrushStyle::Solid;
+};
+
+// One drawing call as the recorder keeps it.
+struct CanvasRecord {
+  enum Kind { Text, Line, Rectangle, FillRect, DrawTextCentred } kind = Text;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: (x1, y1) top-left, (x2, y2) pen after the text
+  std::string text;                    // UTF-8
+  std::string fontName;
+  int fontSize = 0;                    // points
+  int fontHeight = 0;                  // pixels, negative
+  bool bold = false;
+  TColor color = 0;                    // text: font colour; lines: pen colour; fills: brush colour
+  int penWidth = 0;
+  bool opaque = false;                 // text background or rectangle fill painted
+  TColor brushColor = 0;
+};
+
+class CanvasDevice;
+
+class TCanvas {
+ public:
+  explicit TCanvas(std::unique_ptr<CanvasDevice> device);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TFont& Font() { return font_; }
+  TPen& Pen() { return pen_; }
+  TBrush& Brush() { return brush_; }
+
+  void TextOut(int x, int y, const std::string& utf8);
+  TPoint PenPos() const { return pen_pos_; }
+  void SetPenPos(TPoint p) { pen_pos_ = p; }
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void FillRect(const TRect& r);
+  // Single line, centred both ways in r (grid cells).
+  void DrawTextCentred(const TRect& r, const std::string& utf8);
+  // Advance width of a text in the current font, in device pixels.
+  int TextWidth(const std::string& utf8);
+
+  // Resolution of the device (72 for the sheet images, the printer's for paper) and of its fonts.
+  int DotsPerInch() const;
+  int FontPixelsPerInch() const;
+
+  CanvasDevice& Device() { return *device_; }
+
+ private:
+  std::unique_ptr<CanvasDevice> device_;
+  TFont font_;
+  TPen pen_;
+  TBrush brush_;
+  TPoint pen_pos_;
+};
+
+// Backend of a canvas. Implementations: a QImage (72 dpi, fonts at 96 ppi), a QPainter on a printer,
+// and a recorder for tests.
+class CanvasDevice {
+ public:
+  virtual ~CanvasDevice() = default;
+  virtual int DotsPerInch() const = 0;
+  virtual int FontPixelsPerInch() const = 0;
+  // Draws the text (unless the device only records) and returns its advance width in pixels.
+  virtual int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) = 0;
+  virtual int MeasureText(const std::string& utf8, const TFont& font) = 0;
+  virtual void Line(int x1, int y1, int x2, int y2, const TPen& pen) = 0;
+  virtual void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) = 0;
+  virtual void FillRect(const TRect& r, const TBrush& brush) = 0;
+  virtual void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) = 0;
+};
+
+// Canvas on an image (the sheet images): 72 dpi, font resolution 96 ppi.
+std::unique_ptr<TCanvas> MakeImageCanvas(QImage* image);
+// Canvas on an open QPainter of a paint device (the printer): dpi and font resolution from the device.
+std::unique_ptr<TCanvas> MakePainterCanvas(QPainter* painter, QPaintDevice* device);
+
+// Records every call; measures text with real font metrics at the given resolutions.
+class RecorderDevice : public CanvasDevice {
+ public:
+  RecorderDevice(int dotsPerInch, int fontPixelsPerInch);
+  int DotsPerInch() const override { return dpi_; }
+  int FontPixelsPerInch() const override { return font_ppi_; }
+  int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) override;
+  int MeasureText(const std::string& utf8, const TFont& font) override;
+  void Line(int x1, int y1, int x2, int y2, const TPen& pen) override;
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) override;
+  void FillRect(const TRect& r, const TBrush& brush) override;
+  void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) override;
+
+  std::vector<CanvasRecord> records;
+  // Texts in drawing order.
+  std::vector<std::string> Texts() const;
+  // Replays every record onto another canvas device.
+  void ReplayOnto(CanvasDevice& target) const;
+
+ private:
+  int dpi_;
+  int font_ppi_;
+};
+// A canvas with a recorder behind it; the recorder stays reachable through the returned pointer.
+std::unique_ptr<TCanvas> MakeRecorderCanvas(int dotsPerInch, int fontPixelsPerInch, RecorderDevice** recorder);

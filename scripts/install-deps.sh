@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program, its tests and its tools need. Idempotent: packages already
+# present are left alone. Runs as root directly, otherwise through sudo.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils xvfb xauth imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
