@@ -37,7 +37,21 @@ struct TRect {
   int Bottom = 0;
 };
 
+// number * numerator / denominator, rounded half away from zero (the font-height rule uses it).
+int MulDiv(int number, int numerator, int denominator);
+
 enum class TBrushStyle { Solid, Clear };
+
+// A picture that TCanvas::Draw puts on a canvas (metafile figures): its drawn size in device pixels
+// and the routine that paints it into a target rectangle. A graphic must not change once drawn,
+// since a recording keeps it for replay; load a new one instead.
+class TGraphic {
+ public:
+  virtual ~TGraphic() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  virtual void Paint(QPainter& painter, const TRect& target) const = 0;
+};
 
 class TFont {
  public:
@@ -45,8 +59,10 @@ class TFont {
   void SetName(std::string name) { name_ = std::move(name); }
   int Size() const { return size_; }  // points
   void SetSize(int points) { size_ = points; }
-  // Negative pixel height (em height) at the owning canvas's font resolution.
+  // Negative pixel height (em height) at the owning canvas's font resolution: -MulDiv(Size, ppi, 72).
   int Height() const;
+  // Sets the size from a pixel height (either sign) at the font's resolution: 12 px at 96 ppi is 9 pt.
+  void SetHeight(int pixels);
   TColor Color() const { return color_; }
   void SetColor(TColor c) { color_ = c; }
   bool Bold() const { return bold_; }
@@ -93,17 +109,21 @@ class TBrush {
 
 // One drawing call as the recorder keeps it.
 struct CanvasRecord {
-  enum Kind { Text, Line, Rectangle, FillRect, DrawTextCentred } kind = Text;
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Text: (x1, y1) top-left, (x2, y2) pen after the text
+  enum Kind { Text, Line, Rectangle, FillRect, DrawTextCentred, Draw } kind = Text;
+  // Text: (x1, y1) top-left, (x2, y2) pen after the text; Line: from, to; Rectangle, FillRect,
+  // DrawTextCentred, Draw: left, top, right, bottom.
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::string text;                    // UTF-8
   std::string fontName;
   int fontSize = 0;                    // points
   int fontHeight = 0;                  // pixels, negative
   bool bold = false;
+  bool underline = false;
   TColor color = 0;                    // text: font colour; lines: pen colour; fills: brush colour
   int penWidth = 0;
   bool opaque = false;                 // text background or rectangle fill painted
   TColor brushColor = 0;
+  std::shared_ptr<const TGraphic> graphic;  // Draw
 };
 
 class CanvasDevice;
@@ -126,8 +146,10 @@ class TCanvas {
   void LineTo(int x, int y);
   void Rectangle(int x1, int y1, int x2, int y2);
   void FillRect(const TRect& r);
-  // Single line, centred both ways in r (grid cells).
+  // Single line, centred both ways in r and clipped to it (grid cells); no background.
   void DrawTextCentred(const TRect& r, const std::string& utf8);
+  // Draws a graphic with its top-left at (x, y) at the graphic's own size. The pen does not move.
+  void Draw(int x, int y, std::shared_ptr<const TGraphic> graphic);
   // Advance width of a text in the current font, in device pixels.
   int TextWidth(const std::string& utf8);
 
@@ -159,6 +181,7 @@ class CanvasDevice {
   virtual void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) = 0;
   virtual void FillRect(const TRect& r, const TBrush& brush) = 0;
   virtual void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) = 0;
+  virtual void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) = 0;
 };
 
 // Canvas on an image (the sheet images): 72 dpi, font resolution 96 ppi.
@@ -178,6 +201,7 @@ class RecorderDevice : public CanvasDevice {
   void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) override;
   void FillRect(const TRect& r, const TBrush& brush) override;
   void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) override;
+  void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) override;
 
   std::vector<CanvasRecord> records;
   // Texts in drawing order.
@@ -186,8 +210,10 @@ class RecorderDevice : public CanvasDevice {
   void ReplayOnto(CanvasDevice& target) const;
 
  private:
+  struct Fonts;
   int dpi_;
   int font_ppi_;
+  std::shared_ptr<Fonts> fonts_;
 };
 // A canvas with a recorder behind it; the recorder stays reachable through the returned pointer.
 std::unique_ptr<TCanvas> MakeRecorderCanvas(int dotsPerInch, int fontPixelsPerInch, RecorderDevice** recorder);

@@ -36,6 +36,10 @@ std::string IntToStr(long long v);
 std::string FloatToStr(double v);
 // Masks such as "##,##0", "##0.###", "0.##0", "###.0": ties rounded away from zero.
 std::string FormatFloat(std::string_view mask, double v);
+// printf-style formatting into a std::string ("%d.%d", "F/1.5=%.2f", "%6d", "%s"). "%f" rounds ties
+// away from zero on the number's decimal value, as FormatFloat does ("%.0f" of 0.5 is "1"); the other
+// conversions are those of printf. "%s" takes a const char*.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Line lists: split at CR, LF or CR LF with no phantom last line; joined with CR LF after every line.
 std::vector<std::string> SplitLines(std::string_view text);

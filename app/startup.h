@@ -1,0 +1,14 @@
+// Start-up of the program: the single-instance guard, the windows in their order, the message loop.
+#pragma once
+
+// Runs the program and returns its exit code: 1 when another instance runs (or the guard cannot be
+// taken), otherwise 0 once the main window has closed.
+int RunKzCheck(int argc, char** argv);
+
+// Sets the application's title and help file and creates the program's windows in their start-up
+// order, the main window first (hidden; it shows itself at the first idle moment). The application
+// object must exist.
+void CreateProgramWindows();
+
+// Deletes the windows made by CreateProgramWindows, the last made first.
+void DestroyProgramWindows();

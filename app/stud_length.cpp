@@ -1,0 +1,205 @@
+// Stud lengths of headed studs, and the two switches that lay out the horizontal-load block.
+#include "app/stud_length.h"
+
+#include <algorithm>
+
+#include "app/form1.h"
+#include "app/globals.h"
+#include "app/tables.h"
+#include "engine/shared_state.h"
+#include "engine/stud_strength.h"
+#include "platform/application.h"
+#include "platform/text.h"
+
+namespace {
+
+// Extra length over the concrete thickness and the longest stud each deck takes.
+constexpr int kExtra50 = 20;
+constexpr int kCap50 = 125;
+constexpr int kExtra75 = 45;
+constexpr int kCap75 = 150;
+constexpr int kFirstOffered75 = 110;
+constexpr int kLengthStep = 10;
+
+constexpr const char* kThinConcreteMessage =
+    "[水平荷重時]頭付きスタッド使用の場合、コンクリート厚さは60mm以上必要です。";
+constexpr const char* kThinConcrete22Message =
+    "[水平荷重時]KZ20-50デッキで頭付きスタッド 径22mm使用の場合、コンクリート厚さは70mm以上必要です。";
+
+bool ReadInt(const std::string& text, int& value) {
+  try {
+    value = StrToInt(text);
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+// The standard lengths named in the hint: the three of the choice, and 150 above 16 mm.
+std::string StandardLengthsText(int diameter) {
+  std::string s = "規格での呼び径" + IntToStr(diameter) + "の標準長さは";
+  const std::vector<int> lengths = StandardStudLengths(diameter);
+  for (size_t i = 0; i < lengths.size(); ++i) s += (i == 0 ? "" : " ") + IntToStr(lengths[i]);
+  if (diameter > 16) s += " 150";
+  return s;
+}
+
+}  // namespace
+
+StudLengthRange StudLengthRangeFor(int deck_height, int diameter, int thickness) {
+  StudLengthRange range;
+  if (deck_height == 50) {
+    range.shortest = diameter == 22 ? 90 : 80;
+    range.cap = kCap50;
+    range.longest = std::min(thickness + kExtra50, kCap50);
+  } else {
+    range.shortest = 105;
+    range.cap = kCap75;
+    range.longest = std::min(thickness + kExtra75, kCap75);
+  }
+  return range;
+}
+
+std::vector<int> OfferedStudLengths(int deck_height, const StudLengthRange& range) {
+  std::vector<int> lengths;
+  const int first = deck_height == 50 ? range.shortest : kFirstOffered75;
+  for (int length = first; length <= range.cap && length <= range.longest; length += kLengthStep) {
+    lengths.push_back(length);
+  }
+  return lengths;
+}
+
+std::vector<int> StandardStudLengths(int diameter) { return {80, 100, diameter > 16 ? 130 : 120}; }
+
+// ---------------------------------------------------------------------------------------------------
+// The stud length offered for the deck, the diameter and the concrete thickness. Concrete too thin for
+// studs is refused at once: the length is locked and the focus goes to the thickness.
+
+void TForm1::SetStudLength() {
+  StudCheckState = 0;
+
+  TComboBox* diameter_box = DeckHeight == 50 ? ComboBox6 : ComboBox3;
+  const int diameter = StrToInt(diameter_box->Text());
+  int thickness = 0;
+  // A thickness that is not a number leaves the stud settings as they are; the calculate command
+  // refuses the thickness itself.
+  if (!ReadInt(Edit3->Text(), thickness)) return;
+
+  if (thickness < kStudMinConcrete) {
+    ShowMessage(kThinConcreteMessage);
+    StudCheckState = 1;
+    Edit8->SetReadOnly(true);
+    Edit3->SetFocus();
+    return;
+  }
+  if (DeckHeight == 50 && diameter == 22 && thickness < kStud22MinConcrete50) {
+    ShowMessage(kThinConcrete22Message);
+    StudCheckState = 22;
+    Edit8->SetReadOnly(true);
+    Edit3->SetFocus();
+    return;
+  }
+
+  Edit8->SetReadOnly(false);
+  const StudLengthRange range = StudLengthRangeFor(DeckHeight, diameter, thickness);
+  const std::string standard_text = StandardLengthsText(diameter);
+  Edit8->SetHint("JIS" + standard_text + "|スタッド長さを設定 － JIS B1198" + standard_text + " mmです。");
+  UpDown8->SetMin(range.shortest);
+  UpDown8->SetMax(range.longest);
+
+  // Each standard length met on the way up is shown, so the longest one in range stays.
+  const std::vector<int> standard = StandardStudLengths(diameter);
+  bool found = false;
+  for (int length : OfferedStudLengths(DeckHeight, range)) {
+    if (std::find(standard.begin(), standard.end(), length) != standard.end()) {
+      Edit8->SetText(IntToStr(length));
+      found = true;
+    }
+  }
+
+  if (!found) {
+    UpDown8->SetMin(range.shortest);
+    // Without a standard length the 75-mm deck under thin concrete proposes 110 mm; otherwise the
+    // length stays. Either way it is kept within the range the deck and the concrete allow.
+    int length = 0;
+    bool proposed = false;
+    if (DeckHeight == 75 && thickness > 60 && thickness < 85) {
+      length = 110;
+      proposed = true;
+    } else {
+      proposed = ReadInt(Edit8->Text(), length) && (length < range.shortest || length > range.longest);
+    }
+    if (proposed) Edit8->SetText(IntToStr(std::clamp(length, range.shortest, range.longest)));
+  }
+
+  Edit8->SetHint(Edit8->Hint() + "スタッドの設定可能な長さ：" + IntToStr(range.shortest) + "～" +
+                 IntToStr(range.longest) + "mm");
+  if (range.shortest == range.longest) Edit8->SetReadOnly(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Horizontal-load check on steel girders: shows the block for the chosen connection.
+
+void TForm1::CheckBox1Click(TObject* Sender) {
+  CheckBox1->SetFocus();
+  if (CheckBox1->Checked()) {
+    SetHeight(631);
+    Panel8->Show();
+    if (ComboBox5->ItemIndex() == kHeadedStud) {
+      Panel9->Show();
+      Panel8->SetHeight(181);
+      SetHeight(631);
+      CheckBox2->SetEnabled(true);
+      RadioButton16->SetEnabled(true);
+      RadioButton17->SetEnabled(true);
+      TComboBox* own = DeckHeight == 50 ? ComboBox6 : ComboBox3;
+      TComboBox* other = DeckHeight == 50 ? ComboBox3 : ComboBox6;
+      own->Show();
+      own->SetEnabled(true);
+      other->Hide();
+      if (StudSetByUser == 0) {
+        SetStudLength();
+        CalcStudStrength();
+        if (!Loading) WarnConcreteRange();
+      }
+    } else {
+      for (TControl* c : {static_cast<TControl*>(ComboBox3), static_cast<TControl*>(ComboBox6),
+                          static_cast<TControl*>(CheckBox2), static_cast<TControl*>(RadioButton16),
+                          static_cast<TControl*>(RadioButton17)}) {
+        c->SetEnabled(false);
+      }
+      Panel9->Hide();
+      Panel8->SetHeight(126);
+      SetHeight(578);
+      Edit13->SetText("200");
+      // Leaving the strength field runs its exit handler, which puts the same value back.
+      MaskEdit2->SetFocus();
+      MaskEdit2->SetText(ConnectionStrengthText(ComboBox5->ItemIndex(), PlateThicknessCode));
+      ComboBox5->SetFocus();
+    }
+    CheckBox1->SetHint(
+        "大梁が鉄骨造の場合、追加条件を設定します。『耐火チェック』を行う場合は、下記項目の設定が必要です。");
+    CheckBox3Click(Sender);
+  } else {
+    Panel8->Hide();
+    SetHeight(448);
+    CheckBox1->SetHint("耐火認定への適合判定『耐火チェック』はできません。");
+  }
+  SetModified(true);
+}
+
+// Shear-value mode (checked) or rigid-floor mode: which groups of the block are shown.
+void TForm1::CheckBox3Click(TObject* /*Sender*/) {
+  const bool shear_value = CheckBox3->Checked();
+  CheckBox1->SetCaption(shear_value ? "水平荷重の検討<鉄骨梁>" : "水平荷重の検討<鉄骨梁> [ 床を剛床と仮定]");
+  for (TControl* c : {static_cast<TControl*>(GroupBox10), static_cast<TControl*>(GroupBox17),
+                      static_cast<TControl*>(GroupBox18)}) {
+    c->SetVisible(shear_value);
+  }
+  for (TControl* c : {static_cast<TControl*>(Label26), static_cast<TControl*>(GroupBox12),
+                      static_cast<TControl*>(GroupBox14), static_cast<TControl*>(GroupBox15),
+                      static_cast<TControl*>(GroupBox16)}) {
+    c->SetVisible(!shear_value);
+  }
+  SetModified(true);
+}

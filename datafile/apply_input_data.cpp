@@ -1,0 +1,492 @@
+#include "datafile/apply_input_data.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "app/form1.h"
+#include "app/tables.h"
+#include "datafile/data_format.h"
+#include "datafile/file_identity.h"
+#include "datafile/frame_ratios.h"
+#include "engine/calc_input.h"
+#include "engine/frame_reactions.h"
+#include "engine/shared_state.h"
+#include "engine/stud_strength.h"
+#include "platform/application.h"
+#include "platform/text.h"
+#include "sheet/form7.h"
+#include "sheet/print_settings.h"
+
+namespace {
+
+constexpr int kPlateCodes[] = {10, 12, 16};  // by the item of the plate-thickness box
+constexpr int kMinFrameCount = 1;
+constexpr int kMaxFrameCount = 11;
+constexpr const char* kHandTypedCoating = "他[めっき]";
+constexpr const char* kFireRebarOn = "耐火補強筋-有 ";
+constexpr const char* kFireRebarOff = "耐火補強筋-無 ";
+
+using Handler = void (TForm1::*)(TObject*);
+
+// Sets a check box and runs its click handler once: a change of state runs it by itself, an unchanged
+// box gets it run directly.
+void SetCheckedAndClick(TForm1& form, TCheckBox* box, bool checked, Handler click) {
+  if (box->Checked() != checked) {
+    box->SetChecked(checked);
+  } else {
+    (form.*click)(nullptr);
+  }
+}
+
+// ----- deck ----------------------------------------------------------------------------------------
+
+bool IsCurrentDeckCode(int code) { return (code >= 10 && code <= 12) || (code >= 30 && code <= 32); }
+
+// The plate item and code, set directly (the plate box's handler does not run).
+void SetPlate(TForm1& form, int plate_item) {
+  form.ComboBox4->SetItemIndex(plate_item);
+  PlateThicknessCode = kPlateCodes[plate_item];
+}
+
+// The 1.0-mm plate is not made uncoated: the coating list loses its first row with it and gets it back
+// with the thicker plates.
+void FitCoatingRowsToPlate(TForm1& form, int plate_item) {
+  TComboBox* coating = form.ComboBox7;
+  TStrings& rows = coating->Items();
+  if (plate_item == 0 && rows.Count() == kFullCoatingRows) {
+    // The uncoated row cannot stay chosen once it is gone: "Z12" takes its place, as with the plate box.
+    if (coating->ItemIndex() == 0) coating->SetItemIndex(1);
+    rows.Delete(0);
+  } else if (plate_item != 0 && rows.Count() == kFullCoatingRows - 1) {
+    rows.Insert(0, kUncoatedRow);
+  }
+}
+
+// Deck codes 10..12 (rib 50) and 30..32 (rib 75), plate by the last digit. false for another code.
+bool ApplyCurrentDeckCode(TForm1& form, int code) {
+  if (!IsCurrentDeckCode(code)) return false;
+  (code < 20 ? form.RadioButton1 : form.RadioButton3)->SetChecked(true);
+  const int plate_item = code % 10;
+  SetPlate(form, plate_item);
+  FitCoatingRowsToPlate(form, plate_item);
+  return true;
+}
+
+// Deck codes of the older files: 1 and 2 rib 50, 3 and 4 rib 75; odd codes plate 1.2, even 1.6.
+bool ApplyOldDeckCode(TForm1& form, int code) {
+  if (code < 1 || code > 4) return false;
+  (code <= 2 ? form.RadioButton1 : form.RadioButton3)->SetChecked(true);
+  SetPlate(form, code % 2 == 1 ? 1 : 2);
+  return true;
+}
+
+// A deck code that names no deck leaves the deck on the screen; the rib height and plate code then
+// follow the screen, not the defaults the reader fell back on.
+void ApplyDeck(TForm1& form, int code, bool old_codes) {
+  const bool applied = old_codes ? ApplyOldDeckCode(form, code) : ApplyCurrentDeckCode(form, code);
+  if (applied) return;
+  DeckHeight = form.RadioButton1->Checked() ? 50 : 75;
+  const int plate_item = form.ComboBox4->ItemIndex();
+  if (plate_item >= 0 && plate_item <= 2) PlateThicknessCode = kPlateCodes[plate_item];
+}
+
+// ----- coating -------------------------------------------------------------------------------------
+
+int CoatingRowFor(int code, int row_count) {
+  if (row_count == kFullCoatingRows) return code >= 0 && code <= 7 ? code : 0;
+  if (code >= 2 && code <= 7) return code - 1;
+  return 0;
+}
+
+void ApplyCoating(TForm1& form, int code) {
+  form.ComboBox7->SetItemIndex(CoatingRowFor(code, form.ComboBox7->Items().Count()));
+}
+
+// ----- option groups -------------------------------------------------------------------------------
+
+void ApplyShoring(TForm1& form, int shoring) {
+  (shoring == 5 ? form.RadioButton5 : form.RadioButton6)->SetChecked(true);
+}
+
+void ApplyConstructionLoad(TForm1& form, int kind) {
+  (kind == 7 ? form.RadioButton7 : form.RadioButton8)->SetChecked(true);
+}
+
+void ApplySpans(TForm1& form, const CInputData& data) {
+  form.Edit1->SetText(IntToStr(data.DesignSpan));
+  form.Edit2->SetText(IntToStr(data.ConstructionSpan));
+  form.Edit7->SetText(IntToStr(data.CantileverSpan));
+}
+
+void ApplyFc(TForm1& form, int fc_index) {
+  form.ComboBox1->SetItemIndex(fc_index == 1 || fc_index == 2 ? fc_index : 0);
+}
+
+// Creep is chosen only while the creep group is offered.
+void ApplyCreep(TForm1& form, int creep) {
+  if (!form.GroupBox8->Enabled()) return;
+  if (creep == 14) form.RadioButton14->SetChecked(true);
+  if (creep == 15) form.RadioButton15->SetChecked(true);
+}
+
+// The diameter box of the deck in use is shown and takes the index; the other one is put away.
+// `fallback` is the item for an index outside 0..3 (-1: leave the item).
+void ApplyStudDiameter(TForm1& form, int index, int fallback) {
+  TComboBox* own = DeckHeight == 50 ? form.ComboBox6 : form.ComboBox3;
+  TComboBox* other = DeckHeight == 50 ? form.ComboBox3 : form.ComboBox6;
+  own->Show();
+  own->SetEnabled(true);
+  if (index >= 0 && index <= 3) {
+    own->SetItemIndex(index);
+  } else if (fallback >= 0) {
+    own->SetItemIndex(fallback);
+  }
+  other->Hide();
+  other->SetEnabled(false);
+}
+
+void ApplyStudSettings(TForm1& form, const CInputData& data, int diameter_fallback) {
+  form.CheckBox2->SetChecked(data.StudTwoRows != 0);
+  ApplyStudDiameter(form, data.StudDiameterIndex, diameter_fallback);
+  form.Edit8->SetText(IntToStr(data.StudLength));
+  (data.StudThroughDeck == 0 ? form.RadioButton17 : form.RadioButton16)->SetChecked(true);
+  CalcStudStrength();
+}
+
+// Strength of one connection, Ci, and the rigid-floor spans, pitches and seismic live load.
+void ApplyRigidFloorFields(TForm1& form, const CInputData& data) {
+  form.MaskEdit2->SetText(Format("%.2f", data.ConnectorStrength));
+  form.MaskEdit1->SetText(Format("%.3f", data.StoreyShearCoef));
+  form.Edit9->SetText(IntToStr(data.SeismicLiveLoad));
+  form.Edit10->SetText(IntToStr(data.GirderSpanX));
+  form.Edit11->SetText(IntToStr(data.JointSpacingX));
+  form.Edit12->SetText(IntToStr(data.GirderSpanY));
+  form.Edit13->SetText(IntToStr(data.JointSpacingY));
+}
+
+int FrameCount(int count) { return std::clamp(count, kMinFrameCount, kMaxFrameCount); }
+
+void ApplyShearValueFields(TForm1& form, const CInputData& data) {
+  form.MaskEdit4->SetText(Format("%6d", data.SlabTransferShear));
+  form.Edit14->SetText(IntToStr(FrameCount(data.FrameCountX)));
+  form.Edit19->SetText(IntToStr(FrameCount(data.FrameCountY)));
+  form.Edit15->SetText(IntToStr(data.OuterFrameDistanceX));
+  form.Edit17->SetText(IntToStr(data.OuterFrameDistanceY));
+  form.Edit16->SetText(IntToStr(data.ShearJointSpacingX));
+  form.Edit18->SetText(IntToStr(data.ShearJointSpacingY));
+}
+
+// The file's stiffness ratios become the ratios in use and the confirmed ones, from element `first`.
+void ApplyStiffnessRatios(const CInputData& data, int first) {
+  for (int i = first; i < CInputData::kStiffnessCount; ++i) {
+    StiffnessRatioX[i] = ConfirmedStiffnessRatioX[i] = data.StiffnessRatioX[i];
+    StiffnessRatioY[i] = ConfirmedStiffnessRatioY[i] = data.StiffnessRatioY[i];
+  }
+}
+
+// Reactions stored as set are the user's: they are put in force and kept by later calculations.
+// Otherwise the reactions are the engine's to work out from the shear and the frame counts.
+void ApplyFrameReactions(const CInputData& data) {
+  ReactionFrameCountX = FrameCount(data.FrameCountX);
+  ReactionFrameCountY = FrameCount(data.FrameCountY);
+  if (data.FrameReactionsSet == 1) {
+    FrameReactionsSet = 1;
+    FrameReactionY = ConfirmedReactionY = data.FrameReactionY;
+    FrameReactionX = ConfirmedReactionX = data.FrameReactionX;
+    MarkFrameReactionsConfirmed();
+  } else {
+    FrameReactionsSet = 0;
+    MarkFrameReactionsDefault();
+  }
+}
+
+// ----- print settings ------------------------------------------------------------------------------
+
+TRadioButton* PositionButton(int position) {
+  switch (position) {
+    case 10: return Form7->RadioButton2;
+    case 11: return Form7->RadioButton3;
+    case 12: return Form7->RadioButton4;
+    case 20: return Form7->RadioButton5;
+    case 21: return Form7->RadioButton6;
+    case 22: return Form7->RadioButton7;
+    default: return Form7->RadioButton1;
+  }
+}
+
+bool IsPagePosition(int position) {
+  return position == 0 || (position >= 10 && position <= 12) || (position >= 20 && position <= 22);
+}
+
+// The title and the page-number position. A position the window does not offer is "無し" there and
+// in the printout alike.
+void ApplyTitleAndPosition(const CInputData& data) {
+  PrintTitle = data.PrintTitle;
+  PageNumberPosition = IsPagePosition(data.PageNumberPosition) ? data.PageNumberPosition : 0;
+  if (Form7 == nullptr) return;
+  Form7->Edit1->SetText(data.PrintTitle);
+  PositionButton(PageNumberPosition)->SetChecked(true);
+}
+
+// Number style and first page, then the number controls follow the position.
+void ApplyPageNumbers(const CInputData& data) {
+  const std::string first_page = IntToStr(data.FirstPageNumber);
+  if (Form7 == nullptr) {
+    StartPageText = first_page;
+    return;
+  }
+  Form7->ComboBox1->SetItemIndex(data.PageNumberStyle == 1 ? 1 : 0);
+  Form7->Edit2->SetText(first_page);
+  StartPageText = Form7->Edit2->Text();
+  Form7->UpdatePageNumberControls();
+}
+
+// The remarks switch; the window takes the layout that belongs to it.
+void SetRemarksSwitch(bool on) {
+  if (Form7->CheckBox1->Checked() != on) {
+    Form7->CheckBox1->SetChecked(on);
+  } else {
+    Form7->CheckBox1Click(nullptr);
+  }
+}
+
+// The 15 remark lines; `empty_when_blank`: a memo without any text is left with no lines at all.
+void FillRemarks(const CInputData& data, bool empty_when_blank) {
+  TRichEdit* memo = Form7->RichEdit1;
+  memo->Lines().Clear();
+  bool any_text = false;
+  for (const std::string& line : data.Remarks) {
+    memo->Lines().Add(line);
+    any_text = any_text || !line.empty();
+  }
+  if (empty_when_blank && !any_text) memo->SetText("");
+}
+
+// ----- the positional layouts 0, 1, 9 and 10 ------------------------------------------------------
+
+void SetInputDataPositional(TForm1& form, const CInputData& data) {
+  const int layout = data.DataVersion;
+  const bool with_remarks = layout == kLayoutRemarks430 || layout == kLayoutRemarks;
+
+  ApplyDeck(form, data.DeckType, layout != kLayoutPlainKd10);
+  ApplyShoring(form, data.Shoring);
+  if (data.SupportType == 1) form.SpeedButton1->SetDown(true);
+  if (data.SupportType == 2) form.SpeedButton2->SetDown(true);
+  if (data.SupportType == 3) form.SpeedButton3->SetDown(true);
+  ApplySpans(form, data);
+  if (data.ConcreteKind == 4) form.SpeedButton4->SetDown(true);
+  if (data.ConcreteKind == 5) form.SpeedButton5->SetDown(true);
+  if (data.ConcreteKind == 6) form.SpeedButton6->SetDown(true);
+  ApplyFc(form, data.FcIndex);
+  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
+  ApplyConstructionLoad(form, data.ConstructionLoadKind);
+  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+
+  const int use = data.BuildingUse >= 0 && data.BuildingUse <= 7 ? data.BuildingUse : 0;
+  form.ComboBox2->SetItemIndex(use);
+  form.Edit4->SetText(IntToStr(data.LiveLoad));
+  if (use == kOtherBuildingUse) {
+    form.Edit4->SetReadOnly(false);
+    form.UpDown4->SetEnabled(true);
+  } else {
+    form.ComboBox2Change(nullptr);
+  }
+  form.Edit5->SetText(IntToStr(data.FinishLoad));
+  form.CalcTotalLoad(nullptr);
+
+  if (data.CrackRebar == 9) form.RadioButton9->SetChecked(true);
+  if (data.CrackRebar == 10) form.RadioButton10->SetChecked(true);
+  if (data.CrackRebar == 11) form.RadioButton11->SetChecked(true);
+  if (data.CrackRebar == 12) form.RadioButton12->SetChecked(true);
+  if (data.CrackRebar == 13) form.RadioButton13->SetChecked(true);
+
+  if (data.UnitWeightMethod == 19) {
+    if (data.ConcreteKind >= 4 && data.ConcreteKind <= 6) UnitWeightMode = data.ConcreteKind - 3;
+    form.RadioButton19->SetChecked(true);
+  } else {
+    form.RadioButton18->SetChecked(true);
+  }
+  // The total load and the creep group follow the unit weight now in force.
+  form.CalcTotalLoad(nullptr);
+
+  form.CheckBox1->SetChecked(data.HorizontalCheck != 0);
+
+  ApplyTitleAndPosition(data);
+  if (layout == kLayoutPlain || layout == kLayoutPlainKd10) {
+    SetPrintSettingsLegacy(form, data);
+  } else {
+    ApplyPageNumbers(data);
+  }
+
+  if (data.HorizontalCheck == 1) {
+    form.ComboBox5->SetItemIndex(data.ConnectionType == 1 || data.ConnectionType == 2 ? data.ConnectionType : 0);
+    form.ComboBox5Change(nullptr);
+    ApplyRigidFloorFields(form, data);
+    if (form.ComboBox5->ItemIndex() == kHeadedStud) ApplyStudSettings(form, data, -1);
+  }
+
+  ApplyCreep(form, data.CreepCheck);
+
+  if (with_remarks && Form7 != nullptr) {
+    Form7->CheckBox1->SetChecked(true);
+    FillRemarks(data, false);
+    SetRemarksSwitch(data.PrintRemarks == 1);
+  }
+
+  if (layout == kLayoutRemarks430) {
+    SetCheckedAndClick(form, form.CheckBox3, data.ShearValueMode != 0, &TForm1::CheckBox3Click);
+    ApplyShearValueFields(form, data);
+    ApplyStiffnessRatios(data, 1);
+    ApplyCoating(form, data.Coating);
+    if (form.ComboBox7->Text() == kHandTypedCoating) form.Edit99->SetText(IntToStr(data.DeckWeight));
+    ApplyFrameReactions(data);
+  }
+}
+
+// Holds the display of errors that the handlers raise while fields are filled, and keeps the first.
+class HandlerErrors {
+ public:
+  HandlerErrors() : previous_(std::move(Application->OnException)) {
+    Application->OnException = [this](TObject*, const std::exception& e) {
+      if (first_) return;
+      first_ = std::current_exception();
+      if (!first_) first_ = std::make_exception_ptr(std::runtime_error(e.what()));
+    };
+  }
+  ~HandlerErrors() { Application->OnException = std::move(previous_); }
+  HandlerErrors(const HandlerErrors&) = delete;
+  HandlerErrors& operator=(const HandlerErrors&) = delete;
+
+  std::exception_ptr First() const { return first_; }
+
+ private:
+  std::function<void(TObject*, const std::exception&)> previous_;
+  std::exception_ptr first_;
+};
+
+}  // namespace
+
+void SetInputDataTagged(TForm1& form, TObject* /*Sender*/, CInputData data) {
+  ApplyDeck(form, data.DeckType, DataFileExtension(DataFilePath) == ".kdt");
+  ApplyCoating(form, data.Coating);
+  form.Edit99->SetText(IntToStr(data.DeckWeight));
+  ApplyShoring(form, data.Shoring);
+
+  switch (data.SupportType) {
+    case 2:
+      form.SpeedButton2->SetDown(true);
+      form.SpeedButton2Click(nullptr);
+      break;
+    case 3:
+      form.SpeedButton3->SetDown(true);
+      form.SpeedButton3Click(nullptr);
+      break;
+    default:
+      form.SpeedButton1->SetDown(true);
+      form.SpeedButton1Click(nullptr);
+      break;
+  }
+  ApplySpans(form, data);
+  switch (data.ConcreteKind) {
+    case 5:
+      form.SpeedButton5->SetDown(true);
+      form.SpeedButton5Click(nullptr);
+      break;
+    case 6:
+      form.SpeedButton6->SetDown(true);
+      form.SpeedButton6Click(nullptr);
+      break;
+    default:
+      form.SpeedButton4->SetDown(true);
+      form.SpeedButton4Click(nullptr);
+      break;
+  }
+  ApplyFc(form, data.FcIndex);
+  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
+  ApplyConstructionLoad(form, data.ConstructionLoadKind);
+  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+
+  // The live load of a listed building use is the table's; only a typed one comes from the file.
+  const int use = data.BuildingUse >= 0 && data.BuildingUse <= 7 ? data.BuildingUse : 0;
+  form.ComboBox2->SetItemIndex(use);
+  if (use == kOtherBuildingUse) {
+    form.Edit4->SetReadOnly(false);
+    form.UpDown4->SetEnabled(true);
+    form.Edit4->SetText(IntToStr(data.LiveLoad));
+  } else {
+    form.ComboBox2Change(nullptr);
+  }
+  form.Edit5->SetText(IntToStr(data.FinishLoad));
+  form.CalcTotalLoad(nullptr);
+
+  switch (data.CrackRebar) {
+    case 10: form.RadioButton10->SetChecked(true); break;
+    case 11: form.RadioButton11->SetChecked(true); break;
+    case 12: form.RadioButton12->SetChecked(true); break;
+    case 13: form.RadioButton13->SetChecked(true); break;
+    default: form.RadioButton9->SetChecked(true); break;
+  }
+  (data.UnitWeightMethod == 18 ? form.RadioButton18 : form.RadioButton19)->SetChecked(true);
+  // The total load and the creep group follow the unit weight now in force.
+  form.CalcTotalLoad(nullptr);
+
+  if (data.FireRebar == "T") {
+    form.BitBtn10->SetCaption(kFireRebarOn);
+    form.BitBtn10->SetHint("耐火補強筋有り|耐火補強筋の使用を切替えます");
+  } else {
+    form.BitBtn10->SetCaption(kFireRebarOff);
+    form.BitBtn10->SetHint("耐火補強筋無し|耐火補強筋の使用を切替えます");
+  }
+
+  if (data.ConnectionType >= 0 && data.ConnectionType <= 2) form.ComboBox5->SetItemIndex(data.ConnectionType);
+  form.ComboBox5Change(nullptr);
+  ApplyCreep(form, data.CreepCheck);
+  ApplyRigidFloorFields(form, data);
+  ApplyStudSettings(form, data, 0);
+
+  SetCheckedAndClick(form, form.CheckBox3, data.ShearValueMode != 0, &TForm1::CheckBox3Click);
+  ApplyShearValueFields(form, data);
+  ApplyFrameReactions(data);
+
+  ApplyTitleAndPosition(data);
+  ApplyPageNumbers(data);
+  if (Form7 != nullptr) SetRemarksSwitch(data.PrintRemarks == 1);
+  ApplyStiffnessRatios(data, 0);
+  if (Form7 != nullptr) {
+    FillRemarks(data, true);
+    SetRemarksSwitch(data.PrintRemarks != 0);
+  }
+}
+
+void SetPrintSettingsLegacy(TForm1& /*form*/, CInputData data) {
+  ApplyPageNumbers(data);
+  if (Form7 == nullptr) return;
+  FillRemarks(data, true);
+  SetRemarksSwitch(data.PrintRemarks != 0);
+}
+
+void ApplyInputData(TForm1& form, CInputData data) {
+  std::exception_ptr error;
+  {
+    HandlerErrors handler_errors;
+    form.Loading = true;
+    try {
+      if (data.DataVersion == kLayoutTagged) {
+        SetCheckedAndClick(form, form.CheckBox1, true, &TForm1::CheckBox1Click);
+        SetInputDataTagged(form, nullptr, data);
+        SetCheckedAndClick(form, form.CheckBox1, data.HorizontalCheck != 0, &TForm1::CheckBox1Click);
+      } else {
+        SetInputDataPositional(form, data);
+      }
+      error = handler_errors.First();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    form.Loading = false;
+  }
+  if (error) std::rethrow_exception(error);
+  WarnConcreteRange();
+}

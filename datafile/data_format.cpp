@@ -1,0 +1,387 @@
+#include "datafile/data_format.h"
+
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace {
+
+constexpr std::string_view kFullWidthHyphen = "－";  // U+FF0D
+
+bool IsAscii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// What the file will hold: the text after a trip through code page 932.
+std::string ThroughCp932(const std::string& line) {
+  if (IsAscii(line)) return line;
+  std::string back;
+  if (TryCp932ToUtf8(Utf8ToCp932(line), back)) return back;
+  return line;
+}
+
+// Byte length of the UTF-8 character that starts with `lead`.
+size_t Utf8CharLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+// The line without its first `count` characters.
+std::string DropChars(const std::string& line, int count) {
+  size_t pos = 0;
+  for (int i = 0; i < count && pos < line.size(); ++i) pos += Utf8CharLength(static_cast<unsigned char>(line[pos]));
+  return pos >= line.size() ? std::string() : line.substr(pos);
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// A remark keeps its text after the "remarks[" prefix the writer puts in front of it.
+std::string RemarkText(const std::string& value) {
+  if (StartsWith(value, kRemarkPrefix)) return value.substr(std::string_view(kRemarkPrefix).size());
+  return value;
+}
+
+// Rib height and plate code of the current deck codes 10..12 (rib 50) and 30..32 (rib 75).
+bool DeriveCurrentDeck(int code, CInputData& data) {
+  static constexpr int kPlateCodes[3] = {10, 12, 16};
+  if (code >= 10 && code <= 12) {
+    data.DeckHeight = 50;
+  } else if (code >= 30 && code <= 32) {
+    data.DeckHeight = 75;
+  } else {
+    return false;
+  }
+  data.PlateThicknessCode = kPlateCodes[code % 10];
+  return true;
+}
+
+// Rib height and plate code of the old deck codes: 1 = 50/1.2, 2 = 50/1.6, 3 = 75/1.2, 4 = 75/1.6.
+bool DeriveOldDeck(int code, CInputData& data) {
+  if (code < 1 || code > 4) return false;
+  data.DeckHeight = code <= 2 ? 50 : 75;
+  data.PlateThicknessCode = code % 2 == 1 ? 12 : 16;
+  return true;
+}
+
+class LineList {
+ public:
+  explicit LineList(const std::vector<std::string>& lines) : lines_(lines) {}
+  // A line at or past the end reads as an empty text.
+  const std::string& Line(size_t i) const { return i < lines_.size() ? lines_[i] : empty_; }
+  int IntOr(size_t i, int fallback) const { return StrToIntDef(Line(i), fallback); }
+  double Decimal(size_t i) const { return StrToFloat(Line(i)); }
+  size_t Count() const { return lines_.size(); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  const std::vector<std::string>& lines_;
+  const std::string empty_;
+};
+
+void ReadTagged(const LineList& file, const std::string& fileName, CInputData& data) {
+  for (size_t i = 0;; ++i) {
+    if (i >= file.Count()) throw EConvertError("データファイルの終わり(DATA_END)がありません。");
+    const std::string& line = file.Line(i);
+    if (StartsWith(line, kDataEndLine)) return;
+    if (i == 22) continue;  // the format marker
+    const int tag = StrToInt(std::string_view(line).substr(0, 3));
+    DecodeDataLine(tag, DropChars(line, 4), fileName, data);
+  }
+}
+
+// Layouts 0, 1, 9 and 10, which keep each value on a fixed line.
+void ReadPositional(const LineList& file, int layout, CInputData& data) {
+  data.DeckType = file.IntOr(0, 11);
+  if (layout == kLayoutPlainKd10) {
+    if (!DeriveCurrentDeck(data.DeckType, data)) {
+      data.DeckHeight = 50;
+      data.PlateThicknessCode = 12;
+    }
+  } else {
+    data.DeckHeight = 50;
+    data.PlateThicknessCode = 12;
+    DeriveOldDeck(data.DeckType, data);
+  }
+  data.Shoring = file.IntOr(1, 5);
+  data.SupportType = file.IntOr(2, 1);
+  data.DesignSpan = file.IntOr(3, 0);
+  data.ConstructionSpan = file.IntOr(4, 0);
+  data.CantileverSpan = file.IntOr(5, 0);
+  data.ConcreteKind = file.IntOr(6, 4);
+  data.FcIndex = file.IntOr(7, 0);
+  data.ConcreteThickness = file.IntOr(8, 0);
+  data.ConstructionLoadKind = file.IntOr(9, 1470) == 1470 ? 7 : 8;
+  data.OtherConstructionLoad = file.IntOr(10, 0);
+  data.BuildingUse = file.IntOr(11, 2);
+  data.LiveLoad = file.IntOr(12, 2900);
+  data.FinishLoad = file.IntOr(13, 0);
+  data.CreepCheck = file.IntOr(14, 14);
+  data.CrackRebar = file.IntOr(15, 9);
+
+  // The old files keep the three concrete unit weights; a weight above the exact one means the
+  // approximate method.
+  const int weightNormal = file.IntOr(16, 23);
+  const int weightLight1 = file.IntOr(17, 19);
+  const int weightLight2 = file.IntOr(18, 17);
+  data.UnitWeightMethod = 18;
+  if ((data.ConcreteKind == 4 && weightNormal > 23) || (data.ConcreteKind == 5 && weightLight1 > 19) ||
+      (data.ConcreteKind == 6 && weightLight2 > 17))
+    data.UnitWeightMethod = 19;
+
+  data.HorizontalCheck = file.IntOr(19, 1);
+  data.PrintTitle = file.Line(20);
+  data.PageNumberPosition = file.IntOr(21, 0);
+
+  const bool withRemarks = layout == kLayoutRemarks430 || layout == kLayoutRemarks;
+  if (withRemarks) {
+    data.PageNumberStyle = file.IntOr(23, 0);
+    data.FirstPageNumber = file.IntOr(24, 1);
+  } else {
+    ParseLegacyPageNumberLine(file.Lines(), data);
+  }
+
+  const size_t shift = withRemarks ? 0 : 2;
+  if (data.HorizontalCheck == 1) {
+    data.ConnectionType = file.IntOr(25 - shift, 0);
+    data.ConnectorStrength = file.Decimal(26 - shift);
+    data.StoreyShearCoef = file.Decimal(27 - shift);
+    data.SeismicLiveLoad = file.IntOr(28 - shift, 0);
+    data.GirderSpanX = file.IntOr(29 - shift, 0);
+    data.JointSpacingX = file.IntOr(30 - shift, 0);
+    data.GirderSpanY = file.IntOr(31 - shift, 0);
+    data.JointSpacingY = file.IntOr(32 - shift, 0);
+    if (data.ConnectionType == 1) {
+      data.StudTwoRows = file.IntOr(33 - shift, 0);
+      data.StudDiameterIndex = file.IntOr(34 - shift, 1);
+      data.StudLength = file.IntOr(35 - shift, 0);
+      data.StudThroughDeck = file.IntOr(36 - shift, 0);
+    }
+  }
+
+  if (withRemarks) {
+    data.PrintRemarks = file.IntOr(37, 0);
+    for (int r = 0; r < CInputData::kRemarkCount; ++r) data.Remarks[r] = RemarkText(file.Line(38 + r));
+  }
+
+  if (layout == kLayoutRemarks430) {
+    data.ShearValueMode = file.IntOr(53, 0);
+    data.SlabTransferShear = file.IntOr(54, 0);
+    data.FrameCountX = file.IntOr(55, 0);
+    data.FrameCountY = file.IntOr(56, 0);
+    data.OuterFrameDistanceX = file.IntOr(57, 0);
+    data.OuterFrameDistanceY = file.IntOr(58, 0);
+    data.ShearJointSpacingX = file.IntOr(59, 0);
+    data.ShearJointSpacingY = file.IntOr(60, 0);
+    // These files hold whole-number ratios only; anything else reads as 1.
+    for (int k = 1; k <= 11; ++k) data.StiffnessRatioX[k] = file.IntOr(60 + k, 1);
+    for (int k = 1; k <= 11; ++k) data.StiffnessRatioY[k] = file.IntOr(71 + k, 1);
+    data.FrameReactionY = file.IntOr(83, 0);
+    data.FrameReactionX = file.IntOr(84, 0);
+    data.Coating = file.IntOr(85, 0) + 1;
+    data.DeckWeight = file.IntOr(86, 0);
+    data.FrameReactionsSet = 1;
+  }
+}
+
+}  // namespace
+
+std::string DataFileExtension(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < nameStart) return std::string();
+  return path.substr(dot);
+}
+
+void WriteInputData(const CInputData& data, std::vector<std::string>& lines) {
+  lines.clear();
+  lines.reserve(kDataFileLineCount);
+  int tag = 100;
+  auto put = [&](const std::string& value) {
+    ++tag;
+    lines.push_back(ThroughCp932(std::to_string(tag) + ":" + value));
+  };
+  auto putInt = [&](int32_t value) { put(std::to_string(value)); };
+  auto putDecimal = [&](double value) { put(FloatToStr(value)); };
+  auto putEmpty = [&](int count) {
+    for (int i = 0; i < count; ++i) put(std::string());
+  };
+
+  putInt(data.DeckType);
+  putInt(data.Coating);
+  putInt(data.DeckWeight);
+  putInt(data.Shoring);
+  putInt(data.SupportType);
+  putInt(data.DesignSpan);
+  putInt(data.ConstructionSpan);
+  putInt(data.CantileverSpan);
+  putInt(data.ConcreteKind);
+  putInt(data.FcIndex);
+  putInt(data.ConcreteThickness);
+  putInt(data.ConstructionLoadKind);
+  putInt(data.OtherConstructionLoad);
+  putInt(data.BuildingUse);
+  putInt(data.LiveLoad);
+  putInt(data.FinishLoad);
+  putInt(data.CreepCheck);
+  putInt(data.CrackRebar);
+  putInt(data.UnitWeightMethod);
+  putEmpty(3);
+  ++tag;  // the marker line carries no tag
+  lines.push_back(ThroughCp932(data.FormatMarker));
+  put(data.FireRebar);
+  putEmpty(26);
+  putInt(data.HorizontalCheck);
+  putInt(data.ConnectionType);
+  putDecimal(data.ConnectorStrength);
+  putDecimal(data.StoreyShearCoef);
+  putInt(data.SeismicLiveLoad);
+  putInt(data.GirderSpanX);
+  putInt(data.JointSpacingX);
+  putInt(data.GirderSpanY);
+  putInt(data.JointSpacingY);
+  putInt(data.StudTwoRows);
+  putInt(data.StudDiameterIndex);
+  putInt(data.StudLength);
+  putInt(data.StudThroughDeck);
+  putEmpty(27);
+  putInt(data.ShearValueMode);
+  putInt(data.SlabTransferShear);
+  putInt(data.FrameCountX);
+  putInt(data.FrameCountY);
+  putInt(data.OuterFrameDistanceX);
+  putInt(data.OuterFrameDistanceY);
+  putInt(data.ShearJointSpacingX);
+  putInt(data.ShearJointSpacingY);
+  for (int k = 1; k <= 11; ++k) putDecimal(data.StiffnessRatioX[k]);
+  for (int k = 1; k <= 11; ++k) putDecimal(data.StiffnessRatioY[k]);
+  putInt(data.FrameReactionY);
+  putInt(data.FrameReactionX);
+  putInt(data.FrameReactionsSet);
+  putEmpty(7);
+  put(data.PrintTitle);
+  putInt(data.PageNumberPosition);
+  putInt(data.PageNumberStyle);
+  putInt(data.FirstPageNumber);
+  putEmpty(6);
+  putInt(data.PrintRemarks);
+  for (const std::string& remark : data.Remarks) put(kRemarkPrefix + remark);
+  lines.push_back(kDataEndLine);
+}
+
+void DecodeDataLine(int tag, const std::string& value, const std::string& fileName, CInputData& data) {
+  // Tags 102..119 hold fields 2..19 of the record in order.
+  int32_t* const kHead[] = {&data.Coating,          &data.DeckWeight,       &data.Shoring,
+                            &data.SupportType,      &data.DesignSpan,       &data.ConstructionSpan,
+                            &data.CantileverSpan,   &data.ConcreteKind,     &data.FcIndex,
+                            &data.ConcreteThickness, &data.ConstructionLoadKind, &data.OtherConstructionLoad,
+                            &data.BuildingUse,      &data.LiveLoad,         &data.FinishLoad,
+                            &data.CreepCheck,       &data.CrackRebar,       &data.UnitWeightMethod};
+  int32_t* const kHorizontal[] = {&data.SeismicLiveLoad, &data.GirderSpanX, &data.JointSpacingX,
+                                  &data.GirderSpanY,     &data.JointSpacingY, &data.StudTwoRows,
+                                  &data.StudDiameterIndex, &data.StudLength, &data.StudThroughDeck};
+  int32_t* const kShearValue[] = {&data.ShearValueMode,      &data.SlabTransferShear,   &data.FrameCountX,
+                                  &data.FrameCountY,         &data.OuterFrameDistanceX, &data.OuterFrameDistanceY,
+                                  &data.ShearJointSpacingX,  &data.ShearJointSpacingY};
+
+  if (tag == 101) {
+    data.DeckType = StrToInt(value);
+    if (DataFileExtension(fileName) == ".kdt")
+      DeriveOldDeck(data.DeckType, data);
+    else
+      DeriveCurrentDeck(data.DeckType, data);
+  } else if (tag >= 102 && tag <= 119) {
+    *kHead[tag - 102] = StrToInt(value);
+  } else if (tag == 124) {
+    data.FireRebar = value;
+  } else if (tag == 151) {
+    data.HorizontalCheck = StrToInt(value);
+  } else if (tag == 152) {
+    data.ConnectionType = StrToInt(value);
+  } else if (tag == 153) {
+    data.ConnectorStrength = StrToFloat(value);
+  } else if (tag == 154) {
+    data.StoreyShearCoef = StrToFloat(value);
+  } else if (tag >= 155 && tag <= 163) {
+    *kHorizontal[tag - 155] = StrToInt(value);
+  } else if (tag >= 191 && tag <= 198) {
+    *kShearValue[tag - 191] = StrToInt(value);
+  } else if (tag >= 199 && tag <= 209) {
+    data.StiffnessRatioX[tag - 198] = StrToFloat(value);
+  } else if (tag >= 210 && tag <= 220) {
+    data.StiffnessRatioY[tag - 209] = StrToFloat(value);
+  } else if (tag == 221) {
+    data.FrameReactionY = StrToInt(value);
+  } else if (tag == 222) {
+    data.FrameReactionX = StrToInt(value);
+  } else if (tag == 223) {
+    // The reactions count as set only when the file says they were.
+    data.FrameReactionsSet = StrToInt(value);
+  } else if (tag == 231) {
+    data.PrintTitle = value;
+  } else if (tag == 232) {
+    data.PageNumberPosition = StrToInt(value);
+  } else if (tag == 233) {
+    data.PageNumberStyle = StrToInt(value);
+  } else if (tag == 234) {
+    data.FirstPageNumber = StrToInt(value);
+  } else if (tag == 241) {
+    data.PrintRemarks = StrToInt(value);
+  } else if (tag >= 242 && tag <= 256) {
+    data.Remarks[tag - 242] = RemarkText(value);
+  }
+}
+
+void ParseLegacyPageNumberLine(const std::vector<std::string>& lines, CInputData& data) {
+  const LineList file(lines);
+  std::string text = file.Line(22);
+  if (text == "－1－") {
+    data.PageNumberStyle = 1;
+    data.FirstPageNumber = 1;
+  } else {
+    bool hyphenFound = false;
+    for (int pass = 0; pass < 2; ++pass) {
+      const size_t at = text.find(kFullWidthHyphen);
+      if (at == std::string::npos) continue;
+      if (pass == 0) hyphenFound = true;
+      text.erase(at, kFullWidthHyphen.size());
+    }
+    data.FirstPageNumber = StrToIntDef(Trim(text), 1);
+    data.PageNumberStyle = hyphenFound ? 1 : 0;
+  }
+  for (std::string& remark : data.Remarks) remark.clear();
+  data.PrintRemarks = 0;
+}
+
+bool ReadInputData(CInputData& data, const std::vector<std::string>& lines, const std::string& fileName) {
+  data.SetDefaults();
+  data.DataVersion = kLayoutReading;
+  const LineList file(lines);
+  const std::string& marker = file.Line(22);
+  data.FormatMarker = marker;
+
+  int layout;
+  if (marker == "Type_600" || marker == "Type_500" || marker == kCurrentFormatMarker) {
+    layout = kLayoutTagged;
+  } else if (marker == "Remarks430") {
+    layout = kLayoutRemarks430;
+  } else if (marker == "Remarks") {
+    layout = kLayoutRemarks;
+  } else {
+    const std::string extension = DataFileExtension(fileName);
+    if (extension == ".kdt") return false;
+    layout = extension == ".kd10" ? kLayoutPlainKd10 : kLayoutPlain;
+  }
+
+  data.DataVersion = layout;
+  if (layout == kLayoutTagged)
+    ReadTagged(file, fileName, data);
+  else
+    ReadPositional(file, layout, data);
+  return true;
+}

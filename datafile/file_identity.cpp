@@ -1,0 +1,27 @@
+#include "datafile/file_identity.h"
+
+std::string DataFilePath;
+std::string DataFileShortName;
+int DataFileVersion = -1;
+
+namespace {
+std::string committedPath;
+std::string committedShortName;
+}  // namespace
+
+void CommitDataFileIdentity() {
+  committedPath = DataFilePath;
+  committedShortName = DataFileShortName;
+}
+
+void RestoreDataFileIdentity() {
+  DataFilePath = committedPath;
+  DataFileShortName = committedShortName;
+}
+
+void ResetDataFileIdentity() {
+  DataFilePath.clear();
+  DataFileShortName.clear();
+  DataFileVersion = -1;
+  CommitDataFileIdentity();
+}

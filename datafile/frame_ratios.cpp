@@ -1,0 +1,21 @@
+#include "datafile/frame_ratios.h"
+
+namespace {
+FrameRatioArray AllOnes() {
+  FrameRatioArray a;
+  a.fill(1.0);
+  return a;
+}
+}  // namespace
+
+FrameRatioArray StiffnessRatioX = AllOnes();
+FrameRatioArray StiffnessRatioY = AllOnes();
+FrameRatioArray ConfirmedStiffnessRatioX = AllOnes();
+FrameRatioArray ConfirmedStiffnessRatioY = AllOnes();
+
+void ResetFrameRatios() {
+  StiffnessRatioX = AllOnes();
+  StiffnessRatioY = AllOnes();
+  ConfirmedStiffnessRatioX = AllOnes();
+  ConfirmedStiffnessRatioY = AllOnes();
+}

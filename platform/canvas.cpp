@@ -1,0 +1,469 @@
+// Canvas state, the pen model and the three backends: a QImage, an open QPainter (the printer) and
+// the recorder.
+#include "platform/canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/fonts.h"
+
+int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  const long long product = static_cast<long long>(number) * numerator;
+  const long long half = std::llabs(static_cast<long long>(denominator)) / 2;
+  const bool negative = (product < 0) != (denominator < 0);
+  const long long magnitude = (std::llabs(product) + half) / std::llabs(static_cast<long long>(denominator));
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TFont
+
+int TFont::Height() const { return -MulDiv(size_, ppi_, 72); }
+
+void TFont::SetHeight(int pixels) { size_ = MulDiv(std::abs(pixels), 72, ppi_); }
+
+void TFont::Assign(const TFont& other) {
+  name_ = other.name_;
+  size_ = other.size_;
+  color_ = other.color_;
+  bold_ = other.bold_;
+  underline_ = other.underline_;
+}
+
+namespace {
+
+QColor ToQColor(TColor c) { return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)); }
+
+// ---------------------------------------------------------------------------------------------
+// Text metrics shared by every backend, so that a recording measures exactly as the device it stands
+// for: widths are the rounded sum of the glyphs' design advances at the font's pixel size, and the
+// text cell is the rounded ascent plus the rounded descent.
+
+struct FontEntry {
+  std::string name;
+  int size = 0;
+  int ppi = 0;
+  bool bold = false;
+  bool underline = false;
+  QFont font;
+  QFontMetricsF metrics{QFont()};
+  int ascent = 0;
+  int descent = 0;
+};
+
+class FontCache {
+ public:
+  const FontEntry& For(const TFont& font, int ppi) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      FontEntry& e = entries_[i];
+      if (e.size == font.Size() && e.ppi == ppi && e.bold == font.Bold() && e.underline == font.Underline() &&
+          e.name == font.Name()) {
+        if (i != 0) std::swap(entries_[0], entries_[i]);
+        return entries_[0];
+      }
+    }
+    FontEntry e;
+    e.name = font.Name();
+    e.size = font.Size();
+    e.ppi = ppi;
+    e.bold = font.Bold();
+    e.underline = font.Underline();
+    e.font = MakeQFont(font, ppi);
+    e.metrics = QFontMetricsF(e.font);
+    e.ascent = static_cast<int>(std::lround(e.metrics.ascent()));
+    e.descent = static_cast<int>(std::lround(e.metrics.descent()));
+    if (entries_.size() >= 16) entries_.pop_back();
+    entries_.insert(entries_.begin(), std::move(e));
+    return entries_[0];
+  }
+
+  int Advance(const FontEntry& e, const QString& text) const {
+    return static_cast<int>(std::lround(e.metrics.horizontalAdvance(text)));
+  }
+
+ private:
+  std::vector<FontEntry> entries_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Drawing on a QPainter, with the pixel rules of the canvas model.
+
+QPen MakeQPen(const TPen& pen) {
+  if (pen.Width() <= 1) {
+    QPen p(ToQColor(pen.Color()));
+    p.setWidth(0);  // cosmetic: one device pixel
+    return p;
+  }
+  return QPen(ToQColor(pen.Color()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::string& utf8, const TFont& font,
+              const TBrush& brush) {
+  const FontEntry& e = fonts.For(font, ppi);
+  const QString text = QString::fromStdString(utf8);
+  const int advance = fonts.Advance(e, text);
+  p.save();
+  if (brush.Style() == TBrushStyle::Solid && advance > 0) {
+    p.fillRect(QRect(x, y, advance, e.ascent + e.descent), ToQColor(brush.Color()));
+  }
+  p.setFont(e.font);
+  p.setPen(ToQColor(font.Color()));
+  p.drawText(QPointF(x, y + e.ascent), text);
+  p.restore();
+  return advance;
+}
+
+// A thin line covers its start pixel but not its end pixel, so that a closed polyline draws every
+// corner once and a line drawn to (x, y) followed by one from (x, y) does not overlap.
+void PaintLine(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen) {
+  if (x1 == x2 && y1 == y2) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(MakeQPen(pen));
+  if (pen.Width() <= 1) {
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 1) {
+      p.drawPoint(x1, y1);
+    } else {
+      const int ex = x1 + static_cast<int>(std::lround(static_cast<double>(dx) * (steps - 1) / steps));
+      const int ey = y1 + static_cast<int>(std::lround(static_cast<double>(dy) * (steps - 1) / steps));
+      p.drawLine(x1, y1, ex, ey);
+    }
+  } else {
+    p.drawLine(x1, y1, x2, y2);
+  }
+  p.restore();
+}
+
+// The outline runs on the rectangle's first and last pixel rows and columns (right and bottom are
+// exclusive); the inside is filled with the brush unless it is clear.
+void PaintRectangle(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  if (x2 - x1 < 1 || y2 - y1 < 1) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (brush.Style() == TBrushStyle::Solid) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.Color()));
+  p.setBrush(Qt::NoBrush);
+  p.setPen(MakeQPen(pen));
+  if (pen.Width() <= 1) {
+    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  } else {
+    p.drawRect(QRectF(x1, y1, x2 - x1, y2 - y1));
+  }
+  p.restore();
+}
+
+void PaintFill(QPainter& p, const TRect& r, const TBrush& brush) {
+  if (brush.Style() != TBrushStyle::Solid || r.Right <= r.Left || r.Bottom <= r.Top) return;
+  p.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(brush.Color()));
+}
+
+void PaintTextCentred(QPainter& p, FontCache& fonts, int ppi, const TRect& r, const std::string& utf8,
+                      const TFont& font) {
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  const FontEntry& e = fonts.For(font, ppi);
+  const QString text = QString::fromStdString(utf8);
+  const int advance = fonts.Advance(e, text);
+  const int x = r.Left + (r.Right - r.Left - advance) / 2;
+  const int y = r.Top + (r.Bottom - r.Top - (e.ascent + e.descent)) / 2;
+  p.save();
+  p.setClipRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), Qt::IntersectClip);
+  p.setFont(e.font);
+  p.setPen(ToQColor(font.Color()));
+  p.drawText(QPointF(x, y + e.ascent), text);
+  p.restore();
+}
+
+void PaintGraphic(QPainter& p, int x, int y, const std::shared_ptr<const TGraphic>& graphic) {
+  if (!graphic) return;
+  p.save();
+  graphic->Paint(p, TRect{x, y, x + graphic->Width(), y + graphic->Height()});
+  p.restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Backends
+
+// Draws through a painter that the device opens on the image for each call, so the image is never
+// left with an active painter between calls (it may be copied or shown at any time).
+class ImageDevice : public CanvasDevice {
+ public:
+  explicit ImageDevice(QImage* image) : image_(image) {}
+  int DotsPerInch() const override { return 72; }
+  int FontPixelsPerInch() const override { return 96; }
+  int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) override {
+    QPainter p(image_);
+    return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush);
+  }
+  int MeasureText(const std::string& utf8, const TFont& font) override {
+    return fonts_.Advance(fonts_.For(font, FontPixelsPerInch()), QString::fromStdString(utf8));
+  }
+  void Line(int x1, int y1, int x2, int y2, const TPen& pen) override {
+    QPainter p(image_);
+    PaintLine(p, x1, y1, x2, y2, pen);
+  }
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) override {
+    QPainter p(image_);
+    PaintRectangle(p, x1, y1, x2, y2, pen, brush);
+  }
+  void FillRect(const TRect& r, const TBrush& brush) override {
+    QPainter p(image_);
+    PaintFill(p, r, brush);
+  }
+  void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) override {
+    QPainter p(image_);
+    PaintTextCentred(p, fonts_, FontPixelsPerInch(), r, utf8, font);
+  }
+  void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) override {
+    QPainter p(image_);
+    PaintGraphic(p, x, y, graphic);
+  }
+
+ private:
+  QImage* image_;
+  FontCache fonts_;
+};
+
+class PainterDevice : public CanvasDevice {
+ public:
+  PainterDevice(QPainter* painter, QPaintDevice* device)
+      : painter_(painter), dpi_(device->logicalDpiY()) {}
+  int DotsPerInch() const override { return dpi_; }
+  int FontPixelsPerInch() const override { return dpi_; }
+  int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) override {
+    return PaintText(*painter_, fonts_, dpi_, x, y, utf8, font, brush);
+  }
+  int MeasureText(const std::string& utf8, const TFont& font) override {
+    return fonts_.Advance(fonts_.For(font, dpi_), QString::fromStdString(utf8));
+  }
+  void Line(int x1, int y1, int x2, int y2, const TPen& pen) override { PaintLine(*painter_, x1, y1, x2, y2, pen); }
+  void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) override {
+    PaintRectangle(*painter_, x1, y1, x2, y2, pen, brush);
+  }
+  void FillRect(const TRect& r, const TBrush& brush) override { PaintFill(*painter_, r, brush); }
+  void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) override {
+    PaintTextCentred(*painter_, fonts_, dpi_, r, utf8, font);
+  }
+  void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) override {
+    PaintGraphic(*painter_, x, y, graphic);
+  }
+
+ private:
+  QPainter* painter_;
+  int dpi_;
+  FontCache fonts_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TCanvas
+
+TCanvas::TCanvas(std::unique_ptr<CanvasDevice> device) : device_(std::move(device)) {
+  font_.SetPixelsPerInch(device_->FontPixelsPerInch());
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::TextOut(int x, int y, const std::string& utf8) {
+  const int advance = device_->Text(x, y, utf8, font_, brush_);
+  pen_pos_ = TPoint{x + advance, y};
+}
+
+void TCanvas::MoveTo(int x, int y) { pen_pos_ = TPoint{x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  device_->Line(pen_pos_.x, pen_pos_.y, x, y, pen_);
+  pen_pos_ = TPoint{x, y};
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { device_->Rectangle(x1, y1, x2, y2, pen_, brush_); }
+
+void TCanvas::FillRect(const TRect& r) { device_->FillRect(r, brush_); }
+
+void TCanvas::DrawTextCentred(const TRect& r, const std::string& utf8) { device_->DrawTextCentred(r, utf8, font_); }
+
+void TCanvas::Draw(int x, int y, std::shared_ptr<const TGraphic> graphic) { device_->Draw(x, y, graphic); }
+
+int TCanvas::TextWidth(const std::string& utf8) { return device_->MeasureText(utf8, font_); }
+
+int TCanvas::DotsPerInch() const { return device_->DotsPerInch(); }
+
+int TCanvas::FontPixelsPerInch() const { return device_->FontPixelsPerInch(); }
+
+std::unique_ptr<TCanvas> MakeImageCanvas(QImage* image) {
+  return std::make_unique<TCanvas>(std::make_unique<ImageDevice>(image));
+}
+
+std::unique_ptr<TCanvas> MakePainterCanvas(QPainter* painter, QPaintDevice* device) {
+  return std::make_unique<TCanvas>(std::make_unique<PainterDevice>(painter, device));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Recorder
+
+struct RecorderDevice::Fonts {
+  FontCache cache;
+};
+
+RecorderDevice::RecorderDevice(int dotsPerInch, int fontPixelsPerInch)
+    : dpi_(dotsPerInch), font_ppi_(fontPixelsPerInch), fonts_(std::make_shared<Fonts>()) {}
+
+namespace {
+
+void SetFontFields(CanvasRecord& r, const TFont& font, int ppi) {
+  r.fontName = font.Name();
+  r.fontSize = font.Size();
+  r.fontHeight = -MulDiv(font.Size(), ppi, 72);
+  r.bold = font.Bold();
+  r.underline = font.Underline();
+  r.color = font.Color();
+}
+
+}  // namespace
+
+int RecorderDevice::Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) {
+  const int advance = MeasureText(utf8, font);
+  CanvasRecord r;
+  r.kind = CanvasRecord::Text;
+  r.x1 = x;
+  r.y1 = y;
+  r.x2 = x + advance;
+  r.y2 = y;
+  r.text = utf8;
+  SetFontFields(r, font, font_ppi_);
+  r.opaque = brush.Style() == TBrushStyle::Solid;
+  r.brushColor = brush.Color();
+  records.push_back(std::move(r));
+  return advance;
+}
+
+int RecorderDevice::MeasureText(const std::string& utf8, const TFont& font) {
+  return fonts_->cache.Advance(fonts_->cache.For(font, font_ppi_), QString::fromStdString(utf8));
+}
+
+void RecorderDevice::Line(int x1, int y1, int x2, int y2, const TPen& pen) {
+  CanvasRecord r;
+  r.kind = CanvasRecord::Line;
+  r.x1 = x1;
+  r.y1 = y1;
+  r.x2 = x2;
+  r.y2 = y2;
+  r.color = pen.Color();
+  r.penWidth = pen.Width();
+  records.push_back(std::move(r));
+}
+
+void RecorderDevice::Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) {
+  CanvasRecord r;
+  r.kind = CanvasRecord::Rectangle;
+  r.x1 = x1;
+  r.y1 = y1;
+  r.x2 = x2;
+  r.y2 = y2;
+  r.color = pen.Color();
+  r.penWidth = pen.Width();
+  r.opaque = brush.Style() == TBrushStyle::Solid;
+  r.brushColor = brush.Color();
+  records.push_back(std::move(r));
+}
+
+void RecorderDevice::FillRect(const TRect& rect, const TBrush& brush) {
+  CanvasRecord r;
+  r.kind = CanvasRecord::FillRect;
+  r.x1 = rect.Left;
+  r.y1 = rect.Top;
+  r.x2 = rect.Right;
+  r.y2 = rect.Bottom;
+  r.color = brush.Color();
+  r.opaque = brush.Style() == TBrushStyle::Solid;
+  r.brushColor = brush.Color();
+  records.push_back(std::move(r));
+}
+
+void RecorderDevice::DrawTextCentred(const TRect& rect, const std::string& utf8, const TFont& font) {
+  CanvasRecord r;
+  r.kind = CanvasRecord::DrawTextCentred;
+  r.x1 = rect.Left;
+  r.y1 = rect.Top;
+  r.x2 = rect.Right;
+  r.y2 = rect.Bottom;
+  r.text = utf8;
+  SetFontFields(r, font, font_ppi_);
+  records.push_back(std::move(r));
+}
+
+void RecorderDevice::Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) {
+  CanvasRecord r;
+  r.kind = CanvasRecord::Draw;
+  r.x1 = x;
+  r.y1 = y;
+  r.x2 = x + (graphic ? graphic->Width() : 0);
+  r.y2 = y + (graphic ? graphic->Height() : 0);
+  r.graphic = graphic;
+  records.push_back(std::move(r));
+}
+
+std::vector<std::string> RecorderDevice::Texts() const {
+  std::vector<std::string> texts;
+  for (const CanvasRecord& r : records) {
+    if (r.kind == CanvasRecord::Text || r.kind == CanvasRecord::DrawTextCentred) texts.push_back(r.text);
+  }
+  return texts;
+}
+
+void RecorderDevice::ReplayOnto(CanvasDevice& target) const {
+  for (const CanvasRecord& r : records) {
+    TFont font;
+    font.SetPixelsPerInch(font_ppi_);
+    font.SetName(r.fontName);
+    font.SetSize(r.fontSize);
+    font.SetBold(r.bold);
+    font.SetUnderline(r.underline);
+    font.SetColor(r.color);
+    TPen pen;
+    pen.SetWidth(r.penWidth);
+    pen.SetColor(r.color);
+    TBrush brush;
+    brush.SetColor(r.brushColor);
+    brush.SetStyle(r.opaque ? TBrushStyle::Solid : TBrushStyle::Clear);
+    switch (r.kind) {
+      case CanvasRecord::Text:
+        target.Text(r.x1, r.y1, r.text, font, brush);
+        break;
+      case CanvasRecord::Line:
+        target.Line(r.x1, r.y1, r.x2, r.y2, pen);
+        break;
+      case CanvasRecord::Rectangle:
+        target.Rectangle(r.x1, r.y1, r.x2, r.y2, pen, brush);
+        break;
+      case CanvasRecord::FillRect:
+        target.FillRect(TRect{r.x1, r.y1, r.x2, r.y2}, brush);
+        break;
+      case CanvasRecord::DrawTextCentred:
+        target.DrawTextCentred(TRect{r.x1, r.y1, r.x2, r.y2}, r.text, font);
+        break;
+      case CanvasRecord::Draw:
+        target.Draw(r.x1, r.y1, r.graphic);
+        break;
+    }
+  }
+}
+
+std::unique_ptr<TCanvas> MakeRecorderCanvas(int dotsPerInch, int fontPixelsPerInch, RecorderDevice** recorder) {
+  auto device = std::make_unique<RecorderDevice>(dotsPerInch, fontPixelsPerInch);
+  if (recorder != nullptr) *recorder = device.get();
+  return std::make_unique<TCanvas>(std::move(device));
+}

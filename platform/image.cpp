@@ -1,0 +1,48 @@
+// Picture box with a canvas on its own bitmap.
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/qt_bridge.h"
+
+namespace {
+class ImageWidget : public QWidget {
+ public:
+  explicit ImageWidget(TImage* image) : image_(image) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (image_->Bitmap() == nullptr) return;
+    QPainter p(this);
+    p.drawImage(0, 0, *image_->Bitmap());
+  }
+
+ private:
+  TImage* image_;
+};
+}  // namespace
+
+TImage::TImage(TControl* parent, const std::string& name) : TControl(parent, name) {
+  width_ = 105;
+  height_ = 105;
+  Attach(new ImageWidget(this));
+}
+
+TImage::~TImage() = default;
+
+TCanvas* TImage::Canvas() {
+  if (!bitmap_) {
+    // The bitmap takes the control's size at the first canvas access and keeps it.
+    bitmap_ = std::make_unique<QImage>(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
+    bitmap_->fill(Qt::white);
+    canvas_ = MakeImageCanvas(bitmap_.get());
+  }
+  Invalidate();
+  return canvas_.get();
+}
+
+void TImage::Invalidate() {
+  if (widget_ != nullptr) widget_->update();
+}

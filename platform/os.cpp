@@ -1,0 +1,274 @@
+// Operating-system services.
+#include "platform/os.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QUrl>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "platform/application.h"
+
+namespace {
+
+bool IsAbsoluteFolder(const char* s) { return s != nullptr && s[0] == '/'; }
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+std::vector<std::string>& TestArguments() {
+  static std::vector<std::string> args;
+  return args;
+}
+
+std::vector<std::string> Arguments() {
+  if (!TestArguments().empty()) return TestArguments();
+  std::vector<std::string> out;
+  if (QCoreApplication::instance() == nullptr) return out;
+  for (const QString& a : QCoreApplication::arguments()) out.push_back(a.toUtf8().toStdString());
+  return out;
+}
+
+}  // namespace
+
+// ----- single instance -----------------------------------------------------------------------------
+
+InstanceGuard::~InstanceGuard() {
+  if (fd_ >= 0) {
+    flock(fd_, LOCK_UN);
+    close(fd_);
+  }
+}
+
+std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name) {
+  std::unique_ptr<InstanceGuard> guard(new InstanceGuard());
+  std::string file;
+  for (char c : name) file += (c == ' ' || c == '/' || c == '\\') ? '_' : c;
+  std::string dir;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat st {};
+  if (IsAbsoluteFolder(runtime) && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode)) {
+    dir = runtime;
+  } else {
+    // No per-user runtime folder: a per-user name in the temporary folder.
+    dir = QDir::tempPath().toStdString();
+    file += "-" + std::to_string(getuid());
+  }
+  guard->path_ = dir + "/" + file + ".lock";
+  // The lock belongs to the open file: it goes with the process, however the process ends.
+  const int fd = open(guard->path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    guard->state_ = InstanceGuard::State::Failed;
+    return guard;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    guard->state_ = InstanceGuard::State::AlreadyRunning;
+    return guard;
+  }
+  guard->fd_ = fd;
+  guard->state_ = InstanceGuard::State::Acquired;
+  return guard;
+}
+
+// ----- folders and marker file ---------------------------------------------------------------------
+
+std::string UserDataFolder(const std::string& app) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (IsAbsoluteFolder(xdg)) return JoinPath(xdg, app);
+  const char* home = std::getenv("HOME");
+  if (IsAbsoluteFolder(home)) return JoinPath(JoinPath(home, ".local/share"), app);
+  return "";
+}
+
+std::optional<std::int32_t> ReadMarkerValue(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  unsigned char b[4];
+  if (!in.read(reinterpret_cast<char*>(b), 4)) return std::nullopt;
+  const std::uint32_t u = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+                          (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+  return static_cast<std::int32_t>(u);
+}
+
+bool WriteMarkerValue(const std::string& path, std::int32_t value) {
+  // Overwrites the first four bytes in place (the file is created when missing).
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const auto u = static_cast<std::uint32_t>(value);
+  const unsigned char b[4] = {static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>((u >> 8) & 0xFF),
+                              static_cast<unsigned char>((u >> 16) & 0xFF),
+                              static_cast<unsigned char>((u >> 24) & 0xFF)};
+  const bool ok = pwrite(fd, b, 4, 0) == 4;
+  return (close(fd) == 0) && ok;
+}
+
+long long FileSize(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
+bool CreateEmptyFile(const std::string& path) {
+  if (FileExists(path)) return true;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  close(fd);
+  return FileExists(path);
+}
+
+// ----- version -------------------------------------------------------------------------------------
+
+std::string GetExeVersionString() {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d.%d", KZCHECK_VERSION_MAJOR, KZCHECK_VERSION_MINOR);
+  return buf;
+}
+
+// ----- clock and waiting ---------------------------------------------------------------------------
+
+std::uint64_t TickCountMs() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void WaitMs(unsigned ms) {
+  const std::uint64_t start = TickCountMs();
+  while (TickCountMs() - start < ms) {
+    Application->ProcessMessages();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// ----- command line --------------------------------------------------------------------------------
+
+int ParamCount() {
+  const auto args = Arguments();
+  return args.empty() ? 0 : static_cast<int>(args.size()) - 1;
+}
+
+std::string ParamStr(int i) {
+  const auto args = Arguments();
+  if (i < 0 || i >= static_cast<int>(args.size())) return "";
+  return args[static_cast<size_t>(i)];
+}
+
+void SetCommandLineForTesting(const std::vector<std::string>& args) {
+  TestArguments() = args;
+}
+
+// ----- file system ---------------------------------------------------------------------------------
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const std::string& path) {
+  if (path.empty()) return false;
+  return QDir().mkpath(QString::fromUtf8(path.c_str())) && DirectoryExists(path);
+}
+
+bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
+// ----- paths ---------------------------------------------------------------------------------------
+
+namespace {
+size_t LastSeparator(const std::string& path) {
+  for (size_t i = path.size(); i > 0; --i)
+    if (IsSeparator(path[i - 1])) return i - 1;
+  return std::string::npos;
+}
+}  // namespace
+
+std::string ExtractFileName(const std::string& path) {
+  const size_t sep = LastSeparator(path);
+  return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string ExtractFilePath(const std::string& path) {
+  const size_t sep = LastSeparator(path);
+  return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+}
+
+std::string ExtractFileDir(const std::string& path) {
+  const size_t sep = LastSeparator(path);
+  if (sep == std::string::npos) return "";
+  if (sep == 0) return path.substr(0, 1);  // the root keeps its separator
+  return path.substr(0, sep);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+  const std::string name = ExtractFileName(path);
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& ext) {
+  const size_t sep = LastSeparator(path);
+  const size_t name_start = sep == std::string::npos ? 0 : sep + 1;
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < name_start) return path + ext;
+  return path.substr(0, dot) + ext;
+}
+
+std::string IncludeTrailingPathDelimiter(const std::string& folder) {
+  if (!folder.empty() && IsSeparator(folder.back())) return folder;
+  return folder + "/";
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return IncludeTrailingPathDelimiter(folder) + name;
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (IsAbsoluteFolder(home)) return home;
+  return QDir::homePath().toStdString();
+}
+
+// ----- date and time -------------------------------------------------------------------------------
+
+LocalDateTime Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return LocalDateTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+std::string ShortDateText(const LocalDateTime& t) {
+  const QDate date(t.year, t.month, t.day);
+  const QLocale locale = QLocale::system();
+  // The C locale has no date format of its own worth showing: year/month/day as the program's users
+  // read dates.
+  if (locale.language() == QLocale::C) return date.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+  return locale.toString(date, QLocale::ShortFormat).toUtf8().toStdString();
+}
+
+std::string ShortDateText() { return ShortDateText(Now()); }
+
+// ----- shell ---------------------------------------------------------------------------------------
+
+bool OpenUrl(const std::string& url) {
+  const QUrl u(QString::fromUtf8(url.c_str()), QUrl::StrictMode);
+  if (!u.isValid() || u.scheme() != QStringLiteral("https") || u.host().isEmpty()) return false;
+  return QDesktopServices::openUrl(u);
+}

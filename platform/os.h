@@ -1,0 +1,99 @@
+// Operating-system services: single-instance guard, per-user data folder, version of the build, the
+// clock and waiting, command line, file system and path helpers, local date and time.
+// Paths are native UTF-8; both "/" and "\" are accepted as separators when splitting, "/" is used
+// when joining.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// ----- single instance -----------------------------------------------------------------------------
+// A per-user lock named after `name` ("KZ check"), in the runtime folder ($XDG_RUNTIME_DIR, else the
+// temporary folder). Keep the returned guard for the whole run; it releases the lock when destroyed.
+class InstanceGuard {
+ public:
+  enum class State { Acquired, AlreadyRunning, Failed };
+  ~InstanceGuard();
+  State state() const { return state_; }
+  bool Acquired() const { return state_ == State::Acquired; }
+  const std::string& LockPath() const { return path_; }
+
+ private:
+  friend std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name);
+  InstanceGuard() = default;
+  State state_ = State::Failed;
+  std::string path_;
+  int fd_ = -1;
+};
+std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name);
+
+// ----- folders and marker file ---------------------------------------------------------------------
+// $XDG_DATA_HOME (else $HOME/.local/share) + "/" + app ("Zelmo_DeckPlate"); "" when neither
+// variable gives an absolute folder. The folder is not created.
+std::string UserDataFolder(const std::string& app = "Zelmo_DeckPlate");
+// Reads a little-endian int32 from the first 4 bytes; nullopt when the file cannot be read or is short.
+std::optional<std::int32_t> ReadMarkerValue(const std::string& path);
+// Writes the value as 4 little-endian bytes at the start of the file (created when missing).
+bool WriteMarkerValue(const std::string& path, std::int32_t value);
+// Size of a file in bytes, -1 when it does not exist.
+long long FileSize(const std::string& path);
+// Creates an empty file when missing; true when the file exists afterwards.
+bool CreateEmptyFile(const std::string& path);
+
+// ----- version -------------------------------------------------------------------------------------
+// "major.minor" of this build ("1.0").
+std::string GetExeVersionString();
+
+// ----- clock and waiting ---------------------------------------------------------------------------
+// Milliseconds of a monotonic clock.
+std::uint64_t TickCountMs();
+// Processes window messages until `ms` milliseconds of the monotonic clock have passed.
+void WaitMs(unsigned ms);
+
+// ----- command line --------------------------------------------------------------------------------
+// Arguments after the program name.
+int ParamCount();
+// 0 = the program, 1..ParamCount(); "" out of range.
+std::string ParamStr(int i);
+// Replaces the argument list (tests; the program uses its real one). An empty list goes back to
+// the real one.
+void SetCommandLineForTesting(const std::vector<std::string>& args);
+
+// ----- file system ---------------------------------------------------------------------------------
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool ForceDirectories(const std::string& path);
+bool DeleteFile(const std::string& path);
+
+// ----- paths ---------------------------------------------------------------------------------------
+// Last component ("C:/a/b.kd10" -> "b.kd10").
+std::string ExtractFileName(const std::string& path);
+// Folder with its trailing separator ("/a/b.kd10" -> "/a/"; "b.kd10" -> "").
+std::string ExtractFilePath(const std::string& path);
+// Folder without the trailing separator ("/a/b.kd10" -> "/a").
+std::string ExtractFileDir(const std::string& path);
+// Extension with its dot, from the last dot of the file name ("a.b.kd10" -> ".kd10"; "/x.d/f" -> "").
+std::string ExtractFileExt(const std::string& path);
+// Replaces (or appends) the extension; ext includes the dot.
+std::string ChangeFileExt(const std::string& path, const std::string& ext);
+// Joins with "/" unless `folder` is empty or already ends with a separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+std::string IncludeTrailingPathDelimiter(const std::string& folder);
+std::string HomeFolder();
+
+// ----- date and time -------------------------------------------------------------------------------
+struct LocalDateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+LocalDateTime Now();
+// The short date of the locale's format for a date ("2024/05/01" in a Japanese locale).
+std::string ShortDateText(const LocalDateTime& t);
+std::string ShortDateText();
+
+// ----- shell ---------------------------------------------------------------------------------------
+// Opens an https address in the default browser; false when it is not https or cannot be opened.
+bool OpenUrl(const std::string& url);

@@ -1,0 +1,51 @@
+#include "sheet/calculation_view.h"
+
+#include "app/form1.h"
+#include "engine/calc_input.h"
+#include "platform/screen.h"
+#include "sheet/form3.h"
+#include "sheet/output.h"
+#include "sheet/pages.h"
+#include "sheet/print_settings.h"
+#include "vertical/vertical_sheet.h"
+
+namespace {
+constexpr int kSheetHeight = 1150;
+constexpr int kSheetHeightWithCantilever = 1530;
+
+void ResetScreenOutputState() {
+  SheetOutputMode = 1;
+  PageCounter = 0;
+  PrintLayoutStuds = 0;
+  PrintLayoutShoring = 0;
+  PrintLayoutThickSlab = 0;
+  PrintLayoutHeavyLoad = 0;
+  PrintLayoutFireAppendix = 0;
+  RemarkLineCount = 0;
+  RemarksDrawn = 0;
+}
+}  // namespace
+
+void DrawCalculationSheets(const std::function<void()>& runEngine) {
+  try {
+    if (runEngine) runEngine();
+    Form3->SetSheetHeight(CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight);
+    ResetScreenOutputState();
+    DrawVerticalSheet(*Form3);
+    SheetOutputMode = 0;
+  } catch (...) {
+    SheetOutputMode = 0;
+    throw;
+  }
+  Form3->Image1->Invalidate();
+}
+
+void ShowCalculationSheets(const std::function<void()>& runEngine) {
+  BusyPopup popup(Form1, "　計算中 ・・・");
+  DrawCalculationSheets(runEngine);
+  if (!Form1->CheckBox1->Checked()) Form3->ShowVerticalView();
+  Form3->SetCaption("KZ check [ 計算結果の表示 ]");
+  Form1->Hide();
+  Screen->SetCursor(crDefault);
+  Form3->Show();
+}

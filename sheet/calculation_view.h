@@ -1,0 +1,18 @@
+// The drawing half of the calculate command: with the busy popup up, the engine step handed in runs,
+// the sheets are drawn on the result window's images, and the result window takes the main window's
+// place.
+#pragma once
+
+#include <functional>
+
+// Busy popup "　計算中 ・・・" (owned by the main window) and hourglass; runEngine (when given); sheet
+// images 1150 px high, 1530 px with a cantilever; the output state for the screen; the vertical sheet;
+// the view reset to the vertical sheet unless the horizontal-load check is on; the caption; the main
+// window hidden and the result window shown; the popup released. An error from the engine or the
+// drawing ends the command with the popup, the cursor and the output mode restored, and propagates.
+void ShowCalculationSheets(const std::function<void()>& runEngine = {});
+
+// The drawing part alone, without the popup and the window swap: runEngine, the image heights, the
+// output state for the screen, the vertical sheet on the result window's image, the output mode back
+// to idle (also when an error propagates).
+void DrawCalculationSheets(const std::function<void()>& runEngine);

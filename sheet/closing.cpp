@@ -1,0 +1,161 @@
+#include "sheet/closing.h"
+
+#include "app/form1.h"
+#include "datafile/file_identity.h"
+#include "engine/calc_input.h"
+#include "platform/os.h"
+#include "sheet/output.h"
+#include "sheet/pages.h"
+#include "sheet/print_settings.h"
+
+int ConstructionStageNG = 0;
+int DesignStageNG = 0;
+int CrackRebarNG = 0;
+int PlugWeldShearNG = 0;
+int InPlaneShearNG = 0;
+int ConnectionSpacingNG = 0;
+int StudSpacingNG = 0;
+int SlabShearXNG = 0;
+int SlabShearYNG = 0;
+int JointShearXNG = 0;
+int JointShearYNG = 0;
+int InterfaceShearNG = 0;
+
+
+namespace {
+bool OnScreen() { return SheetOutputMode == 1; }
+bool OnPaper() { return SheetOutputMode == 2; }
+
+void SetFontColor(TColor c) { SheetCanvas->Font().SetColor(c); }
+
+// The box "《 判　　定 》" JudgeColumn mm wide and 8.5 mm high at the origin, its heading in the font in
+// force; then the base size and colour again.
+void DrawJudgementBox() {
+  SheetCanvas->Rectangle(OriginX, OriginY, OriginX + MmToPx(JudgeColumn), OriginY + MmToPx(8.5));
+  LineText = kJudgementHeading;
+  DrawLineText(OriginX + MmToPx(3), OriginY + MmToPx(1));
+  SetFontSize(BaseFontSize);
+  SetFontColor(TextColor);
+}
+
+// The data file's name and the maker with the date, at y.
+void DrawFileAndMakerLine(int y) {
+  DateText = ShortDateText();
+  LineText = DataFileShortName;
+  DrawLineText(OriginX, y);
+  LineText = MakerLine();
+  DrawLineText(OriginX + MmToPx(129), y);
+}
+
+// The vertical sheet printed with the fire appendix: a caution line, the note, a rule, the appendix,
+// a second rule and the file line.
+void DrawFireAppendixEnd() {
+  if (OriginY - MmToPx(6.5) < LastFormulaY + MmToPx(3.4)) OriginY += MmToPx(3);
+  LineText = kFireCaution;
+  DrawLineText(OriginX + MmToPx(10), OriginY - MmToPx(6.5));
+  SetFontSize(8);
+  LineText = kSignificantFiguresNote;
+  DrawLineText(OriginX + MmToPx(41), OriginY - MmToPx(3.1));
+  DrawLine(OriginX, OriginY, OriginX + MmToPx(174), OriginY);
+  // The fire-suitability summary of the fire check follows the rule here once that check is built.
+  TrackPen();
+  SetFontSize(9);
+  DrawLine(OriginX, CurY + MmToPx(4), OriginX + MmToPx(174), CurY + MmToPx(4));
+  DrawFileAndMakerLine(CurY + MmToPx(4.5));
+}
+
+void DrawVerticalClosing() {
+  TrackPen();
+  if (OnScreen()) {
+    OriginY = CurY + MmToPx(16);
+    JudgeColumn = 180;
+    SetFontColor(kScreenHeadingColor);
+    OriginX += 15;
+  } else {
+    SheetCanvas->Pen().SetWidth(PenWidthFor(4));
+    if (PageCounter == 2)
+      OriginY = CurY + MmToPx(30);
+    else if (PageCounter == 1 && IsTopPosition(PageNumberPosition))
+      OriginY = MmToPx(268);
+    else if (PageCounter == 1 && IsBottomPosition(PageNumberPosition))
+      OriginY = MmToPx(261);
+    else
+      OriginY = MmToPx(265);
+    if (PrintWithFireAppendix > 0) OriginY -= MmToPx(12);
+    OriginY += MmToPx(8);
+    JudgeColumn = 174;
+  }
+
+  const bool fireAppendix = OnPaper() && PrintWithFireAppendix > 0;
+  SetFontSize(8);
+  LineText = kSignificantFiguresNote;
+  if (!fireAppendix) {
+    if (OnScreen())
+      DrawLineText(OriginX + MmToPx(208 - JudgeColumn), OriginY - MmToPx(3.8));
+    else
+      DrawLineText(OriginX + MmToPx(215 - JudgeColumn), OriginY - MmToPx(CantileverSpan > 0 ? 4.1 : 3.25));
+  }
+  SetFontSize(9);
+
+  if (fireAppendix) {
+    DrawFireAppendixEnd();
+    return;
+  }
+  SheetCanvas->Pen().SetWidth(PenWidthFor(4));
+  if (OnScreen()) {
+    OriginX = MmToPx(4);
+    JudgeColumn = 190;
+  } else {
+    OriginX = MmToPx(13);
+    JudgeColumn = 174;
+  }
+  DrawJudgementBox();
+  LineText = VerticalClosingMessage(ConstructionStageNG, DesignStageNG, CrackRebarNG);
+  DrawLineText(OriginX + MmToPx(OnScreen() ? 35 : 45), OriginY + MmToPx(2.5));
+}
+
+void DrawHorizontalClosing() {
+  TrackPen();
+  const bool headedStuds = Form1->ComboBox5->ItemIndex() == 1;
+  if (OnScreen()) {
+    // Below the connection figure with plug welds and shot pins.
+    OriginY = headedStuds ? CurY + MmToPx(16) : BaselineY + MmToPx(74.8);
+    JudgeColumn = 190;
+    SetFontColor(kScreenHeadingColor);
+    OriginX += 15;
+  } else {
+    SheetCanvas->Pen().SetWidth(PenWidthFor(4));
+    OriginY = MmToPx(263);
+    JudgeColumn = 174;
+  }
+  SetFontSize(8);
+  LineText = kSignificantFiguresNote;
+  if (OnScreen())
+    DrawLineText(OriginX + MmToPx(208 - JudgeColumn), OriginY - MmToPx(3.8));
+  else
+    DrawLineText(OriginX + MmToPx(215 - JudgeColumn), OriginY - MmToPx(4.1));
+  OriginX = MmToPx(OnScreen() ? 4 : 13);
+  DrawJudgementBox();
+
+  const bool shearValueMode = Form1->CheckBox3->Checked();
+  if (!shearValueMode)
+    LineText = HorizontalClosingMessage(false, headedStuds, PlugWeldShearNG, InPlaneShearNG, ConnectionSpacingNG);
+  else if (headedStuds)
+    LineText = HorizontalClosingMessage(true, true, StudSpacingNG, SlabShearXNG, SlabShearYNG);
+  else
+    LineText = HorizontalClosingMessage(true, false, JointShearXNG, JointShearYNG, InterfaceShearNG);
+  DrawLineText(OriginX + MmToPx(OnScreen() ? 24 : 40), OriginY + MmToPx(2.5));
+}
+}  // namespace
+
+void DrawClosingBlock(int kind) {
+  if (kind == 1)
+    DrawVerticalClosing();
+  else
+    DrawHorizontalClosing();
+  if (OnPaper() && PrintWithFireAppendix == 0) {
+    SetFontSize(9);
+    DrawFileAndMakerLine(OriginY + MmToPx(9.5));
+    TrackPen();
+  }
+}

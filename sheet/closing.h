@@ -1,0 +1,49 @@
+// The end of a calculation sheet: the significant-figures note, the judgement box with the summary
+// message chosen from the sheet's failure flags, and on paper the data file's name with the maker and
+// date. The sheets clear their flags when they start and every failed check sets its flag.
+#pragma once
+
+#include <string>
+
+// Failure flags of the vertical sheet (0 or 1).
+extern int ConstructionStageNG;
+extern int DesignStageNG;
+extern int CrackRebarNG;
+
+// Failure flags of the horizontal sheet (0 or 1).
+// Rigid-floor method:
+extern int PlugWeldShearNG;
+extern int InPlaneShearNG;
+extern int ConnectionSpacingNG;
+// Transferred shear with headed studs:
+extern int StudSpacingNG;
+extern int SlabShearXNG;
+extern int SlabShearYNG;
+// Transferred shear with plug welds or shot pins:
+extern int JointShearXNG;
+extern int JointShearYNG;
+extern int InterfaceShearNG;
+
+// The current date as printed in the maker line.
+extern std::string DateText;
+
+inline constexpr const char* kSignificantFiguresNote =
+    "全ての計算は、入力値も含め上記記載通りの有効数字を用いて行っています。";
+inline constexpr const char* kJudgementHeading = "《 判　　定 》";
+inline constexpr const char* kFireCaution =
+    "耐火認定の適否については、弊社カタログ・設計マニュアル等で必ず詳細のご確認をお願いします。";
+
+// Summary message of the vertical sheet for its three flags.
+std::string VerticalClosingMessage(int constructionNg, int designNg, int crackRebarNg);
+// Summary message of the horizontal sheet: the family follows the check mode (transferred shear when
+// shearValueMode) and, in that mode, the connection (headed studs or not); a, b, c are the family's
+// three flags in the order PlugWeldShearNG/InPlaneShearNG/ConnectionSpacingNG,
+// StudSpacingNG/SlabShearXNG/SlabShearYNG or JointShearXNG/JointShearYNG/InterfaceShearNG.
+std::string HorizontalClosingMessage(bool shearValueMode, bool headedStuds, int a, int b, int c);
+// "ＺＥＬＭＯ建材株式会社 [" + DateText + "]" (DateText: the date in the short format, ShortDateText)
+std::string MakerLine();
+
+// Draws the closing block of the vertical (kind 1) or horizontal (kind 2) sheet at the end of the
+// sheet, starting from the pen where the last section ended. When the vertical sheet is printed with
+// the fire appendix, a caution line and the appendix take the place of the box.
+void DrawClosingBlock(int kind);

@@ -1,0 +1,286 @@
+#include "sheet/form3.h"
+
+#include "app/form1.h"
+#include "platform/application.h"
+#include "sheet/form7.h"
+#include "sheet/pages.h"
+#include "sheet/print_settings.h"
+#include "vertical/vertical_sheet.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+constexpr TColor kWindowColor = RGBColor(231, 234, 238);
+constexpr TColor kWindowTextColor = RGBColor(42, 48, 88);
+constexpr TColor kToolBarColor = RGBColor(0, 64, 128);
+const char* const kGothic = "ＭＳ ゴシック";
+const char* const kPGothic = "ＭＳ Ｐゴシック";
+const char* const kSwitchToHorizontal = "表示切替[水平荷重の検討]";
+const char* const kSwitchToVertical = "表示切替[鉛直荷重の検討]";
+
+TScrollBox* MakeSheetBox(TForm* form, const std::string& name) {
+  auto* box = new TScrollBox(form, name);
+  box->SetAlign(TAlign::alClient);
+  box->SetColor(kScreenSheetBackground);
+  box->VertScrollBar().SetTracking(true);
+  box->HorzScrollBar().SetTracking(true);
+  return box;
+}
+
+TImage* MakeSheetImage(TScrollBox* box, const std::string& name) {
+  auto* image = new TImage(box, name);
+  image->SetBounds(0, 0, 565, 1550);
+  box->HorzScrollBar().SetRange(565);
+  box->VertScrollBar().SetRange(1550);
+  return image;
+}
+}  // namespace
+
+// ---- Busy popup ------------------------------------------------------------------------------------
+
+TForm5::TForm5(TForm* owner) : TForm("Form5", owner) {
+  SetBorderStyle(TBorderStyle::bsNone);
+  SetFormStyle(TFormStyle::fsStayOnTop);
+  SetPosition(TPosition::poScreenCenter);
+  SetClientSize(192, 73);
+  SetCursor(crHourGlass);
+  Panel1 = new TPanel(this, "Panel1");
+  Panel1->SetAlign(TAlign::alClient);
+  Panel1->SetBevelInner(TBevelCut::bvLowered);
+  Panel1->SetBevelWidth(2);
+  Panel1->SetColor(kWindowColor);
+  Panel1->Font().SetName(kPGothic);
+  Panel1->Font().SetHeight(-16);
+  Panel1->Font().SetBold(true);
+  Panel1->Font().SetColor(kWindowTextColor);
+  Panel1->SetCaption("　計算中 ・・・");
+}
+
+BusyPopup::BusyPopup(TForm* owner, const std::string& caption) {
+  Screen->SetCursor(crHourGlass);
+  form_ = MakeForm<TForm5>(owner);
+  form_->Panel1->SetCaption(caption);
+  form_->Show();
+  Application->ProcessMessages();
+}
+
+BusyPopup::~BusyPopup() {
+  Screen->SetCursor(crDefault);
+  form_->Hide();
+  form_->Release();
+}
+
+// ---- Sheet window ----------------------------------------------------------------------------------
+
+bool FitToScreenHeight(int screenWidth, int screenHeight, int width, WindowPlace& place) {
+  if (screenHeight >= place.top + place.height + 35) return false;
+  place.top = 5;
+  place.height = screenHeight - 5 - 35;
+  place.left = (screenWidth - width) / 2;
+  return true;
+}
+
+TSpeedButton* TForm3::MakeToolButton(const std::string& name, const std::string& caption, const std::string& hint,
+                                     const char* fontName, int width) {
+  auto* b = new TSpeedButton(ToolBar1, name);
+  b->SetCaption(caption);
+  b->SetHint(hint);
+  b->SetFlat(true);
+  b->SetWidth(width);
+  b->SetHeight(25);
+  b->Font().SetName(fontName);
+  b->Font().SetHeight(-13);
+  b->Font().SetColor(clWhite);
+  return b;
+}
+
+TForm3::TForm3() : TForm("Form3") {
+  SetCaption("KZ check");
+  SetBorderStyle(TBorderStyle::bsSingle);
+  SetBorderIcons(biSystemMenu | biMinimize);
+  SetPosition(TPosition::poScreenCenter);
+  SetColor(kWindowColor);
+  Font().SetName(kPGothic);
+  Font().SetHeight(-12);
+  Font().SetColor(kWindowTextColor);
+
+  MainMenu1 = new TMainMenu(this, "MainMenu1");
+  FileMenu1 = new TMenuItem(MainMenu1, "FileMenu1", "ファイル(&F)");
+  N1 = new TMenuItem(FileMenu1, "N1", "計算書の印刷");
+  N2 = new TMenuItem(FileMenu1, "N2", "印刷(耐火付)");
+  N5 = new TMenuItem(FileMenu1, "N5", "終　了");
+  N3 = new TMenuItem(MainMenu1, "N3", "表示切替");
+  N4 = new TMenuItem(MainMenu1, "N4", "印刷設定");
+  SetClientSize(589, 679);
+
+  ToolBar1 = new TToolBar(this, "ToolBar1");
+  ToolBar1->SetAlign(TAlign::alTop);
+  ToolBar1->SetHeight(25);
+  ToolBar1->SetColor(kToolBarColor);
+  SpeedButton2 = MakeToolButton("SpeedButton2", "印刷", "計算書プリント-A4/縦-", kPGothic, 52);
+  SpeedButton7 = MakeToolButton("SpeedButton7", "印刷(耐火付)", "耐火適応の可否プリント-A4/縦-", kPGothic, 96);
+  SpeedButton3 = MakeToolButton("SpeedButton3", "閉じる", "条件入力へ戻る", kPGothic, 60);
+  SpeedButton6 = MakeToolButton("SpeedButton6", kSwitchToHorizontal, "表示切り替え", kGothic, 176);
+  SpeedButton6->Font().SetBold(true);
+  SpeedButton1 = MakeToolButton("SpeedButton1", "印刷の設定", "ページ番号・物件名・備考欄追加", kPGothic, 84);
+  ToolSpacer1 = MakeToolButton("ToolSpacer1", "", "", kPGothic, 1);
+  ToolSpacer1->SetEnabled(false);
+  ToolSpacer1->SetVisible(false);
+  SpeedButton4 = MakeToolButton("SpeedButton4", "耐火チェック", "耐火内容適応の可否", kPGothic, 96);
+  SpeedButton4->SetAnchors(akTop | akRight);
+  SpeedButton4->SetLeft(ClientWidth() - SpeedButton4->Width());
+
+  ScrollBox1 = MakeSheetBox(this, "ScrollBox1");
+  Image1 = MakeSheetImage(ScrollBox1, "Image1");
+  ScrollBox2 = MakeSheetBox(this, "ScrollBox2");
+  ScrollBox2->SetVisible(false);
+  Image3 = MakeSheetImage(ScrollBox2, "Image3");
+  PrintDialog1 = new TPrintDialog();
+
+  WindowPlace place{Left(), (Screen->Height() - Height()) / 2, Height()};
+  if (FitToScreenHeight(Screen->Width(), Screen->Height(), Width(), place))
+    SetBounds(place.left, place.top, Width(), place.height);
+  Image1->Canvas()->Font().SetColor(RGBColor(187, 221, 255));
+  Image1->Canvas()->Font().SetSize(11);
+
+  N1->OnClick = [this](TObject* s) { N1Click(s); };
+  SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+  SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
+  N2->OnClick = [this](TObject* s) { N2Click(s); };
+  SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+  N5->OnClick = [this](TObject* s) { N5Click(s); };
+  SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+  N3->OnClick = [this](TObject* s) { N3Click(s); };
+  SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+  N4->OnClick = [this](TObject* s) { N4Click(s); };
+  OnShow = [this](TObject* s) { FormShow(s); };
+  OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
+  ScrollBox1->OnMouseWheel = [this](TObject* s, TShiftState sh, int d, TPoint p, bool& h) {
+    ScrollBox1MouseWheel(s, sh, d, p, h);
+  };
+  ScrollBox2->OnMouseWheel = [this](TObject* s, TShiftState sh, int d, TPoint p, bool& h) {
+    ScrollBox2MouseWheel(s, sh, d, p, h);
+  };
+}
+
+void TForm3::SetSheetHeight(int height) {
+  Image1->SetHeight(height);
+  Image3->SetHeight(height);
+  ScrollBox1->VertScrollBar().SetRange(height);
+  ScrollBox2->VertScrollBar().SetRange(height);
+}
+
+void TForm3::N1Click(TObject*) {
+  PreparePrintLayoutFlags();
+  PrintDialog1->SetOptions(0);
+  if (!PrintDialog1->Execute()) return;
+  BusyPopup popup(this, "　印刷中 ・・・");
+  SheetOutputMode = 2;
+  try {
+    if (Image1->Visible()) DrawVerticalSheet(*this);
+    SheetOutputMode = 0;
+  } catch (...) {
+    // Leave no half-printed job behind and the output state idle; the error is shown by the caller.
+    Printer()->Abort();
+    SheetOutputMode = 0;
+    throw;
+  }
+}
+
+void TForm3::SpeedButton2Click(TObject* Sender) {
+  PrintWithFireAppendix = 0;
+  N1Click(Sender);
+}
+
+void TForm3::SpeedButton7Click(TObject* Sender) {
+  PrintWithFireAppendix = 1;
+  N1Click(Sender);
+}
+
+void TForm3::N2Click(TObject* Sender) {
+  PrintWithFireAppendix = 1;
+  N1Click(Sender);
+}
+
+void TForm3::SpeedButton3Click(TObject* Sender) {
+  PrintWithFireAppendix = 0;
+  N5Click(Sender);
+}
+
+void TForm3::N5Click(TObject*) {
+  Hide();
+  Form1->Show();
+  PrintWithFireAppendix = 0;
+}
+
+void TForm3::ShowVerticalView() {
+  Image3->SetVisible(false);
+  ScrollBox2->SetVisible(false);
+  Image1->SetVisible(true);
+  ScrollBox1->SetVisible(true);
+  SpeedButton4->SetEnabled(true);
+  SpeedButton7->SetEnabled(true);
+  SpeedButton6->SetCaption(kSwitchToHorizontal);
+}
+
+void TForm3::ShowHorizontalView() {
+  Image1->SetVisible(false);
+  ScrollBox1->SetVisible(false);
+  Image3->SetVisible(true);
+  ScrollBox2->SetVisible(true);
+  SpeedButton4->SetEnabled(false);
+  SpeedButton7->SetEnabled(false);
+  SpeedButton6->SetCaption(kSwitchToVertical);
+}
+
+void TForm3::SpeedButton6Click(TObject*) {
+  if (Image1->Visible()) {
+    ShowHorizontalView();
+    N2->SetEnabled(false);
+    Form7->Label7->SetCaption("[水平荷重時計算に追加印刷します]");
+  } else {
+    ShowVerticalView();
+    N2->SetEnabled(true);
+    Form7->Label7->SetCaption("[鉛直荷重時計算に追加印刷します]");
+  }
+}
+
+void TForm3::N3Click(TObject*) {
+  if (!SpeedButton6->Enabled()) return;
+  if (Image1->Visible())
+    ShowHorizontalView();
+  else
+    ShowVerticalView();
+}
+
+void TForm3::SpeedButton1Click(TObject*) {
+  SavedStartPageText = Form7->Edit2->Text();
+  Form7->Show();
+}
+
+void TForm3::N4Click(TObject*) { Form7->Show(); }
+
+void TForm3::FormShow(TObject*) {
+  const bool horizontal = Form1->CheckBox1->Checked();
+  SpeedButton6->SetEnabled(horizontal);
+  SpeedButton4->SetEnabled(horizontal);
+  SpeedButton7->SetEnabled(horizontal);
+  N2->SetEnabled(horizontal);
+  SetFocus();
+  PageCounter = 1;
+}
+
+void TForm3::FormCloseQuery(TObject*, bool& CanClose) {
+  Form1->Show();
+  CanClose = true;
+}
+
+void TForm3::ScrollBox1MouseWheel(TObject*, TShiftState, int WheelDelta, TPoint, bool& Handled) {
+  ScrollBox1->VertScrollBar().SetPosition(ScrollBox1->VertScrollBar().Position() - WheelDelta);
+  Handled = true;
+}
+
+void TForm3::ScrollBox2MouseWheel(TObject*, TShiftState, int WheelDelta, TPoint, bool& Handled) {
+  ScrollBox2->VertScrollBar().SetPosition(ScrollBox2->VertScrollBar().Position() - WheelDelta);
+  Handled = true;
+}

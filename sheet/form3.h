@@ -1,0 +1,97 @@
+// The result window: the vertical and horizontal sheets on two scrolling images, a toolbar and a menu
+// to print (with or without the fire appendix), switch the sheet on display, open the print settings
+// and return to the input window. And the busy popup shown while a calculation or a print runs.
+#pragma once
+
+#include "platform/forms.h"
+#include "platform/printer.h"
+#include "sheet/output.h"
+
+// Busy popup: a borderless panel "　計算中 ・・・" / "　印刷中 ・・・", made for one command.
+class TForm5 : public TForm {
+ public:
+  explicit TForm5(TForm* owner);
+  TPanel* Panel1;
+};
+
+// Shows a busy popup with the hourglass for the life of the object: made owned by `owner`, shown,
+// painted once; on destruction (also when an error ends the command) released, cursor back to default.
+class BusyPopup {
+ public:
+  BusyPopup(TForm* owner, const std::string& caption);
+  ~BusyPopup();
+  BusyPopup(const BusyPopup&) = delete;
+  BusyPopup& operator=(const BusyPopup&) = delete;
+  TForm5* Form() const { return form_; }
+
+ private:
+  TForm5* form_;
+};
+
+class TForm3 : public TForm {
+ public:
+  TForm3();
+
+  TToolBar* ToolBar1;
+  TSpeedButton* SpeedButton2;  // 印刷
+  TSpeedButton* SpeedButton7;  // 印刷(耐火付)
+  TSpeedButton* SpeedButton3;  // 閉じる
+  TSpeedButton* SpeedButton6;  // 表示切替
+  TSpeedButton* SpeedButton1;  // 印刷の設定
+  TSpeedButton* ToolSpacer1;   // hidden, disabled, 1 px
+  TSpeedButton* SpeedButton4;  // 耐火チェック
+  TScrollBox* ScrollBox1;
+  TImage* Image1;
+  TScrollBox* ScrollBox2;
+  TImage* Image3;
+  TMainMenu* MainMenu1;
+  TMenuItem* FileMenu1;
+  TMenuItem* N1;
+  TMenuItem* N2;
+  TMenuItem* N5;
+  TMenuItem* N3;
+  TMenuItem* N4;
+  TPrintDialog* PrintDialog1;
+
+  // Fields of the window that the sheets use; the cells themselves live with the output state so that
+  // they exist before the window does.
+  double& FractionBarFactor = ::FractionBarFactor;
+  int& LastFormulaY = ::LastFormulaY;
+
+  void N1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton7Click(TObject* Sender);
+  void N2Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void N5Click(TObject* Sender);
+  void SpeedButton6Click(TObject* Sender);
+  void N3Click(TObject* Sender);
+  void SpeedButton1Click(TObject* Sender);
+  void N4Click(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void ScrollBox1MouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled);
+  void ScrollBox2MouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled);
+
+  // Shows the vertical sheet (images, scroll boxes, the fire commands of the toolbar, the switch's
+  // caption) or the horizontal one.
+  void ShowVerticalView();
+  void ShowHorizontalView();
+  // Height of both sheet images; the scroll boxes scroll over it.
+  void SetSheetHeight(int height);
+
+ private:
+  TSpeedButton* MakeToolButton(const std::string& name, const std::string& caption, const std::string& hint,
+                               const char* fontName, int width);
+};
+
+extern TForm3* Form3;
+
+// Window placement: a window that would reach within 35 px of the bottom of the screen is moved to the
+// top (5 px), shrunk to the screen height less 40 and centred horizontally. Returns false when it fits.
+struct WindowPlace {
+  int left;
+  int top;
+  int height;
+};
+bool FitToScreenHeight(int screenWidth, int screenHeight, int width, WindowPlace& place);

@@ -1,0 +1,153 @@
+// Output state shared by every part of the calculation sheets, and the small typesetting helpers.
+//
+// Both sheets are drawn by the same code on two devices: the sheet window's images at 72 dpi, or the
+// printer at its own resolution. Every position is worked out in millimetres and turned into device
+// pixels at the moment of drawing by truncation toward zero: a column x mm right of the block is
+// OriginX + trunc(x * PixelsPerMm), the current line is OriginY + trunc(LineCursor * PixelsPerMm).
+// Offsets from a pen position are truncated on their own before they are added.
+//
+// Texts are UTF-8 inside the program; where the layout counts lengths it counts code page 932 bytes
+// (a full-width character is two), through Cp932Length.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas.h"
+
+// ---- Output device -------------------------------------------------------------------------------
+
+// 0 idle, 1 screen, 2 printer. Set only by the commands that draw (calculate: 1, print: 2) and put
+// back to 0 when they end.
+extern int SheetOutputMode;
+// Where the sheet is drawn: the canvas of the vertical or horizontal sheet image, or the printer's.
+extern TCanvas* SheetCanvas;
+// 72 on screen; the printer's vertical resolution on paper.
+extern int DotsPerInch;
+// DotsPerInch / 25.4.
+extern double PixelsPerMm;
+// Colour of normal text: white on the dark screen background, black on paper.
+extern TColor TextColor;
+// Normal text size in points: 9 on screen (10 from the calculation part of the vertical sheet), 10 on paper.
+extern int BaseFontSize;
+// Printer page size in device pixels (printable area), set when a sheet starts printing.
+extern int PageWidthPx;
+extern int PageHeightPx;
+
+// ---- Layout cursor --------------------------------------------------------------------------------
+
+// Left and top reference of the current text block, device pixels.
+extern int OriginX;
+extern int OriginY;
+// Distance of the current line below OriginY, whole millimetres.
+extern int LineCursor;
+// Distance between lines, millimetres: 5 (screen heading part), 6 (screen calculation part), 4 (paper).
+extern int LinePitch;
+// Distance right of OriginX, in mm, at which a verdict is drawn; the closing block uses it as its width.
+extern int JudgeColumn;
+// 1 while the check being drawn has failed, else 0.
+extern int CheckFailed;
+// The text or piece of text being drawn.
+extern std::string LineText;
+// Running pen position for inline typesetting (normally the pen after the last text output).
+extern int CurX;
+extern int CurY;
+// y of the main line of a formula (numerators above it, denominators below).
+extern int BaselineY;
+// x remembered after a label so that continuation lines start under it.
+extern int AlignX;
+// Scratch texts for formatted values and limits within one line.
+extern std::string WorkText;
+extern std::string WorkText2;
+// Per-device shift and raise of a hand-placed small text, in mm (set by the vertical sheet where used).
+extern double InlineDxMm;
+extern double InlineDyMm;
+
+// ---- Fraction cells -------------------------------------------------------------------------------
+
+// In: numerator and denominator handed to PrepareFraction.
+extern std::string FractionNumText;
+extern std::string FractionDenText;
+// Out of PrepareFraction: the longer and the shorter text by byte length (numerator wins a tie) ...
+extern std::string FractionLongText;
+extern std::string FractionShortText;
+// ... the y at which each is drawn ...
+extern int FractionLongY;
+extern int FractionShortY;
+// ... and the difference of their byte lengths.
+extern double FractionLengthDiff;
+// Kept by the caller: where the bar starts and ends (the following text continues at the right end).
+extern int FractionLeftX;
+extern int FractionRightX;
+// The bar is drawn at BaselineY + trunc(|font height px * FractionBarFactor|). A field of the sheet
+// window (TForm3::FractionBarFactor refers to this cell) so that it exists before the window does.
+// The sheets set 0.45 on screen and 0.48 on paper, 0.4 and 0.5 in the calculation part of the
+// vertical sheet.
+extern double FractionBarFactor;
+// The pen y that the vertical sheet records at its last formula; the closing block keeps clear of it
+// when it prints the fire appendix. A field of the sheet window as well (TForm3::LastFormulaY).
+extern int LastFormulaY;
+
+// ---- Fixed texts ------------------------------------------------------------------------------------
+
+inline constexpr const char* kVerdictOk = "【 O.K.】";
+inline constexpr const char* kVerdictNg = "【不 可】";
+// Colour of headings and of the closing block on screen.
+inline constexpr TColor kScreenHeadingColor = RGBColor(187, 221, 255);
+// Background of the screen sheets.
+inline constexpr TColor kScreenSheetBackground = RGBColor(42, 48, 88);
+
+// ---- Unit rules ---------------------------------------------------------------------------------
+
+// trunc(mm * PixelsPerMm): a length or offset in device pixels (negative offsets truncate toward zero).
+int MmToPx(double mm);
+// OriginX + trunc(xMm * PixelsPerMm): a column of the current block.
+int ColumnX(double xMm);
+// OriginY + trunc(LineCursor * PixelsPerMm): the y of the current line.
+int LineY();
+// Pen width for a line of weight n (1, 3, 4 or 6): trunc(DotsPerInch / 600 * n); 0 on screen, which
+// the canvas draws one pixel wide.
+int PenWidthFor(int n);
+// Byte length of a text in code page 932 (full-width 2).
+int ByteLength(const std::string& text);
+
+// ---- Drawing on SheetCanvas ---------------------------------------------------------------------
+
+// Font size of SheetCanvas in points.
+void SetFontSize(int points);
+// Draws text with its cell's top-left at (x, y); the pen ends at the end of the text.
+void DrawTextAt(int x, int y, const std::string& text);
+// Draws LineText at (x, y).
+void DrawLineText(int x, int y);
+// Continues the line: reads the pen into CurX, CurY, draws text there, then reads the pen again.
+void DrawTextAtPen(const std::string& text);
+// CurX, CurY := the pen position of SheetCanvas.
+void TrackPen();
+// A straight line on SheetCanvas with the current pen (the pen ends at (x2, y2)).
+void DrawLine(int x1, int y1, int x2, int y2);
+// The verdict mark at (OriginX + JudgeColumn mm, y): "【 O.K.】" or "【不 可】".
+void DrawVerdict(bool failed, int y);
+
+// Small size 7 text at (CurX, CurY + trunc(d mm)), d 1.1 on screen and 1.0 on paper; CurX := pen x;
+// font size := restoreSize. Uses CurX, CurY as the caller left them.
+void DrawSubscriptText(const std::string& text, int restoreSize);
+// CurX, CurY := pen; text in size at (CurX + trunc(dx), CurY - trunc(dy)) with dx 1.0, dy 0.8 mm on
+// screen, dx 0, dy 0.28 mm on paper; CurX := pen x; font size := restoreSize.
+void DrawSuperscriptText(const std::string& text, int size, int restoreSize);
+// As DrawSuperscriptText, dx -1.0 mm and 2.0 mm below CurY on both devices.
+void DrawLoweredText(const std::string& text, int size, int restoreSize);
+// As DrawSuperscriptText, dx 0 and raised 1.5 mm on screen, 1.0 mm on paper.
+void DrawRaisedText(const std::string& text, int size, int restoreSize);
+
+// Fills the out cells from numerator and denominator (also stored in FractionNumText/DenText):
+// numerator half a line pitch above BaselineY, denominator half a pitch below; the longer text by
+// byte length goes to FractionLongText. Draws nothing.
+void PrepareFraction(const std::string& numerator, const std::string& denominator);
+// x at which the shorter text of a fraction starts: FractionLeftX + trunc(FractionLengthDiff mm).
+int FractionShortX();
+// The bar from FractionLeftX to FractionRightX at BaselineY + trunc(|font height * FractionBarFactor|).
+void DrawFractionBar();
+
+// Screen only and only when isNg is non-zero: font red and bold. On paper nothing changes.
+void BeginNgHighlight(int isNg);
+// Screen only and only when isNg is non-zero: font back to TextColor, bold removed.
+void EndNgHighlight(int isNg);

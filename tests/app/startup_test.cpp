@@ -1,0 +1,349 @@
+// Start-up: the first-start marker and notice, the order of the start, the caption and hint line, the
+// command line, the screen rule and the single-instance guard of the real program.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <QWidget>
+
+#include "app/form1.h"
+#include "app/form8.h"
+#include "app/globals.h"
+#include "app/input_data.h"
+#include "datafile/data_format.h"
+#include "datafile/form6.h"
+#include "datafile/text_file.h"
+#include "engine/shared_state.h"
+#include "mainwindow_fixture.h"
+#include "sheet/form3.h"
+#include "sheet/form7.h"
+#include "sheet/print_settings.h"
+
+namespace {
+
+using kztest::LittleEndian;
+using kztest::ProgramTest;
+using kztest::ReadFileBytes;
+
+int NoticesShown() {
+  int count = 0;
+  for (const std::string& name : Application->Script().modalForms) count += name == "Form8" ? 1 : 0;
+  return count;
+}
+
+bool TopLevelWidgetNamed(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return true;
+  return false;
+}
+
+void WriteDefaultDataFile(const std::string& path) {
+  CInputData data;
+  std::vector<std::string> lines;
+  WriteInputData(data, lines);
+  WriteDataFileText(path, lines);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// First-start marker.
+
+using StartupMarker = ProgramTest;
+
+TEST_F(StartupMarker, NoticeWhileFolderOrFileMissingAndFileAlwaysEndsHolding301) {
+  enum class State { NoFolder, FolderOnly, EmptyFile, OtherValue, ShortFile, Holds301 };
+  struct Row {
+    const char* what;
+    State state;
+    bool notice;
+  };
+  const Row rows[] = {
+      {"no folder", State::NoFolder, true},        {"folder without file", State::FolderOnly, true},
+      {"empty file", State::EmptyFile, false},     {"file holding 7", State::OtherValue, false},
+      {"file of two bytes", State::ShortFile, false}, {"file holding 301", State::Holds301, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    QDir(QString::fromStdString(MarkerFolder())).removeRecursively();
+    switch (row.state) {
+      case State::NoFolder: break;
+      case State::FolderOnly: ForceDirectories(MarkerFolder()); break;
+      case State::EmptyFile: WriteMarker(""); break;
+      case State::OtherValue: WriteMarker(LittleEndian(7)); break;
+      case State::ShortFile: WriteMarker(std::string("\x2d\x01", 2)); break;
+      case State::Holds301: WriteMarker301(); break;
+    }
+    Application->Script().Clear();
+    Start();
+    EXPECT_EQ(NoticesShown(), row.notice ? 1 : 0);
+    EXPECT_EQ(ReadFileBytes(MarkerPath()), LittleEndian(301));
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_TRUE(Application->Script().messages.empty());
+    DestroyProgramWindows();
+  }
+}
+
+TEST_F(StartupMarker, DeletingTheFileBringsTheNoticeBackOnce) {
+  Start();
+  EXPECT_EQ(NoticesShown(), 1);
+  DestroyProgramWindows();
+
+  Application->Script().Clear();
+  Start();
+  EXPECT_EQ(NoticesShown(), 0) << "the second start finds the marker";
+  DestroyProgramWindows();
+
+  ASSERT_TRUE(DeleteFile(MarkerPath()));
+  Application->Script().Clear();
+  Start();
+  EXPECT_EQ(NoticesShown(), 1);
+  EXPECT_EQ(ReadFileBytes(MarkerPath()), LittleEndian(301));
+}
+
+TEST_F(StartupMarker, UnwritableDataFolderDoesNotStopStartUp) {
+  // The data folder lies under a plain file, so it can never be created.
+  kztest::WriteFileBytes(TempPath("blocker"), "x");
+  kztest::ScopedEnv data_home("XDG_DATA_HOME", TempPath("blocker") + "/data");
+  Start();
+  EXPECT_EQ(NoticesShown(), 1);
+  EXPECT_FALSE(FileExists(TempPath("blocker") + "/data/Zelmo_DeckPlate/kzcheck_type10.dat"));
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
+  EXPECT_TRUE(Application->Script().messages.empty()) << "no error reached the user";
+}
+
+TEST_F(StartupMarker, NoDataFolderAtAllStillStarts) {
+  kztest::ScopedEnv data_home("XDG_DATA_HOME", std::nullopt);
+  kztest::ScopedEnv home("HOME", "");
+  Start();
+  EXPECT_EQ(NoticesShown(), 1) << "without a marker the start counts as a first start";
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_TRUE(Application->Script().messages.empty());
+}
+
+TEST_F(StartupMarker, NoticeHasNoCloseBoxAndItsButtonClosesAndFreesIt) {
+  QPointer<QWidget> notice_widget;
+  std::string caption;
+  bool close_box = true;
+  Application->Script().modalActions.push_back([&](TForm& form) {
+    notice_widget = form.Widget();
+    caption = form.Caption();
+    close_box = form.HasCloseBox();
+    auto* notice = dynamic_cast<TForm8*>(&form);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->BitBtn1->Caption(), "確　認");
+    EXPECT_EQ(notice->Memo1->Lines().Strings(0), "KZ check はデッキ合成スラブ用構造計算ソフトです。");
+    notice->BitBtn1->UserClick();
+  });
+  Start();
+  EXPECT_EQ(NoticesShown(), 1);
+  EXPECT_EQ(caption, "ご確認下さい");
+  EXPECT_FALSE(close_box);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(notice_widget.isNull()) << "the notice frees itself when closed";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Order of the start, caption, hint line.
+
+using StartupSequence = ProgramTest;
+
+TEST_F(StartupSequence, WindowsAreMadeHiddenAndTheMainWindowShowsAtTheFirstIdleMoment) {
+  WriteMarker301();
+  CreateProgramWindows();
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_EQ(Application->MainForm(), Form1);
+  EXPECT_EQ(Application->Title(), "KZ check");
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form3, Form6, Form7}) {
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->Visible()) << form->Name();
+  }
+  EXPECT_EQ(Form1->FirstShowDone, 0);
+  EXPECT_EQ(Screen->Cursor(), crDefault) << "the hourglass ends with the splash";
+
+  // The start-up work set the shared values.
+  EXPECT_EQ(ExeDir, Application->ExeDir());
+  EXPECT_EQ(LoadDataDir, Application->ExeDir() + "load_data/");
+  EXPECT_EQ(PrintTitle, "件名を入力");
+  EXPECT_EQ(StartPageText, "1");
+  EXPECT_EQ(PageNumberPosition, 0);
+  EXPECT_EQ(TableLiveLoadText, "2900");
+  EXPECT_DOUBLE_EQ(SteelYoungModulus, 2.05);
+  EXPECT_EQ(DataFileVersion, -1);
+
+  auto installed = Application->OnIdle;
+  int idle_runs = 0;
+  Application->OnIdle = [installed, &idle_runs](TObject* sender, bool& done) {
+    ++idle_runs;
+    auto handler = installed;
+    handler(sender, done);
+    EXPECT_FALSE(static_cast<bool>(Application->OnIdle)) << "the first-idle work runs once";
+    Application->Terminate();
+  };
+  Application->Run();
+  EXPECT_EQ(idle_runs, 1);
+  EXPECT_FALSE(TopLevelWidgetNamed("AboutBox")) << "the splash lives only during the start-up work";
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_EQ(Form1->FirstShowDone, 1);
+  EXPECT_EQ(Form1->ActiveControl(), Form1->BitBtn1) << "the calculate button has the focus";
+  EXPECT_FALSE(Form1->Modified);
+  EXPECT_TRUE(Application->Script().messages.empty());
+}
+
+TEST_F(StartupSequence, CaptionShowsTheFileAndTheModifiedMark) {
+  StartAsUsual();
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
+
+  ASSERT_TRUE(Form1->Edit5->UserType("0"));
+  EXPECT_TRUE(Form1->Modified);
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し(更新)]");
+
+  Form1->SetModified(false);
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
+  DataFilePath = "/home/user/slab.kd10";
+  Form1->SetModified(true);
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [/home/user/slab.kd10(更新)]");
+}
+
+TEST_F(StartupSequence, StatusBarShowsTheLongPartOfTheHint) {
+  StartAsUsual();
+  EXPECT_EQ(Form1->StaticText1->Hint(), "KZ check ver.1.0");
+  struct Row {
+    TControl* control;
+    const char* line;
+  };
+  const Row rows[] = {
+      {Form1->Edit5, "積載荷重に含まれない床仕上げや天井等の固定荷重"},
+      {Form1->BitBtn1, "左記条件で計算を行い、結果を表示します。"},  // no "|": the whole hint
+      {Form1->ComboBox1, "使用するコンクリートの強度を選択します。"},
+      {Form1->Panel11, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.control->Name());
+    row.control->UserHover();
+    EXPECT_EQ(Form1->StatusBar1->SimpleText(), row.line);
+  }
+}
+
+TEST_F(StartupSequence, WindowTooWideForTheScreenMovesToTheRightEdge) {
+  Screen->SetSize(700, 768);
+  StartAsUsual();
+  EXPECT_EQ(Form1->Left(), 700 - Form1->Width() - 5);
+  EXPECT_EQ(Form1->Top(), 5);
+  DestroyProgramWindows();
+
+  Screen->SetSize(1280, 1024);
+  Start();
+  EXPECT_GE(Form1->Left(), 0);
+  EXPECT_LE(Form1->Left() + Form1->Width(), 1280);
+  EXPECT_GT(Form1->Top(), 5) << "a window that fits is not moved to the edge";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Command line.
+
+using StartupCommandLine = ProgramTest;
+
+TEST_F(StartupCommandLine, LoadsTheLastFileNamedAndClosesWithTheCloseOption) {
+  const std::string first = TempPath("first.kd10");
+  const std::string second = TempPath("second.kd10");
+  WriteDefaultDataFile(first);
+  WriteDefaultDataFile(second);
+  const std::string missing = TempPath("missing.kd10");
+
+  struct Row {
+    const char* what;
+    std::vector<std::string> args;
+    std::string loaded;  // "" = nothing loaded
+    bool closed;
+  };
+  const Row rows[] = {
+      {"file then /C", {first, "/C"}, first, true},
+      {"/c then file", {"/c", first}, first, true},
+      {"two files", {first, second}, second, false},
+      {"another option alone", {"/X"}, "", false},
+      {"a file that does not exist", {missing}, "", false},
+      {"the last name wins even when it does not exist", {first, missing}, "", false},
+      {"no arguments", {}, "", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Application->Script().Clear();
+    ResetDataFileIdentity();
+    DataFileVersion = -1;
+    StartAsUsual(row.args);
+    EXPECT_EQ(DataFilePath, row.loaded);
+    EXPECT_EQ(closed_at_first_idle_, row.closed);
+    EXPECT_TRUE(Form1->Visible()) << "the window is shown before the file is loaded";
+    EXPECT_FALSE(Form1->Modified);
+    if (!row.loaded.empty()) {
+      EXPECT_NE(DataFileVersion, -1) << "the file was read";
+      EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [" + row.loaded + "]");
+    } else {
+      EXPECT_EQ(DataFileVersion, -1);
+      EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
+    }
+    EXPECT_TRUE(Application->Script().messages.empty()) << "no message, also for a missing file";
+    DestroyProgramWindows();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The single-instance guard of the real program.
+
+std::string ProgramPath() {
+  // The test programs are built in <build>/tests, the program in <build>.
+  const QString exe = QCoreApplication::applicationDirPath() + "/../kzcheck";
+  return QFileInfo(exe).canonicalFilePath().toStdString();
+}
+
+TEST(StartupGuard, SecondStartIsRefusedAndTheFirstRunsOn) {
+  const std::string program = ProgramPath();
+  ASSERT_FALSE(program.empty()) << "the program kzcheck must be built beside the tests";
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  const QString home = tmp.path() + "/home";
+  const QString runtime = tmp.path() + "/run";
+  QDir().mkpath(runtime);
+  // An empty home, except for the marker of an earlier start, so that the first instance reaches its
+  // main window instead of waiting on the notice.
+  QDir().mkpath(home + "/.local/share/Zelmo_DeckPlate");
+  kztest::WriteFileBytes((home + "/.local/share/Zelmo_DeckPlate/kzcheck_type10.dat").toStdString(), LittleEndian(301));
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home);
+  env.remove("XDG_DATA_HOME");
+  env.insert("XDG_RUNTIME_DIR", runtime);
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+
+  QProcess first;
+  first.setProcessEnvironment(env);
+  first.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  // The first instance holds its lock once a file appears in the runtime folder.
+  for (int i = 0; i < 400 && QDir(runtime).entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i) QThread::msleep(50);
+  ASSERT_FALSE(QDir(runtime).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the first instance took no lock";
+  // Let it settle into its message loop.
+  first.waitForFinished(1500);
+  ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+
+  QProcess second;
+  second.setProcessEnvironment(env);
+  second.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(second.waitForFinished(30000)) << "the second start must end by itself";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 1);
+  EXPECT_NE(second.readAllStandardError().toStdString().find("既に起動しています。"), std::string::npos);
+
+  EXPECT_EQ(first.state(), QProcess::Running) << "the first instance is not disturbed";
+  first.terminate();
+  if (!first.waitForFinished(10000)) {
+    first.kill();
+    first.waitForFinished(5000);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The main window as the program starts it (windows in their order, start-up work, first show), with
+// every message box scripted, and the few gestures the input tests make: typing into a field, emptying
+// it, leaving it, choosing from a list and clicking the calculate button.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "engine/calc_input.h"
+#include "mainwindow_fixture.h"
+#include "platform/application.h"
+#include "sheet/form3.h"
+
+namespace kztest {
+
+class InputScreenTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    StartAsUsual();
+    ASSERT_TRUE(Form1->Visible());
+    script_->Clear();
+  }
+
+ public:
+  // Selects the whole text as a user does before typing over it, then types.
+  static void TypeInto(TEdit* edit, const std::string& text) {
+    ASSERT_TRUE(edit->UserFocus()) << edit->Name();
+    edit->SelectAll();
+    ASSERT_TRUE(edit->UserType(text)) << edit->Name();
+  }
+  // Selects the whole text and deletes it.
+  static void Empty(TEdit* edit) {
+    ASSERT_TRUE(edit->UserFocus()) << edit->Name();
+    edit->SelectAll();
+    ASSERT_TRUE(edit->UserKey(u'\b')) << edit->Name();
+  }
+  // Moves the focus on to the concrete-strength list, which checks nothing on entry or exit.
+  static void LeaveField() { Form1->ComboBox1->UserFocus(); }
+  static void Choose(TComboBox* box, int index) { ASSERT_TRUE(box->UserSelect(index)) << box->Name(); }
+  static void Click(TControl* control) { ASSERT_TRUE(control->UserClick()) << control->Name(); }
+
+  // Clicks the calculate button with a mark in the engine's inputs that only a calculation removes.
+  void Calculate() {
+    CalcInput.DesignSpan = kEngineUntouched;
+    Form1->BitBtn1->UserClick();
+  }
+  static bool EngineRan() { return CalcInput.DesignSpan != kEngineUntouched; }
+
+  std::vector<std::string> Messages() { return script_->MessageTexts(); }
+  std::string LastMessage() {
+    const std::vector<std::string> texts = Messages();
+    return texts.empty() ? std::string() : texts.back();
+  }
+  static TControl* Focus() { return Form1->ActiveControl(); }
+
+  static constexpr double kEngineUntouched = -12345;
+};
+
+}  // namespace kztest

@@ -1,0 +1,64 @@
+// A main window started as the program starts it (constructor, start-up work, first show) with the
+// file window beside it, under scripted message boxes and dialogs, in a folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/form1.h"
+#include "datafile/data_commands.h"
+#include "datafile/file_identity.h"
+#include "datafile/form6.h"
+#include "datafile/frame_ratios.h"
+#include "engine/frame_reactions.h"
+#include "platform/application.h"
+
+namespace datafile_test {
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kz_datafile_" + std::to_string(::getpid()) + "_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "home");
+    ::setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
+
+    InitApplication();
+    Application->SetTitle("KZ check");
+    ui_ = std::make_unique<ScriptedUi>();
+    ResetDataFileIdentity();
+    ResetFrameRatios();
+    FrameReactionState = TFrameReactionState();
+
+    Application->CreateForm(Form1);
+    Form1->Show();
+    Form6 = MakeForm<TForm6>();
+    (*ui_)->Clear();
+  }
+
+  void TearDown() override {
+    ::SetInputData = nullptr;
+    delete Form6;
+    Form6 = nullptr;
+    Application->SetMainForm(nullptr);
+    delete Form1;
+    Form1 = nullptr;
+    ui_.reset();
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  UiScript& Ui() { return **ui_; }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<ScriptedUi> ui_;
+};
+
+}  // namespace datafile_test

@@ -1,0 +1,177 @@
+// Operating-system services: instance guard, data folder, marker file, version, waiting, paths.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "platform/os.h"
+
+namespace {
+
+// Sets an environment variable for the scope of a test.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~EnvVar() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(OsGuard, ASecondInstanceIsRefusedUntilTheFirstEnds) {
+  QTemporaryDir runtime;
+  EnvVar env("XDG_RUNTIME_DIR", runtime.path().toUtf8().constData());
+  auto first = AcquireInstanceGuard("KZ check");
+  ASSERT_EQ(first->state(), InstanceGuard::State::Acquired);
+  EXPECT_EQ(first->LockPath(), runtime.path().toStdString() + "/KZ_check.lock");
+  auto second = AcquireInstanceGuard("KZ check");
+  EXPECT_EQ(second->state(), InstanceGuard::State::AlreadyRunning);
+  EXPECT_TRUE(AcquireInstanceGuard("other program")->Acquired());
+  first.reset();
+  EXPECT_TRUE(AcquireInstanceGuard("KZ check")->Acquired());
+}
+
+TEST(OsGuard, AnUnusableLockFolderIsAFailureNotASecondInstance) {
+  EnvVar env("XDG_RUNTIME_DIR", "/proc");  // exists, but no file can be made there
+  EXPECT_EQ(AcquireInstanceGuard("KZ check")->state(), InstanceGuard::State::Failed);
+}
+
+TEST(OsFolders, UserDataFolderFollowsXdgThenHome) {
+  {
+    EnvVar xdg("XDG_DATA_HOME", "/data/xdg");
+    EXPECT_EQ(UserDataFolder(), "/data/xdg/Zelmo_DeckPlate");
+  }
+  {
+    EnvVar xdg("XDG_DATA_HOME", nullptr);
+    EnvVar home("HOME", "/home/kz");
+    EXPECT_EQ(UserDataFolder(), "/home/kz/.local/share/Zelmo_DeckPlate");
+  }
+  {
+    EnvVar xdg("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
+    EnvVar home("HOME", nullptr);
+    EXPECT_EQ(UserDataFolder(), "");
+  }
+}
+
+TEST(OsMarker, MarkerHoldsALittleEndianInt32) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/a/b/Zelmo_DeckPlate";
+  EXPECT_FALSE(DirectoryExists(folder));
+  ASSERT_TRUE(ForceDirectories(folder));
+  const std::string marker = folder + "/kzcheck_type10.dat";
+  EXPECT_EQ(FileSize(marker), -1);
+  ASSERT_TRUE(CreateEmptyFile(marker));
+  EXPECT_EQ(FileSize(marker), 0);
+  EXPECT_EQ(ReadMarkerValue(marker), std::nullopt);  // empty: nothing to read
+  ASSERT_TRUE(WriteMarkerValue(marker, 301));
+  EXPECT_EQ(ReadBytes(marker), std::string("\x2D\x01\x00\x00", 4));
+  EXPECT_EQ(ReadMarkerValue(marker), 301);
+  // Another value is rewritten in place; longer files keep their tail.
+  { std::ofstream(marker, std::ios::binary) << std::string("\x07\x00\x00\x00tail", 8); }
+  EXPECT_EQ(ReadMarkerValue(marker), 7);
+  ASSERT_TRUE(WriteMarkerValue(marker, 301));
+  EXPECT_EQ(ReadBytes(marker), std::string("\x2D\x01\x00\x00tail", 8));
+  EXPECT_EQ(ReadMarkerValue(marker), 301);
+  { std::ofstream(marker, std::ios::binary) << "ab"; }
+  EXPECT_EQ(ReadMarkerValue(marker), std::nullopt);  // too short
+  EXPECT_FALSE(WriteMarkerValue(dir.path().toStdString() + "/missing/x.dat", 301));
+}
+
+TEST(OsVersion, VersionComesFromTheBuild) { EXPECT_EQ(GetExeVersionString(), "1.0"); }
+
+TEST(OsWait, WaitMsWaitsAtLeastTheAskedTime) {
+  for (unsigned ms : {0u, 20u, 120u}) {
+    const auto start = TickCountMs();
+    WaitMs(ms);
+    EXPECT_GE(TickCountMs() - start, ms);
+  }
+}
+
+struct PathCase {
+  const char* path;
+  const char* name;
+  const char* folder;
+  const char* ext;
+  const char* kd10;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.path; }
+
+class OsPaths : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(OsPaths, SplitAndReplaceExtension) {
+  const PathCase& c = GetParam();
+  EXPECT_EQ(ExtractFileName(c.path), c.name);
+  EXPECT_EQ(ExtractFilePath(c.path), c.folder);
+  EXPECT_EQ(ExtractFileExt(c.path), c.ext);
+  EXPECT_EQ(ChangeFileExt(c.path, ".kd10"), c.kd10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OsPaths,
+    ::testing::Values(PathCase{"/home/kz/データ/床A.kd10", "床A.kd10", "/home/kz/データ/", ".kd10",
+                               "/home/kz/データ/床A.kd10"},
+                      PathCase{"/home/kz/old.v2.kdt", "old.v2.kdt", "/home/kz/", ".kdt", "/home/kz/old.v2.kd10"},
+                      PathCase{"/home/kz.d/noext", "noext", "/home/kz.d/", "", "/home/kz.d/noext.kd10"},
+                      PathCase{"C:\\data\\a.KD10", "a.KD10", "C:\\data\\", ".KD10", "C:\\data\\a.kd10"},
+                      PathCase{"plain.kdt", "plain.kdt", "", ".kdt", "plain.kd10"},
+                      PathCase{"/", "", "/", "", "/.kd10"}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(OsPaths, JoinAndFolders) {
+  EXPECT_EQ(JoinPath("/a", "b"), "/a/b");
+  EXPECT_EQ(JoinPath("/a/", "b"), "/a/b");
+  EXPECT_EQ(JoinPath("", "b"), "b");
+  EXPECT_EQ(ExtractFileDir("/a/b.kd10"), "/a");
+  EXPECT_EQ(ExtractFileDir("/b.kd10"), "/");
+  QTemporaryDir dir;
+  const std::string file = dir.path().toStdString() + "/x.kd10";
+  EXPECT_FALSE(FileExists(file));
+  ASSERT_TRUE(CreateEmptyFile(file));
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_FALSE(DirectoryExists(file));
+  EXPECT_TRUE(DirectoryExists(dir.path().toStdString()));
+  EXPECT_FALSE(FileExists(dir.path().toStdString()));
+  EXPECT_TRUE(DeleteFile(file));
+  EXPECT_FALSE(FileExists(file));
+}
+
+TEST(OsCommandLine, ParametersAfterTheProgram) {
+  SetCommandLineForTesting({"/opt/kz/kzcheck", "/c", "床A.kd10"});
+  EXPECT_EQ(ParamCount(), 2);
+  EXPECT_EQ(ParamStr(0), "/opt/kz/kzcheck");
+  EXPECT_EQ(ParamStr(2), "床A.kd10");
+  EXPECT_EQ(ParamStr(3), "");
+  SetCommandLineForTesting({"/opt/kz/kzcheck"});
+  EXPECT_EQ(ParamCount(), 0);
+  SetCommandLineForTesting({});
+  EXPECT_NE(ParamStr(0), "/opt/kz/kzcheck");  // the real command line again
+}
+
+TEST(OsUrl, OnlyHttpsAddressesAreOpened) {
+  EXPECT_FALSE(OpenUrl("http://example.invalid/"));
+  EXPECT_FALSE(OpenUrl("file:///etc/passwd"));
+  EXPECT_FALSE(OpenUrl("javascript:alert(1)"));
+  EXPECT_FALSE(OpenUrl("https://"));
+}
+
+}  // namespace

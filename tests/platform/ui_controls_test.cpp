@@ -1,0 +1,127 @@
+// The remaining control kinds: images, menus, memos, page controls, labels, scroll boxes.
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <memory>
+
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "tests/platform/ui_fixture.h"
+
+namespace {
+
+class UiControls : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    form = std::make_unique<PlainForm>("Form3");
+  }
+  std::unique_ptr<PlainForm> form;
+};
+
+TEST_F(UiControls, ImageBitmapTakesTheSizeOfTheFirstCanvasAccess) {
+  auto* image = new TImage(form.get(), "Image1");
+  image->SetBounds(0, 0, 565, 1550);
+  EXPECT_EQ(image->Bitmap(), nullptr);
+  TCanvas* canvas = image->Canvas();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas, image->Canvas());
+  ASSERT_NE(image->Bitmap(), nullptr);
+  image->SetHeight(1150);  // later size changes keep the bitmap
+  EXPECT_EQ(image->Bitmap()->size(), QSize(565, 1550));
+  canvas->Brush().SetColor(RGBColor(42, 48, 88));
+  canvas->FillRect(TRect{0, 0, 900, 1550});  // beyond the bitmap: clipped
+  EXPECT_EQ(image->Bitmap()->pixelColor(564, 1549), QColor(42, 48, 88));
+}
+
+TEST_F(UiControls, MenuItemsClickOnlyWhenTheyAndTheirParentsAreEnabled) {
+  auto* menu = new TMainMenu(form.get(), "MainMenu1");
+  auto* file = new TMenuItem(menu, "File", "ファイル(&F)");
+  auto* print = new TMenuItem(file, "N1", "計算書の印刷");
+  auto* fire = new TMenuItem(file, "N2", "印刷(耐火付)");
+  auto* view = new TMenuItem(menu, "N3", "表示切替");
+  print->OnClick = log.Note("N1");
+  fire->OnClick = log.Note("N2");
+  view->OnClick = log.Note("N3");
+  EXPECT_FALSE(view->UserClick());  // the window is not shown
+  form->Show();
+  fire->SetEnabled(false);
+  EXPECT_TRUE(print->UserClick());
+  EXPECT_FALSE(fire->UserClick());
+  EXPECT_TRUE(view->UserClick());  // a top-level item without a sub-menu is clickable
+  file->SetEnabled(false);
+  EXPECT_FALSE(print->UserClick());
+  EXPECT_EQ(log.events, (Events{"N1", "N3"}));
+  EXPECT_EQ(menu->Count(), 2);
+  EXPECT_EQ(file->Count(), 2);
+}
+
+TEST_F(UiControls, MemoTypingUpdatesItsLinesAndAPressMovesTheCaretFirst) {
+  auto* memo = new TRichEdit(form.get(), "RichEdit1");
+  memo->SetBounds(0, 0, 300, 200);
+  int changes = 0;
+  memo->OnChange = [&](TObject*) { ++changes; };
+  memo->Lines().Add("first");
+  memo->Lines().Add("second");
+  EXPECT_EQ(changes, 0);  // list edits from code fire nothing
+  form->Show();
+  memo->SetFocus();
+  memo->SetCaretLine(1);
+  EXPECT_TRUE(memo->UserType("!"));
+  EXPECT_EQ(memo->Lines()[1], "!second");
+  EXPECT_TRUE(memo->UserKey(13));
+  EXPECT_TRUE(memo->UserType("x"));
+  EXPECT_EQ(memo->Lines().Count(), 3);
+  EXPECT_EQ(memo->Lines()[2], "xsecond");
+  EXPECT_GE(changes, 3);
+
+  int line_at_press = -1;
+  memo->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { line_at_press = memo->CaretLine(); };
+  memo->SetCaretLine(2);
+  memo->UserMouseDown(4, 4);
+  EXPECT_EQ(line_at_press, 0);
+}
+
+TEST_F(UiControls, PageControlShowsOnlyTheActivePage) {
+  auto* pages = new TPageControl(form.get(), "PageControl1");
+  pages->SetTabsVisible(false);
+  std::vector<TTabSheet*> sheets;
+  for (int i = 0; i < 4; ++i) sheets.push_back(new TTabSheet(pages, "TabSheet" + std::to_string(i + 1)));
+  auto* label = new TLabel(sheets[2], "Label6");
+  form->Show();
+  EXPECT_EQ(pages->ActivePageIndex(), 0);
+  EXPECT_FALSE(label->Showing());
+  pages->SetActivePageIndex(2);
+  EXPECT_TRUE(label->Showing());
+  EXPECT_EQ(static_cast<QTabWidget*>(pages->Widget())->currentIndex(), 2);
+}
+
+TEST_F(UiControls, LabelClicksAndReportsMouseMoves) {
+  auto* link = new TLabel(form.get(), "Label38");
+  link->SetCaption("本プログラムのご利用について");
+  link->OnClick = log.Note("click");
+  link->OnMouseMove = [&](TObject*, TShiftState, int x, int y) {
+    log.events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+  };
+  EXPECT_GT(link->Width(), 40);  // sized to its caption
+  form->Show();
+  EXPECT_TRUE(link->UserClick());
+  link->UserMouseMove(3, 4);
+  EXPECT_EQ(log.events, (Events{"click", "move 3,4"}));
+  EXPECT_EQ(form->ActiveControl(), nullptr);  // labels never take the focus
+}
+
+TEST_F(UiControls, ScrollBoxPositionIsClampedToItsRange) {
+  auto* box = new TScrollBox(form.get(), "ScrollBox1");
+  box->SetBounds(0, 0, 454, 539);
+  auto& bar = box->VertScrollBar();
+  bar.SetRange(2097);
+  bar.SetPosition(-50);
+  EXPECT_EQ(bar.Position(), 0);
+  bar.SetPosition(100000);
+  EXPECT_EQ(bar.Position(), 2097 - box->ClientHeight());
+  bar.SetRange(300);  // shorter than the box: nothing to scroll
+  EXPECT_EQ(bar.Position(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Placement of the closing block relative to the pen and the page, on both devices and for both
+// sheets, and the message chosen from the horizontal sheet's mode and connection.
+#include <gtest/gtest.h>
+
+#include "datafile/file_identity.h"
+#include "engine/calc_input.h"
+#include "platform/os.h"
+#include "sheet/closing.h"
+#include "sheet/pages.h"
+#include "sheet/print_settings.h"
+#include "tests/sheet/paper_fixture.h"
+#include "tests/sheet/sheet_fixture.h"
+#include "tests/sheet/window_fixture.h"
+
+namespace {
+
+const CanvasRecord* Find(const std::vector<CanvasRecord>& records, CanvasRecord::Kind kind,
+                         const std::string& text = {}) {
+  for (const auto& r : records)
+    if (r.kind == kind && (text.empty() || r.text.rfind(text, 0) == 0)) return &r;
+  return nullptr;
+}
+
+class SheetClosingBlock : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureSheetWindows();
+    ResetPrintSettings();
+    ConstructionStageNG = DesignStageNG = CrackRebarNG = 0;
+    PlugWeldShearNG = InPlaneShearNG = ConnectionSpacingNG = 0;
+    StudSpacingNG = SlabShearXNG = SlabShearYNG = 0;
+    JointShearXNG = JointShearYNG = InterfaceShearNG = 0;
+    CantileverSpan = 0;
+    DataFileShortName = "床版.kd10";
+  }
+  void TearDown() override {
+    ScriptedUi ui;
+    Form1->CheckBox3->SetChecked(false);
+    Form1->ComboBox5->SetItemIndex(1);
+    DataFileShortName.clear();
+  }
+  static void SetConnection(int index, bool shearValueMode) {
+    ScriptedUi ui;
+    Form1->ComboBox5->SetItemIndex(index);
+    Form1->CheckBox3->SetChecked(shearValueMode);
+  }
+};
+
+TEST_F(SheetClosingBlock, VerticalOnScreenFollowsThePen) {
+  RecordingSheet screen(1, 72);
+  BaseFontSize = 10;
+  OriginX = 0;
+  SheetCanvas->TextOut(40, 700, "最後の行");
+  DesignStageNG = 1;
+  DrawClosingBlock(1);
+  const auto& r = screen.recorder->records;
+  const CanvasRecord* box = Find(r, CanvasRecord::Rectangle);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->x1, 11);            // 4 mm
+  EXPECT_EQ(box->y1, 700 + 45);      // 16 mm below the pen
+  EXPECT_EQ(box->x2 - box->x1, 538);  // 190 mm
+  const CanvasRecord* note = Find(r, CanvasRecord::Text, kSignificantFiguresNote);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->x1, 15 + 79);  // 28 mm right of the shifted origin
+  EXPECT_EQ(note->color, RGBColor(187, 221, 255));
+  const CanvasRecord* heading = Find(r, CanvasRecord::Text, kJudgementHeading);
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->fontSize, 9);
+  const CanvasRecord* message = Find(r, CanvasRecord::Text, VerticalClosingMessage(0, 1, 0));
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->x1, 11 + 99);  // 35 mm
+  EXPECT_EQ(message->fontSize, 10);
+  EXPECT_EQ(message->color, clWhite);
+  EXPECT_EQ(Find(r, CanvasRecord::Text, "床版.kd10"), nullptr);
+}
+
+TEST_F(SheetClosingBlock, VerticalOnItsSecondPrintedPageFollowsThePen) {
+  PaperSheet paper(600);
+  PageCounter = 2;
+  SheetCanvas->TextOut(MmToPx(13), 3000, "最後の行");
+  CantileverSpan = 150;
+  DrawClosingBlock(1);
+  const auto& r = paper.PageRecords(0);
+  const CanvasRecord* box = Find(r, CanvasRecord::Rectangle);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->y1, 3000 + MmToPx(30) + MmToPx(8));
+  const CanvasRecord* note = Find(r, CanvasRecord::Text, kSignificantFiguresNote);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->y1, box->y1 - MmToPx(4.1));  // with a cantilever
+  const CanvasRecord* file = Find(r, CanvasRecord::Text, "床版.kd10");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->y1, box->y1 + MmToPx(9.5));
+}
+
+TEST_F(SheetClosingBlock, FireAppendixKeepsClearOfTheLastFormula) {
+  struct Case {
+    int lastFormulaMm;
+    int shift;
+  } cases[] = {{200, 0}, {251, 0}, {252, 3}};  // shifted once the caution would come within 3.4 mm of it
+  for (const auto& c : cases) {
+    PaperSheet paper(600);
+    PrintWithFireAppendix = 1;
+    SheetCanvas->TextOut(MmToPx(13), MmToPx(c.lastFormulaMm), "最後の式");
+    LastFormulaY = MmToPx(c.lastFormulaMm);
+    DrawClosingBlock(1);
+    const auto& r = paper.PageRecords(0);
+    const int originY = MmToPx(265) - MmToPx(12) + MmToPx(8) + MmToPx(c.shift);
+    const CanvasRecord* caution = Find(r, CanvasRecord::Text, kFireCaution);
+    ASSERT_NE(caution, nullptr);
+    EXPECT_EQ(caution->y1, originY - MmToPx(6.5)) << c.lastFormulaMm;
+    const CanvasRecord* rule = Find(r, CanvasRecord::Line);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->y1, originY);
+    EXPECT_EQ(rule->x2 - rule->x1, MmToPx(174));
+    EXPECT_EQ(Find(r, CanvasRecord::Rectangle), nullptr);
+    PrintWithFireAppendix = 0;
+  }
+}
+
+TEST_F(SheetClosingBlock, HorizontalOnScreenSitsBelowTheFigureWithWeldsOrPins) {
+  struct Case {
+    int connection;
+    int expectedTop;
+  } cases[] = {{1, 800 + 45}, {0, 600 + 212}, {2, 600 + 212}};  // 16 mm below the pen / 74.8 mm below the baseline
+  for (const auto& c : cases) {
+    SetConnection(c.connection, false);
+    RecordingSheet screen(1, 72);
+    OriginX = 0;
+    BaselineY = 600;
+    SheetCanvas->TextOut(40, 800, "最後の行");
+    DrawClosingBlock(2);
+    const auto& r = screen.recorder->records;
+    const CanvasRecord* box = Find(r, CanvasRecord::Rectangle);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->y1, c.expectedTop) << c.connection;
+    EXPECT_EQ(box->x2 - box->x1, 538);
+    const CanvasRecord* note = Find(r, CanvasRecord::Text, kSignificantFiguresNote);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->x1, 15 + 51);  // 18 mm
+    const CanvasRecord* heading = Find(r, CanvasRecord::Text, kJudgementHeading);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->fontSize, 8);
+  }
+}
+
+TEST_F(SheetClosingBlock, HorizontalMessageFollowsModeAndConnection) {
+  struct Case {
+    int connection;
+    bool shearValue;
+    std::string message;
+  } cases[] = {
+      {1, false, HorizontalClosingMessage(false, true, 0, 1, 0)},  // rigid floor: in-plane shear
+      {1, true, HorizontalClosingMessage(true, true, 0, 1, 0)},    // studs: slab shear X
+      {0, true, HorizontalClosingMessage(true, false, 0, 0, 1)},   // welds: interface shear
+  };
+  for (const auto& c : cases) {
+    SetConnection(c.connection, c.shearValue);
+    InPlaneShearNG = SlabShearXNG = InterfaceShearNG = 1;
+    PaperSheet paper(600);
+    DrawClosingBlock(2);
+    const auto& r = paper.PageRecords(0);
+    const CanvasRecord* message = Find(r, CanvasRecord::Text, c.message);
+    ASSERT_NE(message, nullptr) << c.message;
+    EXPECT_EQ(message->x1, MmToPx(13) + MmToPx(40));
+    EXPECT_EQ(message->y1, MmToPx(263) + MmToPx(2.5));
+    const CanvasRecord* file = Find(r, CanvasRecord::Text, "床版.kd10");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->y1, MmToPx(263) + MmToPx(9.5));
+  }
+}
+
+TEST_F(SheetClosingBlock, HorizontalPrintWithTheFireAppendixHasNoFileLine) {
+  PaperSheet paper(600);
+  PrintWithFireAppendix = 1;
+  DrawClosingBlock(2);
+  EXPECT_NE(Find(paper.PageRecords(0), CanvasRecord::Rectangle), nullptr);
+  EXPECT_EQ(Find(paper.PageRecords(0), CanvasRecord::Text, "床版.kd10"), nullptr);
+  EXPECT_EQ(Find(paper.PageRecords(0), CanvasRecord::Text, "ＺＥＬＭＯ"), nullptr);
+  PrintWithFireAppendix = 0;
+}
+
+TEST_F(SheetClosingBlock, MakerLineCarriesTheDateWithoutAFile) {
+  DataFileShortName.clear();
+  PaperSheet paper(600);
+  DrawClosingBlock(1);
+  const auto& r = paper.PageRecords(0);
+  const CanvasRecord* maker = Find(r, CanvasRecord::Text, "ＺＥＬＭＯ建材株式会社 [");
+  ASSERT_NE(maker, nullptr);
+  EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + ShortDateText() + "]");
+  const CanvasRecord* file = Find(r, CanvasRecord::Text);
+  ASSERT_NE(file, nullptr);
+}
+
+}  // namespace

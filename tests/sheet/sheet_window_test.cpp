@@ -1,0 +1,198 @@
+// The result window: enabling on show, the view switch from the toolbar and the menu, closing, the
+// print commands' fire-appendix flag, the wheel and the placement rule.
+#include <gtest/gtest.h>
+
+#include "platform/application.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+#include "sheet/form3.h"
+#include "sheet/form7.h"
+#include "sheet/pages.h"
+#include "sheet/print_settings.h"
+#include "tests/sheet/window_fixture.h"
+
+namespace {
+
+class SheetWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureSheetWindows();
+    ResetPrintSettings();
+    TPrintDialog::ClearQueuedAnswers();
+    SetHorizontalCheck(false);
+    Form3->ShowVerticalView();
+    Form3->N2->SetEnabled(true);
+  }
+  void TearDown() override {
+    TPrintDialog::ClearQueuedAnswers();
+    Form3->Hide();
+    SetHorizontalCheck(false);
+  }
+  static void SetHorizontalCheck(bool on) {
+    ScriptedUi ui;  // the check box's handler may warn
+    Form1->CheckBox1->SetChecked(on);
+  }
+  static bool Enabled4(bool expected) {
+    return Form3->SpeedButton6->Enabled() == expected && Form3->SpeedButton4->Enabled() == expected &&
+           Form3->SpeedButton7->Enabled() == expected && Form3->N2->Enabled() == expected;
+  }
+};
+
+TEST_F(SheetWindow, ShowingEnablesTheHorizontalCommandsOnlyWithTheHorizontalCheck) {
+  for (bool on : {false, true, false}) {
+    SetHorizontalCheck(on);
+    PageCounter = 0;
+    Form3->Show();
+    EXPECT_TRUE(Enabled4(on)) << on;
+    EXPECT_EQ(PageCounter, 1);
+    Form3->Hide();
+  }
+}
+
+TEST_F(SheetWindow, ToolbarSwitchChangesViewFireCommandsAndRemarksNote) {
+  SetHorizontalCheck(true);
+  Form3->Show();
+  ASSERT_TRUE(Form3->SpeedButton6->UserClick());
+  EXPECT_FALSE(Form3->Image1->Visible());
+  EXPECT_FALSE(Form3->ScrollBox1->Visible());
+  EXPECT_TRUE(Form3->Image3->Visible());
+  EXPECT_TRUE(Form3->ScrollBox2->Visible());
+  EXPECT_FALSE(Form3->SpeedButton4->Enabled());
+  EXPECT_FALSE(Form3->SpeedButton7->Enabled());
+  EXPECT_FALSE(Form3->N2->Enabled());
+  EXPECT_EQ(Form3->SpeedButton6->Caption(), "表示切替[鉛直荷重の検討]");
+  EXPECT_EQ(Form7->Label7->Caption(), "[水平荷重時計算に追加印刷します]");
+
+  ASSERT_TRUE(Form3->SpeedButton6->UserClick());
+  EXPECT_TRUE(Form3->Image1->Visible());
+  EXPECT_FALSE(Form3->ScrollBox2->Visible());
+  EXPECT_TRUE(Form3->SpeedButton4->Enabled());
+  EXPECT_TRUE(Form3->SpeedButton7->Enabled());
+  EXPECT_TRUE(Form3->N2->Enabled());
+  EXPECT_EQ(Form3->SpeedButton6->Caption(), "表示切替[水平荷重の検討]");
+  EXPECT_EQ(Form7->Label7->Caption(), "[鉛直荷重時計算に追加印刷します]");
+}
+
+TEST_F(SheetWindow, MenuSwitchLeavesTheMenuFirePrintAndTheRemarksNoteAlone) {
+  SetHorizontalCheck(true);
+  Form3->Show();
+  ASSERT_TRUE(Form3->N3->UserClick());
+  EXPECT_TRUE(Form3->Image3->Visible());
+  EXPECT_FALSE(Form3->SpeedButton7->Enabled());
+  EXPECT_TRUE(Form3->N2->Enabled());
+  EXPECT_EQ(Form7->Label7->Caption(), "[鉛直荷重時計算に追加印刷します]");
+  ASSERT_TRUE(Form3->N3->UserClick());
+  EXPECT_TRUE(Form3->Image1->Visible());
+}
+
+TEST_F(SheetWindow, MenuSwitchDoesNothingWithoutTheHorizontalCheck) {
+  Form3->Show();
+  ASSERT_FALSE(Form3->SpeedButton6->Enabled());
+  Form3->N3Click(nullptr);
+  EXPECT_TRUE(Form3->Image1->Visible());
+  EXPECT_FALSE(Form3->Image3->Visible());
+}
+
+TEST_F(SheetWindow, EveryWayOutShowsTheMainWindow) {
+  Form1->Hide();
+  Form3->Show();
+  ASSERT_TRUE(Form3->UserClose());
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_TRUE(Form1->Visible());
+
+  PrintWithFireAppendix = 1;
+  Form1->Hide();
+  Form3->Show();
+  ASSERT_TRUE(Form3->SpeedButton3->UserClick());
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_EQ(PrintWithFireAppendix, 0);
+
+  PrintWithFireAppendix = 1;
+  Form3->Show();
+  ASSERT_TRUE(Form3->N5->UserClick());
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_EQ(PrintWithFireAppendix, 0);
+  Form1->Hide();
+}
+
+TEST_F(SheetWindow, MenuPrintKeepsTheLastChoiceOfFireAppendix) {
+  SetHorizontalCheck(true);
+  Form3->Show();
+  const int shown = TPrintDialog::ExecuteCount();
+  struct Step {
+    TControl* button;  // null: the menu's "計算書の印刷"
+    int appendix;
+  } steps[] = {{Form3->SpeedButton7, 1}, {nullptr, 1}, {Form3->SpeedButton2, 0}, {nullptr, 0}};
+  for (const auto& s : steps) {
+    TPrintDialog::QueueCancel();
+    if (s.button != nullptr)
+      ASSERT_TRUE(s.button->UserClick());
+    else
+      ASSERT_TRUE(Form3->N1->UserClick());
+    EXPECT_EQ(PrintWithFireAppendix, s.appendix);
+  }
+  EXPECT_EQ(TPrintDialog::ExecuteCount(), shown + 4);
+  TPrintDialog::QueueCancel();
+  ASSERT_TRUE(Form3->N2->UserClick());
+  EXPECT_EQ(PrintWithFireAppendix, 1);
+}
+
+TEST_F(SheetWindow, CancelledPrintComputesTheLayoutFlagsAndPrintsNothing) {
+  PrintLayoutFireAppendix = 0;
+  PrintWithFireAppendix = 1;
+  Form7->RichEdit1->Lines().Assign({"備考"});
+  Form7->CheckBox1->SetChecked(true);
+  TPrintDialog::QueueCancel();
+  const bool wasPrinting = Printer()->Printing();
+  Form3->N1Click(nullptr);
+  EXPECT_EQ(PrintLayoutFireAppendix, 1);
+  EXPECT_EQ(RemarkLineCount, 1);
+  EXPECT_FALSE(wasPrinting);
+  EXPECT_FALSE(Printer()->Printing());
+  EXPECT_EQ(SheetOutputMode, 0);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  PrintLayoutFireAppendix = 0;
+}
+
+TEST_F(SheetWindow, WheelScrollsByTheDeltaInPixels) {
+  Form3->Show();
+  Form3->ScrollBox1->VertScrollBar().SetPosition(0);
+  ASSERT_TRUE(Form3->ScrollBox1->UserWheel(-120));
+  ASSERT_TRUE(Form3->ScrollBox1->UserWheel(-120));
+  EXPECT_EQ(Form3->ScrollBox1->VertScrollBar().Position(), 240);
+  ASSERT_TRUE(Form3->ScrollBox1->UserWheel(120));
+  EXPECT_EQ(Form3->ScrollBox1->VertScrollBar().Position(), 120);
+}
+
+TEST(SheetWindowPlacement, ShrinksAWindowThatReachesTheBottomOfTheScreen) {
+  WindowPlace tooLow{100, 6, 740};  // 6 + 740 + 35 > 768
+  EXPECT_TRUE(FitToScreenHeight(1024, 768, 605, tooLow));
+  EXPECT_EQ(tooLow.top, 5);
+  EXPECT_EQ(tooLow.height, 728);
+  EXPECT_EQ(tooLow.left, (1024 - 605) / 2);
+
+  WindowPlace fits{100, 6, 727};  // 6 + 727 + 35 = 768
+  EXPECT_FALSE(FitToScreenHeight(1024, 768, 605, fits));
+  EXPECT_EQ(fits.top, 6);
+  EXPECT_EQ(fits.height, 727);
+  EXPECT_EQ(fits.left, 100);
+}
+
+TEST(SheetWindowPlacement, ConstructionFitsTheWindowToASmallScreen) {
+  EnsureSheetWindows();
+  Screen->SetSize(1024, 768);
+  auto* small = new TForm3();
+  EXPECT_EQ(small->Top(), 5);
+  EXPECT_EQ(small->Height(), 728);
+  EXPECT_EQ(small->Left(), (1024 - small->Width()) / 2);
+  delete small;
+  Screen->SetSize(1920, 1200);
+  auto* large = new TForm3();
+  EXPECT_EQ(large->ClientHeight(), 679);
+  EXPECT_EQ(large->ClientWidth(), 589);
+  delete large;
+  Screen->ResetSize();
+}
+
+}  // namespace

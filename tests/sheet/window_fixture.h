@@ -1,0 +1,56 @@
+// The windows the sheet tests need, made once per test program: the main window with its start-up
+// defaults (its first-start marker goes to a private temporary folder, the splash and notice run under
+// a script), the result window and the print settings; and a calculation of the main window's design.
+#pragma once
+
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "app/form1.h"
+#include "engine/calc_input.h"
+#include "engine/vertical_values.h"
+#include "platform/application.h"
+#include "sheet/form3.h"
+#include "sheet/form7.h"
+#include "sheet/output.h"
+
+inline void EnsureSheetWindows() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  static QTemporaryDir dataHome;
+  setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
+  InitApplication();
+  ScriptedUi script;
+  Application->CreateForm(Form1);
+  Application->CreateForm(Form3);
+  Application->CreateForm(Form7);
+  // As after the first calculation: showing the main window again leaves its switches alone.
+  Form1->FirstShowDone = 1;
+}
+
+// Runs the engine on the design of the main window.
+inline void RunEngineOnMainWindow() {
+  PrepareCalcInput();
+  CalcCompositeSection();
+  CalcVerticalChecks();
+}
+
+// Puts the print settings back to their start: no title, no page numbers, start page 1, plain
+// numbers, remarks off and empty.
+inline void ResetPrintSettings() {
+  PrintTitle = kNoTitle;
+  StartPageText = "1";
+  PageNumberPosition = 0;
+  RemarkLineCount = 0;
+  SavedStartPageText.clear();
+  PrintWithFireAppendix = 0;
+  Form7->Edit1->SetText(kNoTitle);
+  Form7->RadioButton1->SetChecked(true);
+  Form7->UpdatePageNumberControls();
+  Form7->ComboBox1->SetItemIndex(0);
+  Form7->Edit2->SetText("1");
+  Form7->RichEdit1->Lines().Clear();
+  Form7->CheckBox1->SetChecked(false);
+}
