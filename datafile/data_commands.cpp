@@ -1,19 +1,23 @@
 #include "datafile/data_commands.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/form1.h"
+#include "datafile/apply_input_data.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
 #include "datafile/form6.h"
+#include "datafile/screen_snapshot.h"
 #include "datafile/text_file.h"
 #include "engine/shared_state.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/text.h"
 
-std::function<void(CInputData data)> SetInputData;
+std::function<void(CInputData data)> SetInputData = [](CInputData data) { ApplyInputData(*Form1, std::move(data)); };
 
 namespace {
 
@@ -91,6 +95,8 @@ void TForm1::LoadData() {
   const int versionBefore = DataFileVersion;
   const int deckBefore = DeckHeight;
   const int plateBefore = PlateThicknessCode;
+  // The screen as it was, for a file that fails while it is being applied.
+  std::unique_ptr<TScreenSnapshot> screenBefore;
   try {
     Form6->LoadDataFile(DataFilePath);
     CInputData data;
@@ -99,6 +105,7 @@ void TForm1::LoadData() {
       ::ShowMessage(kOldLayoutRefusal);
       return;
     }
+    screenBefore = std::make_unique<TScreenSnapshot>(*this);
     // The handlers that the applier runs read these, so they are set first.
     DataFileVersion = data.DataVersion;
     PlateThicknessCode = data.PlateThicknessCode;
@@ -108,6 +115,7 @@ void TForm1::LoadData() {
     CommitDataFileIdentity();
     SetModified(false);
   } catch (...) {
+    if (screenBefore) screenBefore->Restore();
     DataFileVersion = versionBefore;
     DeckHeight = deckBefore;
     PlateThicknessCode = plateBefore;

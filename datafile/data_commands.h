@@ -21,9 +21,11 @@ inline constexpr const char* kUnreadableDataFile = "このファイルはデー�
 inline constexpr const char* kUnsavedChangesQuestion = "データが編集されています。\n閉じる前に保存しますか？";
 inline constexpr const char* kUnsavedChangesCaption = "確認";
 
-// Writes a record read from a data file into the screen. The module that applies data files installs
-// it; while it is empty a load reads and checks the file, makes it the current data file, records its
-// layout, rib height and plate code, and marks the design as unmodified, without touching a control.
+// Writes a record read from a data file into the screen: ApplyInputData (datafile/apply_input_data.h)
+// on the main window. While it is empty a load reads and checks the file, makes it the current data
+// file, records its layout, rib height and plate code, and marks the design as unmodified, without
+// touching a control. A load that fails while the record is being applied puts the screen back as it
+// was before the load.
 extern std::function<void(CInputData data)> SetInputData;
 
 // The "save" answer of the question asked before another file is opened over unsaved changes (the

@@ -33,6 +33,10 @@ double RoundToFigures(double x, int k, Mode mode) {
   const long double scale = PowerOfTen(place < 0 ? -place : place);
   const long double q = place >= 0 ? static_cast<long double>(x) / scale : static_cast<long double>(x) * scale;
   const long double n = mode == Mode::Up ? std::ceil(q) : std::floor(q + 0.5L);
+  // Up to 10^22 both the figures and the power are exact doubles, so one double division gives the
+  // double nearest the decimal result (dividing in long double first and narrowing afterwards can miss
+  // it by one unit in the last place).
+  if (place < 0 && -place <= 22) return static_cast<double>(n) / static_cast<double>(scale);
   return static_cast<double>(place >= 0 ? n * scale : n / scale);
 }
 

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -702,6 +703,19 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::KeyPress:
       return KeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+      // Text committed by the input method is typed character by character through the same path as
+      // keys; the composition shown meanwhile stays Qt's.
+      auto* im = static_cast<QInputMethodEvent*>(event);
+      if (im->commitString().isEmpty() || !im->preeditString().isEmpty() || dynamic_cast<TEdit*>(c) == nullptr)
+        return false;
+      const QString text = im->commitString();
+      for (QChar ch : text) {
+        Application->Dispatch([&] { c->HandleChar(ch.unicode()); });
+        if (gone()) return true;
+      }
+      return true;
+    }
     case QEvent::FocusIn:
       c->HandleQtFocusIn(static_cast<QFocusEvent*>(event)->reason());
       return false;

@@ -300,6 +300,10 @@ class TEdit : public TControl {
   int SelLength() const { return sel_length_; }
   void SetSelLength(int len);
   void SelectAll();
+  // Input method (Japanese conversion) on or off for this edit; text it commits passes OnKeyPress
+  // character by character like typed keys.
+  bool ImeEnabled() const { return ime_enabled_; }
+  void SetImeEnabled(bool on);
   bool Focusable() const override { return true; }
 
   TNotifyEvent OnChange;
@@ -333,6 +337,7 @@ class TEdit : public TControl {
   class TUpDown* spinner_ = nullptr;
   bool mouse_entering_ = false;
   char16_t pending_high_ = 0;
+  bool ime_enabled_ = true;
 };
 
 // Masked edit (masks of '#' digit positions and literals, e.g. "###.##;1;_"). EditText holds exactly

@@ -77,6 +77,11 @@ void TEdit::SetSelLength(int len) {
 
 void TEdit::SelectAll() { LineEdit()->selectAll(); }
 
+void TEdit::SetImeEnabled(bool on) {
+  ime_enabled_ = on;
+  widget_->setAttribute(Qt::WA_InputMethodEnabled, on);
+}
+
 void TEdit::EnterFocus() {
   // Focus that arrives by keyboard or from code selects the whole text; a mouse press places the caret.
   if (!mouse_entering_) SelectAll();

@@ -578,12 +578,12 @@ std::string Format(const char* format, ...) {
       break;
     }
     ++p;
-    std::string spec = "%" + flags;
-    if (width >= 0) spec += std::to_string(width);
-    if (precision >= 0) spec += "." + std::to_string(precision);
+    std::string conv = "%" + flags;
+    if (width >= 0) conv += std::to_string(width);
+    if (precision >= 0) conv += "." + std::to_string(precision);
     char buffer[512];
     auto printf_one = [&](auto value) {
-      const std::string full = spec + length + type;
+      const std::string full = conv + length + type;
       std::snprintf(buffer, sizeof buffer, full.c_str(), value);
       out += buffer;
     };

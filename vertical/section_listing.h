@@ -7,5 +7,5 @@
 // check chosen.
 bool CreepCaseApplies();
 
-// Draws the listing below the closing rule of the specification block; leaves LineCursor at the last row.
+// Draws the listing below the closing rule of the design-conditions block; leaves LineCursor at the last row.
 void DrawSectionPropertiesListing();

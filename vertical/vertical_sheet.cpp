@@ -13,8 +13,12 @@
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
 #include "vertical/construction_stage.h"
+#include "vertical/deflection_rebar.h"
+#include "vertical/design_negative.h"
+#include "vertical/design_positive.h"
 #include "vertical/section_listing.h"
-#include "vertical/spec_loads.h"
+#include "vertical/shear_flow.h"
+#include "vertical/design_loads.h"
 
 std::string ForceUnitText;
 std::string MomentUnitText;
@@ -135,8 +139,8 @@ void DrawPaperHeading(const std::string& title) {
   LinePitch = 4;
 }
 
-// The frame around the specification block, from its top to 6 mm below the last text.
-void DrawSpecificationFrame() {
+// The frame around the design-conditions block, from its top to 6 mm below the last text.
+void DrawDesignBlockFrame() {
   if (!Printing()) {
     OriginX = MmToPx(4);
     OriginY = MmToPx(8);
@@ -287,9 +291,13 @@ void DrawVerticalSheet(TForm3& form, TCanvas* screenCanvas) {
   SetFontSize(BaseFontSize);
   DrawDesignSpecificationAndLoads();
   DrawSectionPropertiesListing();
-  DrawSpecificationFrame();
+  DrawDesignBlockFrame();
   DrawCalculationHeading();
 
   DrawConstructionStage();
+  DrawDesignStagePositiveMoment();
+  DrawDesignStageNegativeMoment();
+  DrawShearFlowAtConnectors();
+  DrawDeflectionsAndCrackRebar();
   DrawTail();
 }

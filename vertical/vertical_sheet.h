@@ -1,5 +1,6 @@
-// The vertical-load calculation sheet: device set-up, sheet texts, heading, specification frame,
-// calculation heading, the sections in order, and the tail (remarks, closing block, end of document).
+// The vertical-load calculation sheet: device set-up, sheet texts, heading, the frame of the
+// design-conditions block, calculation heading, the sections in order, and the tail (remarks, closing
+// block, end of document).
 #pragma once
 
 #include <string>
@@ -37,7 +38,7 @@ extern std::string FcSymbolText;            // "Fc"
 extern std::string LimitText250;            // "250"
 extern std::string MinRebarRatioText;       // "0.2"
 
-// Top and bottom of the frame around the specification block, device px.
+// Top and bottom of the frame around the design-conditions block, device px.
 extern int SpecFrameTop;
 extern int SpecFrameBottom;
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,7 @@ class MainWindowTest : public testing::Test {
     std::filesystem::create_directories(dir_ / "home");
     ::setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
 
+    programApplier_ = ::SetInputData;
     InitApplication();
     Application->SetTitle("KZ check");
     ui_ = std::make_unique<ScriptedUi>();
@@ -43,7 +45,7 @@ class MainWindowTest : public testing::Test {
   }
 
   void TearDown() override {
-    ::SetInputData = nullptr;
+    ::SetInputData = programApplier_;
     delete Form6;
     Form6 = nullptr;
     Application->SetMainForm(nullptr);
@@ -58,6 +60,8 @@ class MainWindowTest : public testing::Test {
   UiScript& Ui() { return **ui_; }
 
   std::filesystem::path dir_;
+  // The program's own applier; a test may put another in its place for its duration.
+  std::function<void(CInputData)> programApplier_;
   std::unique_ptr<ScriptedUi> ui_;
 };
 

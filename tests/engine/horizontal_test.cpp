@@ -127,9 +127,10 @@ TEST_F(EngineHorizontal, RequiredStudsAreRoundedUpToWholeStuds) {
   struct Case {
     double q;
     int count;
+    double spacing;  // RoundSig4(1000 / count): 500, and 333.33… → 333.3
   };
   // 2.1 × 80000 / (84 × 1000) = 2.0 exactly → 2; with q = 83.99 the count is 2.00024 → 3.
-  for (const Case& k : {Case{84, 2}, Case{83.99, 3}}) {
+  for (const Case& k : {Case{84, 2, 500}, Case{83.99, 3, 333.3}}) {
     ResetEngineState();
     PrepareCalcInputFrom(StartScreenConditions());
     CalcCompositeSection();
@@ -138,7 +139,7 @@ TEST_F(EngineHorizontal, RequiredStudsAreRoundedUpToWholeStuds) {
     ConnectorStrength = k.q;
     CalcDiaphragmRigid();
     EXPECT_EQ(StudCountX, k.count) << k.q;
-    EXPECT_DOUBLE_EQ(MaxConnectorSpacingX, RoundSig4(1000.0 / k.count));
+    EXPECT_DOUBLE_EQ(MaxConnectorSpacingX, k.spacing);
   }
 }
 

@@ -1,5 +1,6 @@
 // Typing into edits, masked edits and spinners, by simulation and by real Qt input events.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -120,6 +121,23 @@ TEST_F(UiInput, RealKeyEventsPassTheSameFilter) {
   SendKey(w, Qt::Key_Backspace, "\b");
   EXPECT_EQ(edit->Text(), "4");
   EXPECT_EQ(changes, 3);
+}
+
+TEST_F(UiInput, CommittedInputMethodTextPassesTheKeyFilter) {
+  auto* edit = new TEdit(form.get(), "Edit3");
+  edit->OnKeyPress = DigitsOnly;
+  auto* title = new TEdit(form.get(), "Edit1");
+  form->Show();
+  for (TEdit* e : {edit, title}) {
+    e->SetFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("１2件3"));
+    QApplication::sendEvent(e->Widget(), &commit);
+  }
+  EXPECT_EQ(edit->Text(), "23");
+  EXPECT_EQ(title->Text(), "１2件3");
+  edit->SetImeEnabled(false);
+  EXPECT_FALSE(edit->Widget()->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 // A real press on a button is lost when the leaving edit's exit handler keeps the focus.

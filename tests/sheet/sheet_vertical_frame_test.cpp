@@ -1,4 +1,4 @@
-// The frame of the vertical sheet: device set-up, heading and title box, the specification frame,
+// The frame of the vertical sheet: device set-up, heading and title box, the frame of the design-conditions block,
 // the calculation heading, the closing block, and the tail of a printed sheet (remarks, page numbers).
 #include <gtest/gtest.h>
 
@@ -276,7 +276,45 @@ TEST_F(SheetVerticalFrame, RemarksFollowTheSheetOnItsOnlyPageInEveryPrint) {
   }
 }
 
-TEST_F(SheetVerticalFrame, WithACantileverTheRemarksGetAPageHeadedLikeTheFirst) {
+TEST_F(SheetVerticalFrame, RemarksThatDoNotFitGetAPageHeadedLikeTheFirst) {
+  {
+    ScriptedUi ui;  // plug welds add the shear-flow section: fifteen remark lines no longer fit
+    Form1->ComboBox5->SetItemIndex(0);
+    Form1->ComboBox5Change(nullptr);
+    RunEngineOnMainWindow();
+  }
+  PaperSheet paper(600, false);
+  std::vector<std::string> lines(15, "備考の行");
+  lines[0] = "一行目の備考";
+  Form7->RichEdit1->Lines().Assign(lines);
+  Form7->CheckBox1->SetChecked(true);
+  PrintTitle = "倉庫棟";
+  PageNumberPosition = 12;
+  StartPageText = "7";
+  Print(paper);
+  {
+    ScriptedUi ui;
+    Form1->ComboBox5->SetItemIndex(1);
+    Form1->ComboBox5Change(nullptr);
+  }
+  ASSERT_EQ(paper.Pages(), 2);
+  EXPECT_EQ(PageBreakDone, 0);
+  EXPECT_EQ(FindText(paper.PageRecords(0), "一行目の備考"), nullptr);
+  const auto& page2 = paper.PageRecords(1);
+  const CanvasRecord* number = FindText(page2, "8");
+  ASSERT_NE(number, nullptr);
+  EXPECT_EQ(number->y1, MmToPx(4));
+  const CanvasRecord* label = FindText(page2, "物件名： 倉庫棟");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->y1, MmToPx(5) + MmToPx(4) + MmToPx(1.3));
+  const CanvasRecord* heading = FindText(page2, "《 備   考 》");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->y1, MmToPx(17) + MmToPx(4) - MmToPx(3.5));
+  EXPECT_NE(FindText(page2, "一行目の備考"), nullptr);
+  EXPECT_EQ(PageCounter, 1);  // ready for the next print
+}
+
+TEST_F(SheetVerticalFrame, WhenTheSheetRunsOntoASecondPageTheRemarksFollowItThere) {
   {
     ScriptedUi ui;
     Form1->Edit7->SetText("600");
@@ -286,20 +324,17 @@ TEST_F(SheetVerticalFrame, WithACantileverTheRemarksGetAPageHeadedLikeTheFirst) 
   PaperSheet paper(600, false);
   Form7->RichEdit1->Lines().Assign({"一行目の備考"});
   Form7->CheckBox1->SetChecked(true);
-  PrintTitle = "倉庫棟";
-  PageNumberPosition = 12;
-  StartPageText = "7";
   Print(paper);
-  const int pages = paper.Pages();
-  ASSERT_GE(pages, 2);
-  const auto& last = paper.PageRecords(pages - 1);
-  EXPECT_NE(FindText(last, "一行目の備考"), nullptr);
-  EXPECT_NE(FindText(last, "物件名： 倉庫棟"), nullptr);
-  const CanvasRecord* number = FindText(last, std::to_string(7 + pages - 1));
-  ASSERT_NE(number, nullptr);
-  EXPECT_EQ(number->y1, MmToPx(4));
-  for (int p = 0; p + 1 < pages; ++p) EXPECT_EQ(FindText(paper.PageRecords(p), "一行目の備考"), nullptr) << p;
-  EXPECT_EQ(PageCounter, 1);  // ready for the next print
+  ASSERT_EQ(paper.Pages(), 2);
+  EXPECT_EQ(PageBreakDone, 1);
+  const auto& page2 = paper.PageRecords(1);
+  const CanvasRecord* maker = FindText(page2, "ＺＥＬＭＯ建材株式会社");
+  const CanvasRecord* heading = FindText(page2, "《 備   考 》");
+  ASSERT_NE(maker, nullptr);
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->y1, maker->y1 + MmToPx(25) - MmToPx(3.5));
+  EXPECT_NE(FindText(page2, "一行目の備考"), nullptr);
+  EXPECT_EQ(FindText(page2, "物件名"), nullptr);
 }
 
 }  // namespace

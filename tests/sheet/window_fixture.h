@@ -14,6 +14,7 @@
 #include "sheet/form3.h"
 #include "sheet/form7.h"
 #include "sheet/output.h"
+#include "sheet/print_settings.h"
 
 inline void EnsureSheetWindows() {
   static bool made = false;

@@ -1,7 +1,7 @@
 // Shared set-up of the tests of the vertical sheet's first blocks: the main window with a design case
 // entered as a user would, the engine run on it, the sheet texts set, and the output state pointed at
 // a recording canvas for the screen (72 dpi, fonts at 96 ppi) or a 600-dpi printer, as the sheet frame
-// leaves it before the specification block or before the construction stage.
+// leaves it before the design-conditions block or before the construction stage.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ class RecordedSheet {
   explicit RecordedSheet(int mode);
   ~RecordedSheet();
 
-  // The state before the design specification: the block inside the frame.
+  // The state before the design-conditions block: the block inside the frame.
   void BeginSpecificationBlock();
   // The state after the "《 計　　算 》" heading.
   void BeginCalculationPart();

@@ -18,7 +18,7 @@ using f1::RecordedSheet;
 using f1::SlabCase;
 using f1::Support;
 
-// The specification block leaves its closing rule at 48 on screen; the heading follows half a pitch
+// The design-conditions block leaves its closing rule at 48 on screen; the heading follows half a pitch
 // lower (50) and the rows at 55, 60, 65 and 70.
 constexpr int kStart = 48;
 int Row(int n) { return OriginY + Px(50 + 5 * n); }

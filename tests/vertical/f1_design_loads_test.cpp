@@ -1,4 +1,4 @@
-// The design-specification and loads block: texts, columns, load formats and the placement of the
+// The design-conditions and loads block: texts, columns, load formats and the placement of the
 // connection line, for cases entered in the main window and calculated by the engine.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "tests/vertical/f1_fixture.h"
-#include "vertical/spec_loads.h"
+#include "vertical/design_loads.h"
 
 namespace {
 

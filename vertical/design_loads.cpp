@@ -1,4 +1,4 @@
-#include "vertical/spec_loads.h"
+#include "vertical/design_loads.h"
 
 #include <algorithm>
 #include <cmath>

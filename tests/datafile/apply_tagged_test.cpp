@@ -1,0 +1,435 @@
+// Files of the tagged layout opened through the load button: every control shows the file's values,
+// the dependent controls follow, and the screen gives back the file's design conditions.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/tables.h"
+#include "datafile/file_identity.h"
+#include "datafile/frame_ratios.h"
+#include "engine/calc_input.h"
+#include "engine/frame_reactions.h"
+#include "engine/shared_state.h"
+#include "platform/text.h"
+#include "sheet/print_settings.h"
+#include "tests/datafile/apply_fixture.h"
+#include "tests/datafile/record_compare.h"
+
+using datafile_test::ApplyTest;
+using datafile_test::Differences;
+using datafile_test::Fields;
+using datafile_test::FixturePath;
+using datafile_test::FromScreen;
+using datafile_test::kConcreteRangeNotice;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using DatafileApplyTagged = ApplyTest;
+
+TEST_F(DatafileApplyTagged, EveryControlShowsTheFile) {
+  Open(FixturePath("tagged_type10.kd10"));
+  EXPECT_THAT(LoadMessages(), IsEmpty());
+  EXPECT_FALSE(Form1->Loading);
+  EXPECT_FALSE(Form1->Modified);
+
+  // Deck 32: rib 75, plate 1.6; coating code 6 of the full list; the file's deck weight.
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_EQ(DeckHeight, 75);
+  EXPECT_EQ(Form1->ComboBox4->ItemIndex(), 2);
+  EXPECT_EQ(PlateThicknessCode, 16);
+  EXPECT_EQ(Form1->ComboBox7->Items().Count(), 8);
+  EXPECT_EQ(Form1->ComboBox7->Text(), "K35[高耐食]");
+  EXPECT_EQ(Form1->Edit99->Text(), "163");
+
+  EXPECT_TRUE(Form1->RadioButton6->Checked());
+  EXPECT_TRUE(Form1->SpeedButton3->Down());
+  EXPECT_FALSE(Form1->SpeedButton1->Down());
+  EXPECT_EQ(Form1->Edit1->Text(), "4200");
+  EXPECT_EQ(Form1->Edit2->Text(), "2100");
+  EXPECT_EQ(Form1->Edit7->Text(), "1200");
+  EXPECT_TRUE(Form1->SpeedButton6->Down());
+  EXPECT_EQ(Form1->ComboBox1->Text(), "18");
+  EXPECT_EQ(Form1->Edit3->Text(), "120");
+  EXPECT_TRUE(Form1->RadioButton8->Checked());
+  EXPECT_EQ(Form1->Edit6->Text(), "300");
+
+  // Building use "その他（数値入力）": the file's live load, typeable.
+  EXPECT_EQ(Form1->ComboBox2->ItemIndex(), 7);
+  EXPECT_EQ(Form1->Edit4->Text(), "5000");
+  EXPECT_FALSE(Form1->Edit4->ReadOnly());
+  EXPECT_TRUE(Form1->UpDown4->Enabled());
+  EXPECT_EQ(Form1->Edit5->Text(), "1500");
+  // 5000 + 1500 + 20 mm of approximate lightweight class 2 concrete (18 kN/m³): no creep check.
+  EXPECT_DOUBLE_EQ(Form1->TotalLoad, 6860);
+  EXPECT_FALSE(Form1->GroupBox8->Enabled());
+
+  EXPECT_TRUE(Form1->RadioButton13->Checked());
+  EXPECT_TRUE(Form1->RadioButton19->Checked());
+  EXPECT_NE(UnitWeightMode, 0);
+  EXPECT_EQ(Form1->BitBtn10->Caption(), "耐火補強筋-有 ");
+
+  // Shot pins: no stud panel, the lower window; Ci, spans and pitches from the file. The horizontal
+  // check's switch runs last and puts the shot pin's own strength (plate 1.6) and the fixed pitch of
+  // 200 mm across the deck back in place of the file's 7.35 and 150.
+  EXPECT_TRUE(Form1->CheckBox1->Checked());
+  EXPECT_TRUE(Form1->Panel8->Visible());
+  EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 2);
+  EXPECT_FALSE(Form1->Panel9->Visible());
+  EXPECT_EQ(Form1->Panel8->Height(), 126);
+  EXPECT_EQ(Form1->Height(), 578);
+  EXPECT_EQ(Form1->MaskEdit2->Text(), "  5.30");
+  EXPECT_EQ(Form1->MaskEdit1->Text(), "0.125");
+  EXPECT_EQ(Form1->Edit9->Text(), "9999");
+  EXPECT_EQ(Form1->Edit10->Text(), "12000");
+  EXPECT_EQ(Form1->Edit11->Text(), "450");
+  EXPECT_EQ(Form1->Edit12->Text(), "9000");
+  EXPECT_EQ(Form1->Edit13->Text(), "200");
+  EXPECT_TRUE(Form1->Edit13->ReadOnly());
+
+  // The stud settings are applied whatever the connection; the box of the 75-mm deck holds the
+  // diameter (disabled again by the switch, as shot pins take no studs).
+  EXPECT_TRUE(Form1->CheckBox2->Checked());
+  EXPECT_TRUE(Form1->ComboBox3->Visible());
+  EXPECT_EQ(Form1->ComboBox3->Text(), "22");
+  EXPECT_FALSE(Form1->ComboBox6->Visible());
+  EXPECT_EQ(Form1->Edit8->Text(), "130");
+  EXPECT_TRUE(Form1->RadioButton16->Checked());
+
+  // Shear-value mode with its groups shown.
+  EXPECT_TRUE(Form1->CheckBox3->Checked());
+  EXPECT_TRUE(Form1->GroupBox10->Visible());
+  EXPECT_FALSE(Form1->GroupBox16->Visible());
+  EXPECT_EQ(Form1->CheckBox1->Caption(), "水平荷重の検討<鉄骨梁>");
+  EXPECT_EQ(Form1->MaskEdit4->Text(), "  2500");
+  EXPECT_EQ(Form1->Edit14->Text(), "11");
+  EXPECT_EQ(Form1->Edit19->Text(), "2");
+  EXPECT_EQ(Form1->Edit15->Text(), "50000");
+  EXPECT_EQ(Form1->Edit17->Text(), "6000");
+  EXPECT_EQ(Form1->Edit16->Text(), "300");
+  EXPECT_EQ(Form1->Edit18->Text(), "100");
+
+  // Ratios in use and confirmed; the reactions stored as set are the user's and stay in force.
+  EXPECT_EQ(StiffnessRatioX[1], 2.0);
+  EXPECT_EQ(StiffnessRatioX[2], 1.5);
+  EXPECT_EQ(StiffnessRatioX[3], 0.75);
+  EXPECT_EQ(StiffnessRatioY[1], 3.0);
+  EXPECT_EQ(StiffnessRatioY[11], 1.25);
+  EXPECT_EQ(ConfirmedStiffnessRatioX, StiffnessRatioX);
+  EXPECT_EQ(ConfirmedStiffnessRatioY, StiffnessRatioY);
+  EXPECT_EQ(FrameReactionsSet, 1);
+  EXPECT_EQ(FrameReactionsByEngine, 0);
+  EXPECT_EQ(FrameReactionY, 1250);
+  EXPECT_EQ(FrameReactionX, 1875);
+  EXPECT_EQ(ConfirmedReactionY, 1250);
+  EXPECT_EQ(ConfirmedReactionX, 1875);
+  EXPECT_EQ(ReactionFrameCountX, 11);
+  EXPECT_EQ(ReactionFrameCountY, 2);
+
+  // Print settings: title, "下-右", "-1-" from page 12, remarks on with their 15 lines.
+  EXPECT_EQ(PrintTitle, "第２工区　屋上スラブ～検討");
+  EXPECT_EQ(Form7->Edit1->Text(), PrintTitle);
+  EXPECT_EQ(PageNumberPosition, 22);
+  EXPECT_TRUE(Form7->RadioButton7->Checked());
+  EXPECT_EQ(Form7->ComboBox1->ItemIndex(), 1);
+  EXPECT_TRUE(Form7->ComboBox1->Enabled());
+  EXPECT_EQ(Form7->Edit2->Text(), "12");
+  EXPECT_EQ(StartPageText, "12");
+  EXPECT_TRUE(Form7->CheckBox1->Checked());
+  EXPECT_EQ(Form7->Height(), 400);
+  EXPECT_EQ(Form7->BitBtn2->Top(), 338);
+  ASSERT_EQ(Form7->RichEdit1->Lines().Count(), 15);
+  EXPECT_EQ(Form7->RichEdit1->Lines()[0], "①スパン中央で確認");
+  EXPECT_EQ(Form7->RichEdit1->Lines()[2], "ｶﾀｶﾅ半角");
+  EXPECT_EQ(Form7->RichEdit1->Lines()[14], "最終行");
+}
+
+// Whatever a file holds, the screen gives it back, apart from what the screen works out itself: the
+// live load of a listed building use, the strength of the connection, the fixed pitch across the deck
+// of plug welds and shot pins, and a creep choice while creep is not offered.
+TEST_F(DatafileApplyTagged, ScreenGivesBackTheFile) {
+  CInputData studs;  // the defaults: rib 50, plate 1.2, headed studs
+  studs.DeckType = 10;
+  studs.Coating = 4;
+  studs.DeckWeight = 109;
+  studs.SupportType = 2;
+  studs.ConcreteThickness = 90;
+  studs.BuildingUse = 7;
+  studs.LiveLoad = 4321;
+  studs.StudDiameterIndex = 2;
+  studs.StudLength = 100;
+  studs.StudTwoRows = 1;
+  studs.PageNumberPosition = 11;
+  studs.FirstPageNumber = 3;
+  studs.PrintTitle = "Ｂ棟";
+  studs.PrintRemarks = 0;
+  studs.Remarks[4] = "五行目";
+
+  CInputData plug_weld = studs;
+  plug_weld.DeckType = 31;
+  plug_weld.Coating = 0;
+  plug_weld.DeckWeight = 136;
+  plug_weld.ConnectionType = 0;
+  plug_weld.ConnectorStrength = 7.35;
+  plug_weld.JointSpacingY = 200;
+  plug_weld.ShearJointSpacingY = 200;
+  plug_weld.ShearValueMode = 1;
+  plug_weld.SlabTransferShear = 950;
+  plug_weld.FrameCountX = 5;
+  plug_weld.FrameCountY = 3;
+  plug_weld.StiffnessRatioX[2] = 2.5;
+  plug_weld.StiffnessRatioY[3] = 0.5;
+  plug_weld.FrameReactionY = 300;
+  plug_weld.FrameReactionX = 420;
+  plug_weld.FrameReactionsSet = 1;
+  plug_weld.HorizontalCheck = 0;
+  plug_weld.Shoring = 6;
+  plug_weld.UnitWeightMethod = 19;
+  plug_weld.CrackRebar = 9;
+  plug_weld.FireRebar = "T";
+  plug_weld.PageNumberPosition = 0;
+  plug_weld.PrintRemarks = 1;
+
+  // Creep offered (total over 9800 N/m²) and declined; Fc 24 on lightweight class 1.
+  CInputData creep = studs;
+  creep.DeckType = 30;
+  creep.Coating = 7;
+  creep.DeckWeight = 150;
+  creep.ConcreteKind = 5;
+  creep.FcIndex = 2;
+  creep.ConcreteThickness = 150;
+  creep.LiveLoad = 8000;
+  creep.FinishLoad = 1500;
+  creep.CreepCheck = 15;
+  creep.StudDiameterIndex = 0;
+  creep.StudLength = 130;
+
+  CInputData fixture;
+  ASSERT_TRUE(ReadInputData(fixture, ReadDataFileText(FixturePath("tagged_type10.kd10")), "x.kd10"));
+
+  struct Case {
+    const char* what;
+    CInputData data;
+  } cases[] = {{"headed studs", studs}, {"plug weld", plug_weld}, {"creep", creep}, {"fixture", fixture}};
+  for (const Case& c : cases) {
+    Open(RecordFile(std::string(c.what) + ".kd10", c.data));
+    EXPECT_THAT(LoadMessages(), IsEmpty()) << c.what;
+    CInputData expected = c.data;
+    if (expected.ConnectionType == kHeadedStud) {
+      expected.ConnectorStrength = FromScreen().ConnectorStrength;
+    } else if (expected.HorizontalCheck == 1) {
+      expected.ConnectorStrength = StrToFloat(ConnectionStrengthText(expected.ConnectionType, PlateThicknessCode));
+      expected.JointSpacingY = 200;
+    }
+    if (!Form1->GroupBox8->Enabled()) expected.CreepCheck = 0;
+    EXPECT_THAT(Differences(FromScreen(), expected, Fields::kSaved), IsEmpty()) << c.what;
+    EXPECT_EQ(DeckHeight, c.data.DeckType >= 30 ? 75 : 50) << c.what;
+  }
+}
+
+
+// The concrete-range notice: held back while the file is applied and shown once at the end, when the
+// applied conditions call for it (lightweight class 2 of Fc 18, headed studs, horizontal check on).
+TEST_F(DatafileApplyTagged, ConcreteRangeNoticeOnceAtTheEnd) {
+  struct Case {
+    const char* what;
+    std::map<int, std::string> tags;
+    bool notice;
+  } cases[] = {
+      {"out of range", {{109, "6"}, {110, "0"}, {152, "1"}}, true},
+      {"out of range, thin concrete for studs", {{109, "6"}, {110, "0"}, {111, "50"}, {152, "1"}}, true},
+      {"Fc 21", {{109, "6"}, {110, "1"}, {152, "1"}}, false},
+      {"lightweight class 1", {{109, "5"}, {110, "0"}, {152, "1"}}, false},
+      {"plug weld", {{109, "6"}, {110, "0"}, {152, "0"}}, false},
+      {"horizontal check off", {{109, "6"}, {110, "0"}, {151, "0"}, {152, "1"}}, false},
+  };
+  for (const Case& c : cases) {
+    Ui().Clear();
+    Open(TaggedFile("notice.kd10", "default.kd10", c.tags));
+    const std::vector<std::string> messages = LoadMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), kConcreteRangeNotice), c.notice ? 1 : 0) << c.what;
+    if (c.notice) {
+      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(messages.back(), kConcreteRangeNotice) << c.what;
+    }
+    EXPECT_EQ(Form1->SpeedButton6->Down(), std::string(c.what) != "lightweight class 1") << c.what;
+    EXPECT_FALSE(Form1->Loading);
+  }
+}
+
+// Option codes outside their lists fall back to the first option; a listed building use takes its
+// table's live load, a typed one the file's.
+TEST_F(DatafileApplyTagged, CodesAndTheLiveLoad) {
+  Form1->SpeedButton2->SetDown(true);
+  Form1->SpeedButton5->SetDown(true);
+  Form1->RadioButton12->SetChecked(true);
+  Open(TaggedFile("codes.kd10", "default.kd10",
+                  {{105, "7"}, {109, "9"}, {114, "2"}, {115, "5000"}, {118, "42"}, {119, "0"}, {112, "8"}}));
+  EXPECT_TRUE(Form1->SpeedButton1->Down());
+  EXPECT_FALSE(Form1->SpeedButton2->Down());
+  EXPECT_TRUE(Form1->SpeedButton4->Down());
+  EXPECT_FALSE(Form1->SpeedButton5->Down());
+  EXPECT_TRUE(Form1->RadioButton9->Checked());    // crack-control code 42: automatic
+  EXPECT_TRUE(Form1->RadioButton19->Checked());   // unit-weight code 0: approximate
+  EXPECT_TRUE(Form1->RadioButton8->Checked());
+  EXPECT_EQ(Form1->ComboBox2->ItemIndex(), 2);
+  EXPECT_EQ(Form1->Edit4->Text(), "2900");
+  EXPECT_TRUE(Form1->Edit4->ReadOnly());
+  EXPECT_FALSE(Form1->UpDown4->Enabled());
+
+  Open(TaggedFile("typed.kd10", "default.kd10", {{114, "7"}, {115, "5000"}}));
+  EXPECT_EQ(Form1->ComboBox2->ItemIndex(), 7);
+  EXPECT_EQ(Form1->Edit4->Text(), "5000");
+  EXPECT_FALSE(Form1->Edit4->ReadOnly());
+  EXPECT_TRUE(Form1->UpDown4->Enabled());
+  EXPECT_DOUBLE_EQ(Form1->TotalLoad, 6000);
+}
+
+// Values that would pick a row, a button or a frame are taken only within their range.
+TEST_F(DatafileApplyTagged, OutOfRangeValuesPickNothingOutside) {
+  Form1->ComboBox5->SetItemIndex(0);
+  Form1->ComboBox5Change(nullptr);
+  Open(TaggedFile("range.kd10", "default.kd10",
+                  {{102, "42"}, {110, "-1"}, {114, "12"}, {152, "5"}, {161, "9"}, {193, "0"}, {194, "99"},
+                   {232, "99"}}));
+  EXPECT_EQ(Form1->ComboBox7->ItemIndex(), 0);
+  EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
+  EXPECT_EQ(Form1->ComboBox2->ItemIndex(), 0);
+  EXPECT_EQ(Form1->Edit4->Text(), "1800");
+  EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 0);  // connection code 5 leaves the plug weld
+  EXPECT_EQ(Form1->ComboBox6->ItemIndex(), 0);  // diameter index 9: the first diameter
+  EXPECT_EQ(Form1->Edit14->Text(), "1");
+  EXPECT_EQ(Form1->Edit19->Text(), "11");
+  EXPECT_EQ(ReactionFrameCountX, 1);
+  EXPECT_EQ(ReactionFrameCountY, 11);
+  EXPECT_TRUE(Form7->RadioButton1->Checked());
+  EXPECT_EQ(PageNumberPosition, 0);
+  EXPECT_FALSE(Form7->ComboBox1->Enabled());
+}
+
+TEST_F(DatafileApplyTagged, CoatingRowsFollowThePlate) {
+  Form1->ComboBox7->SetItemIndex(0);  // "めっき無し"
+  Open(TaggedFile("thin.kd10", "default.kd10", {{101, "10"}, {102, "2"}, {103, "109"}}));
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.0");
+  EXPECT_EQ(PlateThicknessCode, 10);
+  ASSERT_EQ(Form1->ComboBox7->Items().Count(), 7);
+  EXPECT_EQ(Form1->ComboBox7->Items()[0], "Z12");
+  EXPECT_EQ(Form1->ComboBox7->Text(), "Z27");
+  EXPECT_EQ(Form1->Edit99->Text(), "109");
+
+  Open(TaggedFile("thick.kd10", "default.kd10", {{101, "31"}, {102, "0"}, {103, "136"}}));
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.2");
+  ASSERT_EQ(Form1->ComboBox7->Items().Count(), 8);
+  EXPECT_EQ(Form1->ComboBox7->Items()[0], "めっき無し");
+  EXPECT_EQ(Form1->ComboBox7->ItemIndex(), 0);
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_EQ(Form1->Edit99->Text(), "136");
+}
+
+// Files named *.kdt keep the older deck codes; a code that names no deck leaves the deck on the
+// screen, and the rib height and plate code agree with it.
+TEST_F(DatafileApplyTagged, DeckCodesOfOlderFiles) {
+  Open(FixturePath("tagged_type600.kdt"));
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.2");
+  EXPECT_EQ(DeckHeight, 75);
+  EXPECT_EQ(PlateThicknessCode, 12);
+  EXPECT_EQ(PrintTitle, "旧形式の物件");
+  EXPECT_TRUE(Form7->RadioButton3->Checked());
+
+  Open(FixturePath("tagged_type500.kdt"));
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.6");
+  EXPECT_EQ(DeckHeight, 50);
+  EXPECT_EQ(PlateThicknessCode, 16);
+  EXPECT_FALSE(Form1->CheckBox1->Checked());
+  EXPECT_FALSE(Form1->Panel8->Visible());
+  EXPECT_EQ(Form1->Height(), 448);
+
+  // Code 32 in a *.kdt file names no deck there: the 50-mm deck of plate 1.6 stays.
+  const std::string kdt = TaggedFile("new_code.kdt", "default.kd10", {{101, "32"}});
+  Open(kdt);
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.6");
+  EXPECT_EQ(DeckHeight, 50);
+  EXPECT_EQ(PlateThicknessCode, 16);
+}
+
+// Reactions stored as set become the user's; without the mark the reactions in force stay and the
+// engine works them out again.
+TEST_F(DatafileApplyTagged, FrameReactionsAndTheirMark) {
+  FrameReactionsSet = 1;
+  FrameReactionY = ConfirmedReactionY = 111;
+  FrameReactionX = ConfirmedReactionX = 222;
+  Open(TaggedFile("unset.kd10", "tagged_type10.kd10", {{223, "0"}}));
+  EXPECT_EQ(FrameReactionsSet, 0);
+  EXPECT_EQ(FrameReactionsByEngine, 1);
+  EXPECT_EQ(FrameReactionY, 111);
+  EXPECT_EQ(FrameReactionX, 222);
+  EXPECT_EQ(ReactionFrameCountX, 11);
+  EXPECT_EQ(ReactionFrameCountY, 2);
+  EXPECT_EQ(FromScreen().FrameReactionsSet, 0);
+
+  Open(TaggedFile("set.kd10", "tagged_type10.kd10", {{221, "640"}, {222, "720"}}));
+  EXPECT_EQ(FrameReactionsSet, 1);
+  EXPECT_EQ(FrameReactionsByEngine, 0);
+  EXPECT_EQ(FrameReactionY, 640);
+  EXPECT_EQ(FrameReactionX, 720);
+  EXPECT_EQ(ConfirmedReactionY, 640);
+  EXPECT_EQ(ConfirmedReactionX, 720);
+  const CInputData saved = FromScreen();
+  EXPECT_EQ(saved.FrameReactionsSet, 1);
+  EXPECT_EQ(saved.FrameReactionY, 640);
+  EXPECT_EQ(saved.FrameReactionX, 720);
+}
+
+TEST_F(DatafileApplyTagged, PrintSettings) {
+  struct Case {
+    const char* position;
+    TRadioButton* TForm7::*button;
+    bool numbers;
+  } cases[] = {{"21", &TForm7::RadioButton6, true}, {"10", &TForm7::RadioButton2, true},
+               {"0", &TForm7::RadioButton1, false}};
+  for (const Case& c : cases) {
+    Open(TaggedFile("page.kd10", "tagged_type10.kd10", {{232, c.position}, {233, "0"}, {234, "4"}}));
+    EXPECT_TRUE((Form7->*c.button)->Checked()) << c.position;
+    EXPECT_EQ(PageNumberPosition, std::stoi(c.position));
+    EXPECT_EQ(Form7->ComboBox1->Enabled(), c.numbers) << c.position;
+    EXPECT_EQ(Form7->Edit2->Enabled(), c.numbers) << c.position;
+    EXPECT_EQ(Form7->UpDown2->Enabled(), c.numbers) << c.position;
+    EXPECT_EQ(Form7->ComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(StartPageText, "4");
+  }
+
+  // Remarks off and all empty: the memo holds no text at all, and the window is the short one.
+  std::map<int, std::string> blank = {{241, "0"}};
+  for (int tag = 242; tag <= 256; ++tag) blank[tag] = "remarks[";
+  Open(TaggedFile("blank.kd10", "tagged_type10.kd10", blank));
+  EXPECT_EQ(Form7->RichEdit1->Lines().Count(), 0);
+  EXPECT_EQ(Form7->RichEdit1->Text(), "");
+  EXPECT_FALSE(Form7->CheckBox1->Checked());
+  EXPECT_EQ(Form7->Height(), 244);
+  EXPECT_EQ(Form7->Label2->Top(), 180);
+  EXPECT_EQ(Form7->BitBtn1->Top(), 181);
+}
+
+// With the approximate unit weight the concrete above 100 mm weighs 1 kN/m³ more: here that lifts the
+// total load over 9800 N/m², so creep is offered and the file's choice is taken.
+TEST_F(DatafileApplyTagged, TotalLoadWithTheUnitWeightOfTheFile) {
+  // 2900 + 1000 + 250 mm × 24 kN/m³ = 9900 N/m²; exact (23) it would be 9650.
+  Open(TaggedFile("creep.kd10", "default.kd10", {{111, "350"}, {117, "14"}, {119, "19"}}));
+  EXPECT_DOUBLE_EQ(Form1->TotalLoad, 9900);
+  EXPECT_TRUE(Form1->GroupBox8->Enabled());
+  EXPECT_TRUE(Form1->RadioButton14->Checked());
+
+  Open(TaggedFile("exact.kd10", "default.kd10", {{111, "350"}, {117, "14"}, {119, "18"}}));
+  EXPECT_DOUBLE_EQ(Form1->TotalLoad, 9650);
+  EXPECT_FALSE(Form1->GroupBox8->Enabled());
+}
+
+}  // namespace
