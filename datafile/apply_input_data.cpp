@@ -65,10 +65,11 @@ void FitCoatingRowsToPlate(TForm1& form, int plate_item) {
   }
 }
 
-// Deck codes 10..12 (rib 50) and 30..32 (rib 75), plate by the last digit. false for another code.
+// Deck codes 10..12 (rib 50) and 30..32 (rib 75), plate by the last digit. Any other code still picks
+// the rib by its size (below 20: 50 mm) but names no plate: false.
 bool ApplyCurrentDeckCode(TForm1& form, int code) {
-  if (!IsCurrentDeckCode(code)) return false;
   (code < 20 ? form.RadioButton1 : form.RadioButton3)->SetChecked(true);
+  if (!IsCurrentDeckCode(code)) return false;
   const int plate_item = code % 10;
   SetPlate(form, plate_item);
   FitCoatingRowsToPlate(form, plate_item);
@@ -83,8 +84,8 @@ bool ApplyOldDeckCode(TForm1& form, int code) {
   return true;
 }
 
-// A deck code that names no deck leaves the deck on the screen; the rib height and plate code then
-// follow the screen, not the defaults the reader fell back on.
+// A deck code that names no deck leaves the deck (or, for the current codes, the plate) on the screen;
+// the rib height and plate code then follow the screen, not the defaults the reader fell back on.
 void ApplyDeck(TForm1& form, int code, bool old_codes) {
   const bool applied = old_codes ? ApplyOldDeckCode(form, code) : ApplyCurrentDeckCode(form, code);
   if (applied) return;

@@ -102,6 +102,8 @@ void TForm1::LoadData() {
     CInputData data;
     if (!ReadInputData(data, Form6->Memo1->Lines().List(), DataFilePath)) {
       RestoreIdentity(*this);
+      // Without a current file the caption says that no data was loaded, in the refusal's own words.
+      if (DataFilePath.empty()) SetCaption(kNoDataLoadedCaption);
       ::ShowMessage(kOldLayoutRefusal);
       return;
     }

@@ -17,6 +17,8 @@
 class TForm1;
 
 inline constexpr const char* kOldLayoutRefusal = "本ヴァージョンでは、ver6.0以降は対応していません。";
+// The main window's caption after a refused file when no data file stays current.
+inline constexpr const char* kNoDataLoadedCaption = "KZ check [ データ読込無し ]";
 inline constexpr const char* kUnreadableDataFile = "このファイルはデータファイルとして読み込めませんでした。";
 inline constexpr const char* kUnsavedChangesQuestion = "データが編集されています。\n閉じる前に保存しますか？";
 inline constexpr const char* kUnsavedChangesCaption = "確認";
