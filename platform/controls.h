@@ -370,6 +370,7 @@ class TMaskEdit : public TEdit {
   void StoreEdit(const std::u32string& edit);
   int NextInputSlot(int from) const;
   int PrevInputSlot(int from) const;
+  void BlankSelectedSlots(std::u32string& edit, int start, int len) const;
   std::string mask_source_;
   std::vector<Slot> slots_;
   bool keep_literals_ = true;

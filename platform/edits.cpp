@@ -427,6 +427,12 @@ void TMaskEdit::InsertChar(char16_t ch) {
   le->setCursorPosition(next < 0 ? slot + 1 : next);
 }
 
+// Turns every input position of the selection [start, start + len) into the blank character.
+void TMaskEdit::BlankSelectedSlots(std::u32string& edit, int start, int len) const {
+  for (int k = start; k < start + len && k < static_cast<int>(slots_.size()); ++k)
+    if (!slots_[static_cast<size_t>(k)].literal) edit[static_cast<size_t>(k)] = blank_;
+}
+
 void TMaskEdit::Backspace() {
   if (slots_.empty()) {
     TEdit::Backspace();
@@ -436,8 +442,7 @@ void TMaskEdit::Backspace() {
   auto [start, len] = Selection(le);
   std::u32string edit = edit_;
   if (len > 0) {
-    for (int k = start; k < start + len && k < static_cast<int>(slots_.size()); ++k)
-      if (!slots_[static_cast<size_t>(k)].literal) edit[static_cast<size_t>(k)] = blank_;
+    BlankSelectedSlots(edit, start, len);
     StoreEdit(edit);
     le->setCursorPosition(start);
     return;
@@ -458,8 +463,7 @@ void TMaskEdit::DeleteForward() {
   auto [start, len] = Selection(le);
   std::u32string edit = edit_;
   if (len > 0) {
-    for (int k = start; k < start + len && k < static_cast<int>(slots_.size()); ++k)
-      if (!slots_[static_cast<size_t>(k)].literal) edit[static_cast<size_t>(k)] = blank_;
+    BlankSelectedSlots(edit, start, len);
   } else {
     const int slot = NextInputSlot(start);
     if (slot < 0) return;

@@ -334,7 +334,7 @@ std::vector<Expectation> ExpectedTexts() {
   std::vector<Expectation> e;
   auto add = [&](std::vector<std::string> pieces) { e.push_back({std::move(pieces)}); };
 
-  // Title and design specification.
+  // Title and design conditions.
   std::string coating = f->ComboBox7->Items().Strings(f->ComboBox7->ItemIndex());
   add({"KZ20 -" + IntToStr(DeckHeight) + " -" + IntToStr(PlateThicknessCode) +
        (coating == "他[めっき]" ? std::string() : " (" + coating + ")") + " ］"});
