@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils xvfb xauth imagemagick
+  poppler-utils xvfb xauth xdotool imagemagick
 )
 
 missing=()
