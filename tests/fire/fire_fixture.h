@@ -75,6 +75,8 @@ inline void EnterAndCalculate(const Design& d) {
   EnsureFireWindows();
   ScriptedUi script;
   TForm1* f = Form1;
+  // A length left unreadable by an earlier case would stop the stud handlers below.
+  f->Edit8->SetText(d.stud_length);
   (d.deck == 75 ? f->RadioButton3 : f->RadioButton1)->SetChecked(true);
   f->ComboBox4->SetItemIndex(d.plate_index);
   f->ComboBox4Change(nullptr);
