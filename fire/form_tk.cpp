@@ -57,26 +57,26 @@ TTabSheet* TFormTK::MakePage(const std::string& name, bool fireRebar) {
   box->SetBrushColor(kTitleBoxColor);
   box->SetPenColor(kTitleBoxColor);
   auto* title = new TLabel(page, name + "Title");
-  title->SetCaption("耐火認定のチェック");
   title->Font().SetName(kPGothic);
   title->Font().SetHeight(-16);
   title->Font().SetBold(true);
   title->Font().SetColor(clWhite);
+  title->SetCaption("耐火認定のチェック");
   title->SetLeft(18);
   title->SetTop(12);
   next_y_ = 44;
   if (fireRebar) {
-    auto* rebar = new TLabel(page, name + "FireRebar");
-    rebar->SetCaption("耐火補強筋[有り]");
-    rebar->Font().SetName(kPGothic);
-    rebar->Font().SetHeight(-13);
-    rebar->Font().SetBold(true);
-    rebar->Font().SetColor(kYellow);
     // Yellow reads on the dark title colour: a small dark band under the title box.
     auto* band = new TShape(page, name + "FireRebarBand");
     band->SetBounds(6, 38, 130, 20);
     band->SetBrushColor(kTitleBoxColor);
     band->SetPenColor(kTitleBoxColor);
+    auto* rebar = new TLabel(page, name + "FireRebar");
+    rebar->Font().SetName(kPGothic);
+    rebar->Font().SetHeight(-13);
+    rebar->Font().SetBold(true);
+    rebar->Font().SetColor(kYellow);
+    rebar->SetCaption("耐火補強筋[有り]");
     rebar->SetLeft(14);
     rebar->SetTop(41);
     next_y_ = 64;
@@ -86,11 +86,11 @@ TTabSheet* TFormTK::MakePage(const std::string& name, bool fireRebar) {
 
 TLabel* TFormTK::AddHeading(TTabSheet* page, const std::string& name, const std::string& text) {
   auto* label = new TLabel(page, name);
-  label->SetCaption(text);
   label->Font().SetName(kPGothic);
   label->Font().SetHeight(-13);
   label->Font().SetBold(true);
   label->Font().SetColor(kTextColor);
+  label->SetCaption(text);
   label->SetLeft(14);
   label->SetTop(next_y_);
   next_y_ += kRowPitch;

@@ -1,6 +1,8 @@
 #include "sheet/form3.h"
 
 #include "app/form1.h"
+#include "fire/fire_check.h"
+#include "fire/form_tk.h"
 #include "platform/application.h"
 #include "sheet/form7.h"
 #include "sheet/pages.h"
@@ -153,6 +155,7 @@ TForm3::TForm3() : TForm("Form3") {
   N3->OnClick = [this](TObject* s) { N3Click(s); };
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   N4->OnClick = [this](TObject* s) { N4Click(s); };
+  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
   ScrollBox1->OnMouseWheel = [this](TObject* s, TShiftState sh, int d, TPoint p, bool& h) {
@@ -259,6 +262,11 @@ void TForm3::SpeedButton1Click(TObject*) {
 }
 
 void TForm3::N4Click(TObject*) { Form7->Show(); }
+
+void TForm3::SpeedButton4Click(TObject*) {
+  RunFireCheck();
+  FormTK->ShowModal();
+}
 
 void TForm3::FormShow(TObject*) {
   const bool horizontal = Form1->CheckBox1->Checked();
