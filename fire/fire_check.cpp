@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
 #include "fire/fire_conditions.h"
@@ -50,18 +51,10 @@ bool Shoring() { return Form1->RadioButton6->Checked(); }
 bool MeshPhi6() { return std::fabs(CrackRebarArea - 0.28) < 1e-9; }
 bool MeshPhi6At150() { return MeshPhi6() && CrackRebarPitch == 15; }
 
-Connection ConnectionType() {
-  if (!OnShow(Form1->ComboBox5)) return kUnknown;
-  switch (Form1->ComboBox5->ItemIndex()) {
-    case 0:
-      return kPlugWeld;
-    case 1:
-      return kHeadedStud;
-    case 2:
-      return kShotPin;
-    default:
-      return kUnknown;
-  }
+int ConnectionType() {
+  if (!OnShow(Form1->ComboBox5)) return kConnectionUnknown;
+  const int type = Form1->ComboBox5->ItemIndex();
+  return type == kPlugWeld || type == kHeadedStud || type == kShotPin ? type : kConnectionUnknown;
 }
 
 bool PitchesTaken() { return Form1->CheckBox1->Checked(); }
@@ -167,7 +160,7 @@ bool AssociationApplies(int index) {
 
 bool MakerApplies(int index) { return FireCertStates[index] == 2; }
 
-bool FireRebarPresent() { return Form1->BitBtn10->Caption() != "耐火補強筋-無 "; }
+bool FireRebarPresent() { return Form1->BitBtn10->Caption() != kFireRebarOffCaption; }
 
 void ScanCertificateTable(const TMemo* memo, int lineCount, int kind) {
   const int lines = std::min(lineCount, memo->Lines().Count());
@@ -203,8 +196,7 @@ void CheckFireSpec1() {
   if (!Form1->CheckBox1->Checked()) {
     FireStudAdvice = -1;
   } else if (L > 340) {
-    const fc::Connection connection = fc::ConnectionType();
-    if (connection != fc::kHeadedStud)
+    if (fc::ConnectionType() != kHeadedStud)
       FireStudAdvice = 1;
     else if (fc::StudDiameter13() || JointSpacingX > 300 || JointSpacingY > 300)
       FireStudAdvice = 2;
@@ -289,6 +281,11 @@ void ShowFireSpec1() {
   FormTK->Label6->SetCaption(FirePanelAdvice());
 }
 
+void ShowFirePanel() {
+  EnsureFireWindows();
+  FormTK->ShowModal();
+}
+
 void RunFireCheck() {
   EnsureFireWindows();
   FireExcessWeight = ConcreteThickness > 100 ? SlabSelfWeightConstruction - SlabSelfWeight : 0.0;
@@ -316,7 +313,7 @@ void RunFireCheck() {
   // Reference: the permissible load of the 2-hour formula certificates for a heavy slab on studs.
   const double L = fc::Span();
   const bool spanFits = fc::SimpleSupport() ? L <= 320 : L <= 360;
-  if (deck75 && Form1->ComboBox5->ItemIndex() == 1 && SlabSelfWeight + SuperimposedLoad > 7999 && spanFits) {
+  if (deck75 && Form1->HeadedStudsChosen() && SlabSelfWeight + SuperimposedLoad > 7999 && spanFits) {
     FormTK->Label7->SetCaption("参考/ " + FloatToStr(L / 100) + "ｍ");
     FormTK->Label12->SetCaption(FormatFloat("####0.#", FirePermissibleLoad));
   }

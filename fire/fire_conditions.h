@@ -19,9 +19,11 @@ bool MeshPhi6At150();
 // The crack-control bar is a φ6 mesh (either pitch).
 bool MeshPhi6();
 
-enum Connection { kPlugWeld = 0, kHeadedStud = 1, kShotPin = 2, kUnknown = -1 };
-// The connection to the steel beams, kUnknown while its field is not on show.
-Connection ConnectionType();
+// A connection that cannot be read.
+inline constexpr int kConnectionUnknown = -1;
+// The connection to the steel beams (kPlugWeld, kHeadedStud or kShotPin of design_conventions.h),
+// kConnectionUnknown while its field is not on show.
+int ConnectionType();
 // The horizontal-load check is on, so the engine took the connection pitches.
 bool PitchesTaken();
 // The pitch across the deck (Py) is at most 300 mm; false while the pitches were not taken.

@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
 #include "fire/fire_check.h"
@@ -25,7 +26,7 @@ void Set(int state, bool applies) { FireCertStates[state] = applies ? 2 : 0; }
 // Load of the formula certificates: the slab's own weight and the superimposed load.
 double SlabLoad() { return SlabSelfWeight + SuperimposedLoad; }
 
-bool Studs() { return fc::ConnectionType() == fc::kHeadedStud; }
+bool Studs() { return fc::ConnectionType() == kHeadedStud; }
 
 // The stud rule of ③, ④ and ③R: headed studs of 16 mm or more, at least 110 mm long.
 bool Studs16Long110() { return Studs() && fc::StudDiameter16OrMore() && fc::StudLengthAtLeast(110); }
@@ -51,10 +52,10 @@ void CheckFireSpec2() {
   const double w2 = LiveLoad + FinishLoad + FireExcessWeight;
   const int t1 = CompositeThickness;
   const int t = ConcreteThickness;
-  const fc::Connection connection = fc::ConnectionType();
-  const bool weld = connection == fc::kPlugWeld;
-  const bool pin = connection == fc::kShotPin;
-  const bool studs = connection == fc::kHeadedStud;
+  const int connection = fc::ConnectionType();
+  const bool weld = connection == kPlugWeld;
+  const bool pin = connection == kShotPin;
+  const bool studs = connection == kHeadedStud;
   if (DeckHeight == 50) {
     // Plug welds or pins, or studs at least 80 long (the stud length is read only for studs).
     const bool anyConnection80 = weld || pin || (studs && fc::StudLengthAtLeast(80));

@@ -1,8 +1,6 @@
 #include "sheet/form3.h"
 
 #include "app/form1.h"
-#include "fire/fire_check.h"
-#include "fire/form_tk.h"
 #include "platform/application.h"
 #include "sheet/form7.h"
 #include "sheet/pages.h"
@@ -184,6 +182,8 @@ SheetTarget TForm3::HorizontalSheetTarget(TCanvas* screenCanvas) {
 }
 
 void TForm3::N1Click(TObject*) {
+  // The fire appendix and the fire panel show the verdicts of the design as it is printed.
+  RunFireCheck();
   PreparePrintLayoutFlags();
   PrintDialog1->SetOptions(0);
   if (!PrintDialog1->Execute()) return;
@@ -275,7 +275,7 @@ void TForm3::N4Click(TObject*) { Form7->Show(); }
 
 void TForm3::SpeedButton4Click(TObject*) {
   RunFireCheck();
-  FormTK->ShowModal();
+  ShowFirePanel();
 }
 
 void TForm3::FormShow(TObject*) {
