@@ -16,6 +16,7 @@
 #include "fire/form_tk.h"
 #include "platform/application.h"
 #include "platform/text.h"
+#include "sheet/sheets.h"
 
 int FireCertStates[kFireCertCount] = {};
 double FireExcessWeight = 0;

@@ -5,6 +5,7 @@
 #include "engine/shared_state.h"
 #include "fire/fire_check.h"
 #include "sheet/output.h"
+#include "sheet/sheets.h"
 
 namespace {
 

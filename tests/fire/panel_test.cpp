@@ -56,9 +56,10 @@ TEST_F(FirePanel, OpensFromTheResultWindowOnEachPage) {
         {&TFormTK::Label16, "単純/連続：FP120FL-B112 [ ○ ]"},
         {&TFormTK::Label22, "連続支持 ：FP120FL-B111 [ ○ ]"}},
        "   適合[○]  不適[×]", "", ""},
-      // 75-mm deck, 100 mm, 300 cm, studs 19 × 110, D10, live 5000: w1 6000 > 5400 × (340/300)² = 6936?
-      // No: 6000 ≤ 6936 → A001/A002 by the table ("C 1 340 80", "C 2 340 90"). ③ P = 131600 / 9 =
-      // 14622.2, the reference line shows it.
+      // 75-mm deck, 100 mm, 300 cm, studs 19 × 110, D10, live 5000: w1 = 6000 ≤ 5400 × (340/300)² =
+      // 6936 → A001/A002 by the table ("C 1 340 80", "C 2 340 90"). ② w2 = 6000 is above B104's 5400
+      // and B105's 3500, B106 ends at 250 cm: ×. ③ P = 131600 / 9 = 14622.2 above the slab's load, and the reference
+      // line shows it.
       {"75-mm deck",
        [](Design& d) {
          d.deck = 75; d.thickness = 100; d.span = 3000; d.diameter_index = 2; d.stud_length = "110";
