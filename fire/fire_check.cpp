@@ -117,7 +117,7 @@ bool ParseInt(std::string_view s, int& v) {
 }
 
 // Reads a data row: a concrete word and five whole numbers (the last, a load, is not used). False for a
-// row that does not read so; such a row never applies.
+// row that does not read so; such a row, like one of other hours than 1 or 2, never applies.
 bool ReadRow(std::string_view line, CertificateRow& row) {
   const auto f = Fields(line, 6);
   if (f.size() < 6) return false;
@@ -171,7 +171,7 @@ void ScanCertificateTable(const TMemo* memo, int lineCount, int kind) {
     const auto first = Fields(line, 1);
     if (!first.empty() && first[0] == "DATA_END") break;
     CertificateRow row;
-    if (!ReadRow(line, row)) continue;
+    if (!ReadRow(line, row) || (row.hours != 1 && row.hours != 2)) continue;
     const bool concreteFits = (row.concrete == "C" && fc::NormalConcrete()) || (row.concrete == "LC" && !fc::NormalConcrete());
     if (!concreteFits || fc::Span() > row.span || row.thickness > ConcreteThickness) continue;
     const bool meshConflict = (row.mesh == 100 && fc::MeshPhi6At150()) || (row.mesh == 0 && fc::MeshPhi6());

@@ -157,7 +157,7 @@ TEST(FireAssociation, TheScanIsBoundedAndSkipsRowsItCannotRead) {
     int state0;
   } cases[] = {
       {"unreadable rows, then a good one, no end marker",
-       {"C 1 abc 80 150 0", "C 1 300 80", "C  1 300 80 150 99999999999", "C 1 300 80 150 0"}, 50, 2},
+       {"C 1 abc 80 150 0", "C 1 300 80", "C  1 300 80 150 99999999999", "C 3 300 80 150 0", "C 1 300 80 150 0"}, 50, 2},
       {"the end marker stops the scan", {"DATA_END", "C 1 300 80 150 0"}, 2, 0},
       {"the line count stops the scan", {";", "C 1 300 80 150 0"}, 1, 0},
       {"empty table", {}, 8, 0},
