@@ -9,6 +9,8 @@
 
 #include "app/form1.h"
 #include "datafile/form6.h"
+#include "fire/form10.h"
+#include "fire/form_tk.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/os.h"
@@ -34,15 +36,21 @@ void CreateProgramWindows() {
   Application->SetShowMainForm(false);
   Application->CreateForm(Form1);
   Application->CreateForm(Form3);
+  Application->CreateForm(FormTK);
   Application->CreateForm(Form6);
   Application->CreateForm(Form7);
+  Application->CreateForm(Form10);
 }
 
 void DestroyProgramWindows() {
+  delete Form10;
+  Form10 = nullptr;
   delete Form7;
   Form7 = nullptr;
   delete Form6;
   Form6 = nullptr;
+  delete FormTK;
+  FormTK = nullptr;
   delete Form3;
   Form3 = nullptr;
   if (Application->MainForm() == Form1) Application->SetMainForm(nullptr);

@@ -2,8 +2,12 @@
 // device (the cost of the device alone):
 //  - the calculate command from the click to the drawn image: input checks, busy popup, engine, and
 //    the vertical sheet on the result window's image (showing the window is not counted);
-//  - printing the vertical sheet to a PDF file at 600 dpi.
-// Reported time: the path itself; counter "replay_ms" the replay, "ratio" path / replay.
+//  - printing the vertical sheet to a PDF file at 600 dpi, the fire check that the print command runs
+//    first included, also with the fire appendix.
+// Reported time: the path itself; counter "replay_ms" the replay, "ratio" path / replay. Counter
+// "fire_check_ms" is the fire check's own time: part of the print path; after the calculation, the
+// time the result window's fire-check button adds before its panel shows. A last entry sets the fire
+// check alone against the engine's calculation of the same design.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -23,6 +27,8 @@
 #include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
+#include "sheet/print_settings.h"
+#include "sheet/sheets.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {
@@ -65,6 +71,7 @@ void BM_SheetCalculateToImage(benchmark::State& state) {
   ScriptedUi ui;
   double replay = 0;
   double path = 0;
+  double fire = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     if (!Form1->CheckInputs()) state.SkipWithError("the inputs were refused");
@@ -73,6 +80,8 @@ void BM_SheetCalculateToImage(benchmark::State& state) {
       DrawCalculationSheets(RunEngine);
     }
     const auto t1 = Clock::now();
+    RunFireCheck();
+    fire += Seconds(t1, Clock::now());
 
     // The same drawing recorded, then replayed onto the image's own device.
     RecorderDevice* recorder = nullptr;
@@ -91,22 +100,30 @@ void BM_SheetCalculateToImage(benchmark::State& state) {
   }
   state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = replay > 0 ? path / replay : 0;
+  state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SheetCalculateToImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_SheetPrintToPdf600(benchmark::State& state) {
+// The print command's work from its fire check to the closed document (the dialog left out), with or
+// without the fire appendix; the appendix is printed for a design with the horizontal-load check on.
+void PrintToPdf600(benchmark::State& state, bool fireAppendix) {
   ProgramWindows windows;
   ScriptedUi ui;
+  if (fireAppendix) Form1->CheckBox1->SetChecked(true);
   RunEngine();
+  PrintWithFireAppendix = fireAppendix ? 1 : 0;
   QTemporaryDir out;
   const std::string pdf = out.filePath("sheet.pdf").toStdString();
   TPrinter* printer = Printer();
   double replay = 0;
   double path = 0;
+  double fire = 0;
   for (auto _ : state) {
     printer->SetResolution(600);
     printer->SetPdfOutput(pdf);
     const auto t0 = Clock::now();
+    RunFireCheck();
+    fire += Seconds(t0, Clock::now());
     PageCounter = 1;
     PreparePrintLayoutFlags();
     SheetOutputMode = 2;
@@ -134,7 +151,36 @@ void BM_SheetPrintToPdf600(benchmark::State& state) {
   }
   state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = replay > 0 ? path / replay : 0;
+  state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
+  PrintWithFireAppendix = 0;
 }
+
+void BM_SheetPrintToPdf600(benchmark::State& state) { PrintToPdf600(state, false); }
+void BM_SheetPrintWithFireAppendixToPdf600(benchmark::State& state) { PrintToPdf600(state, true); }
 BENCHMARK(BM_SheetPrintToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SheetPrintWithFireAppendixToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The fire check alone on a design with the horizontal-load check on, against the engine's calculation
+// of the same design; counter "engine_ms" the calculation, "ratio" check / calculation.
+void BM_FireCheckAfterCalculation(benchmark::State& state) {
+  ProgramWindows windows;
+  ScriptedUi ui;
+  Form1->CheckBox1->SetChecked(true);
+  double engine = 0;
+  double fire = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    RunEngine();
+    const auto t1 = Clock::now();
+    RunFireCheck();
+    const auto t2 = Clock::now();
+    state.SetIterationTime(Seconds(t1, t2));
+    engine += Seconds(t0, t1);
+    fire += Seconds(t1, t2);
+  }
+  state.counters["engine_ms"] = benchmark::Counter(engine * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = engine > 0 ? fire / engine : 0;
+}
+BENCHMARK(BM_FireCheckAfterCalculation)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

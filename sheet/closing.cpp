@@ -7,6 +7,7 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/sheets.h"
 
 TVerticalJudgement VerticalJudgement;
 THorizontalJudgement HorizontalJudgement;
@@ -43,7 +44,7 @@ void DrawFireAppendixEnd() {
   LineText = kSignificantFiguresNote;
   DrawLineText(OriginX + MmToPx(41), OriginY - MmToPx(3.1));
   DrawLine(OriginX, OriginY, OriginX + MmToPx(174), OriginY);
-  // The fire-suitability summary of the fire check follows the rule here once that check is built.
+  DrawFireSuitabilitySummary();
   TrackPen();
   SetFontSize(9);
   DrawLine(OriginX, CurY + MmToPx(4), OriginX + MmToPx(174), CurY + MmToPx(4));

@@ -155,6 +155,7 @@ TForm3::TForm3() : TForm("Form3") {
   N3->OnClick = [this](TObject* s) { N3Click(s); };
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   N4->OnClick = [this](TObject* s) { N4Click(s); };
+  SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& c) { FormCloseQuery(s, c); };
   ScrollBox1->OnMouseWheel = [this](TObject* s, TShiftState sh, int d, TPoint p, bool& h) {
@@ -181,6 +182,8 @@ SheetTarget TForm3::HorizontalSheetTarget(TCanvas* screenCanvas) {
 }
 
 void TForm3::N1Click(TObject*) {
+  // The fire appendix and the fire panel show the verdicts of the design as it is printed.
+  RunFireCheck();
   PreparePrintLayoutFlags();
   PrintDialog1->SetOptions(0);
   if (!PrintDialog1->Execute()) return;
@@ -269,6 +272,11 @@ void TForm3::SpeedButton1Click(TObject*) {
 }
 
 void TForm3::N4Click(TObject*) { Form7->Show(); }
+
+void TForm3::SpeedButton4Click(TObject*) {
+  RunFireCheck();
+  ShowFirePanel();
+}
 
 void TForm3::FormShow(TObject*) {
   const bool horizontal = Form1->CheckBox1->Checked();

@@ -70,6 +70,7 @@ class TForm3 : public TForm {
   void N3Click(TObject* Sender);
   void SpeedButton1Click(TObject* Sender);
   void N4Click(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
   void FormShow(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void ScrollBox1MouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled);

@@ -9,3 +9,12 @@
 // The vertical-load sheet (vertical/vertical_sheet.cpp): on the target's screen image with
 // SheetOutputMode 1, on the printer as one document with SheetOutputMode 2.
 void DrawVerticalSheet(const SheetTarget& target);
+
+// The fire-resistance certificate check (fire/): judges the design on the screen for every certificate
+// and writes the marks into its result panel. The print command runs it before every print.
+void RunFireCheck();
+// Shows the fire check's result panel modally.
+void ShowFirePanel();
+// The fire appendix of the printed vertical sheet (fire/), drawn by the closing block in place of the
+// judgement box after the fire check has run.
+void DrawFireSuitabilitySummary();

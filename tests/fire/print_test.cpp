@@ -1,0 +1,180 @@
+// The result window's print commands with the fire check: every print runs the check first; a print
+// with the appendix carries the verdicts on paper, read back from the PDF.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+#include "fire/fire_check.h"
+#include "fire/form_tk.h"
+#include "platform/printer.h"
+#include "sheet/calculation_view.h"
+#include "sheet/form3.h"
+#include "sheet/output.h"
+#include "sheet/print_settings.h"
+#include "tests/fire/fire_fixture.h"
+
+namespace {
+
+using namespace firetest;
+
+// Blanks, ideographic spaces included, left out: the PDF's text keeps the words of a line in their
+// order but not the widths between them (nor every narrow blank).
+std::string Collapse(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.remove(QChar(0x3000));
+  s.remove(' ');
+  return s.toStdString();
+}
+
+// The printed text, line by line as laid out on the page, without blanks.
+std::string PdfText(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!p.waitForFinished(60000)) return {};
+  return Collapse(p.readAllStandardOutput().toStdString());
+}
+
+// True when the printed text holds `expected` (blanks left out the same way).
+bool Printed(const std::string& text, const std::string& expected) {
+  return text.find(Collapse(expected)) != std::string::npos;
+}
+
+QString SnapshotDir() { return qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR"); }
+
+class FirePrint : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureFireWindows();
+    TPrintDialog::ClearQueuedAnswers();
+    PrintWithFireAppendix = 0;
+    pdf_ = dir_.filePath("kz.pdf").toStdString();
+  }
+  void TearDown() override {
+    TPrintDialog::ClearQueuedAnswers();
+    PrintWithFireAppendix = 0;
+    Form3->Hide();
+    Form1->Hide();
+  }
+  // The design calculated and the result window shown, as after the calculate command.
+  void Calculate(const Design& d) {
+    EnterAndCalculate(d);
+    Form1->Show();
+    ShowCalculationSheets();
+  }
+  // Clears what an earlier check left, so that a print that skipped the check would show.
+  static void ForgetVerdicts() {
+    for (int& s : FireCertStates) s = -1;
+    FireStudAdvice = 99;
+    FormTK->Label23->SetCaption("");
+    FormTK->Label6->SetCaption("");
+  }
+  QTemporaryDir dir_;
+  std::string pdf_;
+};
+
+TEST_F(FirePrint, WithTheAppendixTheVerdictsArePrinted) {
+  Calculate(Design{});
+  ForgetVerdicts();
+  TPrintDialog::QueuePrintToPdf(pdf_, 600);
+  ScriptedUi ui;
+  QTest::mouseClick(Form3->SpeedButton7->Widget(), Qt::LeftButton);  // "印刷(耐火付)"
+  EXPECT_TRUE(ui->messages.empty()) << (ui->messages.empty() ? "" : ui->messages[0].text);
+  ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf_)));
+  EXPECT_EQ(PrintWithFireAppendix, 1);
+  const std::string text = PdfText(pdf_);
+  for (const char* expected :
+       {"《 耐火認定適応の可否 》", "適合[○]", "不適[×]", "FP060FL-A001 [ ○ ]　　FP120FL-A002 [ × ]",
+        "FP060FL-B101 [ ○ ]　　FP060FL-B102 [ × ]　　FP060FL-B103 [ ○ ]", "FP120FL-B112 [ ○ ]　　FP120FL-B111 [ ○ ]",
+        "耐火認定の適否については、弊社カタログ・設計マニュアル等で必ず詳細のご確認をお願いします。",
+        "ＺＥＬＭＯ建材株式会社"})
+    EXPECT_TRUE(Printed(text, expected)) << expected;
+  // The appendix takes the place of the judgement box.
+  EXPECT_FALSE(Printed(text, "《 判　　定 》"));
+  EXPECT_EQ(FireCertStates[0], 2);
+  EXPECT_EQ(FormTK->Label23->Caption(), "連続支持 ：FP060FL-A001 [ ○ ]");
+  if (!SnapshotDir().isEmpty()) {
+    const QString copy = QDir(SnapshotDir()).filePath("fire_print.pdf");
+    QFile::remove(copy);
+    QFile::copy(QString::fromStdString(pdf_), copy);
+  }
+}
+
+// A note other than the legend reaches the paper too: 75-mm deck with reinforcement, continuous
+// support, where the simple-support certificates print ×.
+TEST_F(FirePrint, TheNoteAndTheOtherSupportPrinted) {
+  Design d;
+  d.deck = 75;
+  d.thickness = 90;
+  d.span = 3500;
+  d.rebar_button = 10;  // φ6-150 conflicts with the 1-hour row "C 1 360 90 100"
+  d.diameter_index = 2;
+  d.stud_length = "110";
+  d.pitch_y = "200";
+  Calculate(d);
+  TPrintDialog::QueuePrintToPdf(pdf_, 600);
+  ScriptedUi ui;
+  ASSERT_TRUE(Form3->N2->UserClick());  // the menu's "印刷(耐火付)"
+  const std::string text = PdfText(pdf_);
+  EXPECT_TRUE(Printed(text, "溶接金網は耐火内容を確認して下さい")) << text;
+  EXPECT_TRUE(Printed(text, "FP060FL-A001 [ × ]　　FP120FL-A002 [ × ]"));
+}
+
+// A print without the appendix still runs the check (the panel shows the verdicts of the printed
+// design) and prints the judgement box; the menu's print repeats the last command's choice.
+TEST_F(FirePrint, WithoutTheAppendixTheCheckStillRuns) {
+  Calculate(Design{});
+  ForgetVerdicts();
+  TPrintDialog::QueuePrintToPdf(pdf_, 600);
+  ScriptedUi ui;
+  QTest::mouseClick(Form3->SpeedButton2->Widget(), Qt::LeftButton);  // "印刷"
+  EXPECT_TRUE(ui->messages.empty());
+  EXPECT_EQ(FireCertStates[0], 2);
+  EXPECT_EQ(FireCertStates[1], 0);
+  EXPECT_EQ(FireStudAdvice, 0);
+  EXPECT_EQ(FormTK->Label23->Caption(), "連続支持 ：FP060FL-A001 [ ○ ]");
+  EXPECT_EQ(FormTK->Label6->Caption(), "   適合[○]  不適[×]");
+  const std::string text = PdfText(pdf_);
+  EXPECT_TRUE(Printed(text, "《 判　　定 》"));
+  EXPECT_FALSE(Printed(text, "耐火認定適応の可否"));
+
+  // A cancelled dialog still leaves the check done.
+  ForgetVerdicts();
+  TPrintDialog::QueueCancel();
+  ASSERT_TRUE(Form3->N1->UserClick());
+  EXPECT_EQ(FireCertStates[0], 2);
+}
+
+// Fields that the check cannot read never stop a print: the horizontal check switched off after the
+// calculation (its block hidden) and a stud length that is not a number.
+TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
+  Calculate(Design{});
+  {
+    ScriptedUi quiet;
+    Form1->Edit8->SetText("abc");  // the stud handler complains about the text itself
+    Form1->CheckBox1->SetChecked(false);
+  }
+  TPrintDialog::QueuePrintToPdf(pdf_, 600);
+  PrintWithFireAppendix = 1;  // as left by an earlier "印刷(耐火付)"
+  ScriptedUi ui;
+  ASSERT_TRUE(Form3->N1->UserClick());
+  EXPECT_TRUE(ui->messages.empty()) << (ui->messages.empty() ? "" : ui->messages[0].text);
+  ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf_)));
+  EXPECT_EQ(FireStudAdvice, -1);
+  EXPECT_EQ(FireCertStates[8], 0);   // B103 needs the studs
+  EXPECT_EQ(FireCertStates[14], 0);  // B112 too
+  EXPECT_EQ(FormTK->Label6->Caption(), "要確認→鉄骨梁の場合、スタッド使用");
+  const std::string text = PdfText(pdf_);
+  EXPECT_TRUE(Printed(text, "《 耐火認定適応の可否 》"));
+  EXPECT_TRUE(Printed(text, "FP060FL-B101 [ × ]　　FP060FL-B102 [ × ]　　FP060FL-B103 [ × ]"));
+  ScriptedUi restore;
+  Form1->CheckBox1->SetChecked(true);
+  Form1->Edit8->SetText("100");
+}
+
+}  // namespace
