@@ -2,53 +2,32 @@
 
 #include <cmath>
 
+#include "sheet/formula.h"
 #include "sheet/output.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/sheet_frame.h"
+#include "sheet/verdict.h"
 
 namespace hsheet {
 
-bool OnScreen() { return SheetOutputMode == 1; }
-int PenX() { return SheetCanvas->PenPos().x; }
-
-void DrawAt(double xMm, const std::string& text) {
-  LineText = text;
-  DrawLineText(ColumnX(xMm), LineY());
-}
-
-void NewLineAt(double xMm, const std::string& text) {
-  LineCursor += LinePitch;
-  DrawAt(xMm, text);
-}
-
 void StartLine(double xMm, const std::string& text) {
-  NewLineAt(xMm, text);
+  formula::NewLineAt(xMm, text);
   TrackPen();
   BaselineY = CurY;
 }
 
 void PieceAt(int x, const std::string& text) {
-  LineText = text;
-  DrawLineText(x, BaselineY);
-  TrackPen();
-}
-
-void Piece(const std::string& text) { PieceAt(PenX(), text); }
-
-void Sub(const std::string& text) {
-  TrackPen();
-  DrawSubscriptText(text, BaseFontSize);
+  CurX = x;
+  formula::Piece(text);
 }
 
 FractionEnds Fraction(const std::string& numerator, const std::string& denominator,
                       const std::string& numeratorExponent, DenominatorPlace place,
                       const std::string& denominatorExponent) {
-  FractionEnds ends;
-  const int numeratorY = BaselineY - MmToPx(LinePitch / 2);
+  const int numeratorY = BaselineY - MmToPx(formula::HalfPitch());
   FractionLeftX = CurX;
-  LineText = numerator;
-  DrawLineText(FractionLeftX, numeratorY);
+  DrawTextAt(FractionLeftX, numeratorY, numerator);
   if (!numeratorExponent.empty()) DrawSuperscriptText(numeratorExponent, 6, BaseFontSize);
-  FractionRightX = PenX();
+  FractionRightX = formula::PenX();
   DrawFractionBar();
 
   int x = FractionLeftX;
@@ -56,35 +35,28 @@ FractionEnds Fraction(const std::string& numerator, const std::string& denominat
     const int k = ByteLength(denominator) + place.adjust;
     x = static_cast<int>(std::trunc((FractionLeftX + FractionRightX) * 0.5 - std::floor(k * PixelsPerMm)));
   }
-  LineText = denominator;
-  DrawLineText(x, numeratorY + MmToPx(LinePitch));
+  DrawTextAt(x, numeratorY + MmToPx(LinePitch), denominator);
   if (!denominatorExponent.empty()) DrawSuperscriptText(denominatorExponent, 6, BaseFontSize);
+  FractionEnds ends;
   ends.left = FractionLeftX;
   ends.right = FractionRightX;
-  ends.afterDenominator = PenX();
+  ends.afterDenominator = formula::PenX();
   return ends;
 }
 
 int Root(const std::string& radicand, const RootShape& shape) {
-  CurX = PenX();
+  CurX = formula::PenX();
   AlignX = CurX;
-  LineText = RootSignText;
-  DrawLineText(CurX, BaselineY - MmToPx(OnScreen() ? 0.4 : 0.2));
-  CurX = PenX();
-  LineText = radicand;
-  DrawLineText(CurX - MmToPx(shape.back), BaselineY);
+  DrawTextAt(CurX, BaselineY - MmToPx(OnScreen() ? 0.4 : 0.2), RootSignText);
+  CurX = formula::PenX();
+  DrawTextAt(CurX - MmToPx(shape.back), BaselineY, radicand);
   const int y = BaselineY + MmToPx(shape.barDrop);
   DrawLine(CurX - MmToPx(shape.barBefore), y, CurX + MmToPx(shape.barAfter), y);
   return CurX;
 }
 
-void Verdict(bool failed, int& flag) {
-  JudgeColumn = OnScreen() ? 175 : 160;
-  CheckFailed = failed ? 1 : 0;
-  if (failed) flag = 1;
-  BeginNgHighlight(CheckFailed);
-  DrawVerdict(failed, CurY);
-  EndNgHighlight(CheckFailed);
-}
+void SkipPitches(double k) { LineCursor = static_cast<int>(std::trunc(k * LinePitch + LineCursor)); }
+
+void Verdict(bool failed, int& flag) { DrawCheckVerdict(failed, flag, BaselineY, kHorizontalJudgeColumn); }
 
 }  // namespace hsheet

@@ -1,32 +1,23 @@
-// Typesetting of the formula lines of the horizontal sheet's calculation blocks.
+// Typesetting of the formula lines of the horizontal sheet's calculation blocks, on top of the shared
+// formula rows (sheet/formula.h) and verdicts (sheet/verdict.h).
 //
-// A formula line starts with a text a LinePitch below the last line; its pen position becomes CurX,
-// CurY and the line's baseline BaselineY. Later pieces continue at the pen on the baseline, so that a
-// superscript, a subscript or a raised text never shifts the pieces after it. A fraction is built by
-// hand: the numerator half a pitch (whole mm) above the baseline, the denominator a pitch below the
-// numerator, and the line goes on either at the end of the numerator or at the end of the denominator.
+// A formula line starts a LinePitch below the last line at the column its block uses (15 or 20 mm);
+// the pen position after its first text becomes CurX, CurY and the line's baseline BaselineY. Later
+// pieces continue at CurX on the baseline (formula::Piece), so that a superscript, a subscript or a
+// raised text never shifts the pieces after it. A fraction is built by hand: the numerator half a
+// pitch (whole mm) above the baseline, the denominator a pitch below the numerator, and the line goes
+// on at the end of the numerator or at the end of the denominator, as each formula has it.
 #pragma once
 
 #include <string>
 
 namespace hsheet {
 
-bool OnScreen();
-// x of the canvas pen.
-int PenX();
-
-// A text at column xMm of the current line, through LineText.
-void DrawAt(double xMm, const std::string& text);
-// Next line (LineCursor += LinePitch), then the text at column xMm.
-void NewLineAt(double xMm, const std::string& text);
-// A formula line: NewLineAt, then CurX, CurY and BaselineY take the pen position.
+// A formula line: the next line (LineCursor += LinePitch), the text at column xMm, then CurX, CurY
+// and BaselineY take the pen position.
 void StartLine(double xMm, const std::string& text);
-// A piece at (x, BaselineY); CurX and CurY take the pen position after it.
+// A piece at (x, BaselineY); CurX moves to its end.
 void PieceAt(int x, const std::string& text);
-// A piece at the pen's x on the baseline.
-void Piece(const std::string& text);
-// A subscript at the pen: CurX and CurY take the pen position first.
-void Sub(const std::string& text);
 
 // Where a hand-built fraction left things: its bar ran from left to right (the end of the numerator
 // or of the numerator's exponent), and afterDenominator is the pen's x after the denominator (and
@@ -61,12 +52,14 @@ struct RootShape {
 };
 // A root at the pen: the sign (RootSignText) 0.4 mm (screen) or 0.2 mm (paper) above the baseline,
 // then the radicand and the vinculum as the shape says. AlignX takes the x of the sign; returns the x
-// at the end of the sign.
+// at the end of the sign (also left in CurX).
 int Root(const std::string& radicand, const RootShape& shape);
 
-// The verdict of a check whose comparison text has just been drawn: JudgeColumn 175 on screen and 160
-// on paper, CheckFailed, the flag set to 1 on a failure (never cleared), and the mark at CurY,
-// highlighted on screen when it fails.
+// LineCursor := trunc(k × LinePitch + LineCursor): the next line k pitches below the last one.
+void SkipPitches(double k);
+
+// The verdict of a check whose comparison text ends the current line: the horizontal sheet's judge
+// column, CheckFailed, the flag set on a failure, and the mark on the baseline.
 void Verdict(bool failed, int& flag);
 
 }  // namespace hsheet

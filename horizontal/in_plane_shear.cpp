@@ -12,7 +12,9 @@
 #include "horizontal/blocks.h"
 #include "horizontal/sheet_flags.h"
 #include "platform/text.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
+#include "sheet/verdict.h"
 
 using namespace hsheet;
 
@@ -26,8 +28,8 @@ void DrawShearForceLine() {
   StartLine(15, " Ｑ＝");
   FractionEnds half = Fraction(" 1 ", " 2 ");
   PieceAt(half.afterDenominator, "･Ｃi･Ｗ");
-  DrawSubscriptText("F", BaseFontSize);
-  PieceAt(CurX, "･Ｌx･Ｌy＝ ");
+  formula::Sub("F");
+  formula::Piece("･Ｌx･Ｌy＝ ");
   half = Fraction(" 1 ", " 2 ");
   PieceAt(half.afterDenominator, "×" + FloatToStr(StoreyShearCoef) + "×" + FloatToStr(SeismicFloorWeight) + "×" +
                                      FloatToStr(GirderSpanX / 1000.0) + "×" + FloatToStr(GirderSpanY / 1000.0) + "＝" +
@@ -38,7 +40,7 @@ void DrawShearForceLine() {
 void DrawAreaLine(const char* axis, int span, int area) {
   StartLine(15, std::string(" Ａc(") + axis + ")＝Ｓ･Ｌ" + axis + "＝" + FloatToStr(CompositeThickness) + "×" +
                     FloatToStr(span) + "＝" + FloatToStr(area) + " mm");
-  DrawSuperscriptText("2", 6, BaseFontSize);
+  formula::Sup("2", 6);
 }
 
 // τx = Q/Ac(x) = Q/Ac = τ ≦ Fs N/mm² and its verdict; the stress equal to Fs passes.
@@ -49,8 +51,8 @@ void DrawStressLine(const char* axis, int area, double stress) {
   const FractionEnds numbers = Fraction("  " + FloatToStr(InPlaneShearForce) + "  ", " " + FloatToStr(area));
   PieceAt(numbers.right, "＝" + FloatToStr(stress));
   const bool failed = !(stress <= LimitInPlaneShear);
-  Piece((failed ? " ＞Ｆs＝" : " ≦Ｆs＝") + FloatToStr(LimitInPlaneShear) + "N/mm");
-  DrawSuperscriptText("2", 6, BaseFontSize);
+  formula::Piece(ComparisonText(failed, " ≦Ｆs＝", " ＞Ｆs＝") + FloatToStr(LimitInPlaneShear) + "N/mm");
+  formula::Sup("2", 6);
   Verdict(failed, InPlaneShearNG);
 }
 
@@ -58,7 +60,7 @@ void DrawStressLine(const char* axis, int area, double stress) {
 
 void DrawInPlaneShearCheck() {
   // With plug welds the weld capacity is section 1 of the calculation part.
-  NewLineAt(10, Form1->ComboBox5->ItemIndex() == 0 ? "2)面内せん断力" : "1)面内せん断力");
+  formula::NewLineAt(10, Form1->ComboBox5->ItemIndex() == 0 ? "2)面内せん断力" : "1)面内せん断力");
   LineCursor += TitleGap();
   DrawShearForceLine();
   LineCursor += TitleGap();

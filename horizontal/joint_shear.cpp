@@ -12,7 +12,9 @@
 #include "horizontal/blocks.h"
 #include "horizontal/sheet_flags.h"
 #include "platform/text.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
+#include "sheet/verdict.h"
 
 using namespace hsheet;
 
@@ -20,22 +22,19 @@ namespace {
 
 std::string Metres(int mm) { return FloatToStr(mm / 1000.0); }
 
-// LineCursor := trunc(k × LinePitch + LineCursor): a line placed k pitches below the last one.
-void SkipPitches(double k) { LineCursor = static_cast<int>(std::trunc(k * LinePitch + LineCursor)); }
-
 // " ≧Ｑx＝Q kN" or " ＜Ｑx＝Q kN" at the pen, and the verdict.
 void DrawReactionVerdict(double capacity, const char* reaction, double value, int& flag) {
   const bool failed = !(capacity >= value);
-  Piece(std::string(failed ? " ＜" : " ≧") + reaction + "＝" + FormatFloat("#####0", value) + "kN");
+  formula::Piece(ComparisonText(failed, " ≧", " ＜") + reaction + "＝" + FormatFloat("#####0", value) + "kN");
   Verdict(failed, flag);
 }
 
 // One direction's joints: the heading, "接合部許容せん断耐力" and Qc = (q/P)･Lt = … ≧ Q.
 void DrawJointDirection(const char* heading, const char* beam, const char* pitchSymbol, const char* distanceSymbol,
                         int pitch, int distance, double capacity, const char* reaction, double value, int& flag) {
-  DrawAt(10, std::string(heading) + (OnScreen() ? "" : beam));
+  formula::DrawAt(10, std::string(heading) + (OnScreen() ? "" : beam));
   SkipPitches(1.2);
-  DrawAt(15, "接合部許容せん断耐力");
+  formula::DrawAt(15, "接合部許容せん断耐力");
   StartLine(20, std::string("Ｑc＝(ｑ/") + pitchSymbol + ")・" + distanceSymbol + " ＝ (" + FloatToStr(ConnectorStrength) +
                     "/" + Metres(pitch) + ")×" + Metres(distance) + " ＝ " + FloatToStr(capacity) + "kN");
   DrawReactionVerdict(capacity, reaction, value, flag);
@@ -54,10 +53,10 @@ void DrawJointShearCheck() {
   // The interface: the symbols, then the numbers under the first "＝" on screen, after the symbols on
   // paper.
   SkipPitches(1.5);
-  DrawAt(15, "界面の許容せん断耐力");
+  formula::DrawAt(15, "界面の許容せん断耐力");
   StartLine(20, "Ｑi");
   AlignX = CurX;
-  Piece("＝(1/3)・(Fc/10)・0.6・Sa・Lty ");
+  formula::Piece("＝(1/3)・(Fc/10)・0.6・Sa・Lty ");
   const std::string numbers = "＝ (1/3)×(" + FloatToStr(ConcreteFc) + "/10)×0.6×" + FloatToStr(InterfaceThickness) + "×" +
                               Metres(OuterFrameDistanceY) + " ＝ " + FloatToStr(InterfaceCapacityY) + "kN";
   if (OnScreen()) {
@@ -65,7 +64,7 @@ void DrawJointShearCheck() {
     BaselineY = LineY();
     PieceAt(AlignX, numbers);
   } else {
-    Piece(numbers);
+    formula::Piece(numbers);
   }
   DrawReactionVerdict(InterfaceCapacityY, "Ｑy", FrameReactionY, InterfaceShearNG);
   SectionEndCursor = static_cast<int>(std::trunc(0.5 * LinePitch + LineCursor));

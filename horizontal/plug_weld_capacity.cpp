@@ -12,7 +12,9 @@
 #include "horizontal/blocks.h"
 #include "horizontal/sheet_flags.h"
 #include "platform/text.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
+#include "sheet/verdict.h"
 
 using namespace hsheet;
 
@@ -27,51 +29,53 @@ void DrawPlugWeldCapacity() {
 
   // Design shears of the two directions and the larger one.
   StartLine(15, "Ｘ方向 Ｑdx＝Ｃi･Ｗ");
-  Sub("F");
-  Piece("･Ｌx/2＝" + FloatToStr(DesignShearX) + " N/m");
+  formula::Sub("F");
+  formula::Piece("･Ｌx/2＝" + FloatToStr(DesignShearX) + " N/m");
   StartLine(15, "Ｙ方向 Ｑdy＝Ｃi･Ｗ");
-  Sub("F");
-  Piece("･Ｌy/2＝" + FloatToStr(DesignShearY) + " N/m");
-  DrawAt(95, "  Ｑd＝max〔Ｑdx, Ｑdy〕＝" + FloatToStr(DesignShear) + " N/m");
+  formula::Sub("F");
+  formula::Piece("･Ｌy/2＝" + FloatToStr(DesignShearY) + " N/m");
+  formula::DrawAt(95, "  Ｑd＝max〔Ｑdx, Ｑdy〕＝" + FloatToStr(DesignShear) + " N/m");
   LineCursor += SmallGap();
 
   // The weld constants and q1 = 161･Zw･t･100 / b･Ld.
   LineCursor = static_cast<int>(std::trunc(LineCursor + LinePitch * 1.3));
-  DrawAt(15, "   Ｚw＝" + FloatToStr(PlugWeldZw) + ", d＝540, t＝" + FloatToStr(PlateThicknessCode / 10.0) +
+  formula::DrawAt(15, "   Ｚw＝" + FloatToStr(PlugWeldZw) + ", d＝540, t＝" + FloatToStr(PlateThicknessCode / 10.0) +
                  ", ｂ＝600, S'＝" + FloatToStr(PlugWeldConcreteDepth));
   TrackPen();
   BaselineY = CurY;
-  DrawAt(screen ? 110 : 90, "ｑ");
-  Sub("1");
-  Piece("＝");
+  formula::DrawAt(screen ? 110 : 90, "ｑ");
+  TrackPen();
+  formula::Sub("1");
+  formula::Piece("＝");
   const FractionEnds q1 = Fraction(" 161･Ｚw･ｔ･100 ", "       b･Ｌd");
   PieceAt(q1.right, "＝" + FloatToStr(PlugWeldQ1) + " N/m");
   LineCursor += SmallGap();
 
   // q2' = 0.551･S'･√γ³･Fc and q2'' = 1470√(10･b/d･t).
   StartLine(15, "   ｑ");
-  Sub("2");
-  Piece("'＝0.551･Ｓ'･");
+  formula::Sub("2");
+  formula::Piece("'＝0.551･Ｓ'･");
   const int signEnd = Root("γ", screen ? RootShape{3, 2.5, 0, 9.5} : RootShape{1.6, 1, -0.05, 8.5});
   SetFontSize(6);
-  LineText = "3";
-  DrawLineText(signEnd + MmToPx(screen ? 1.0 : 1.3), BaselineY - MmToPx(screen ? 0.6 : -0.3));
+  DrawTextAt(signEnd + MmToPx(screen ? 1.0 : 1.3), BaselineY - MmToPx(screen ? 0.6 : -0.3), "3");
   SetFontSize(BaseFontSize);
-  Piece("･Ｆc＝" + FloatToStr(PlugWeldQ2) + " N/m");
-  DrawAt(screen ? 100 : 80, "ｑ");
-  Sub("2");
-  Piece("''＝1470");
+  CurX = formula::PenX();
+  formula::Piece("･Ｆc＝" + FloatToStr(PlugWeldQ2) + " N/m");
+  formula::DrawAt(screen ? 100 : 80, "ｑ");
+  TrackPen();
+  formula::Sub("2");
+  formula::Piece("''＝1470");
   Root("10･ｂ/ｄ･ｔ＝ " + FloatToStr(PlugWeldQ3) + " N/m", screen ? RootShape{3, 2.5, 0, 16.5} : RootShape{1, 1, 0.05, 13});
 
   // q1 + q2' + q2'' ≧ Qd
   StartLine(15, "合成スラブの許容水平せん断耐力  ｑ");
-  Sub("1");
-  Piece("+ｑ");
-  Sub("2");
-  Piece("'+ｑ");
-  Sub("2");
-  Piece("''＝" + FloatToStr(PlugWeldCapacity) + " N/m");
+  formula::Sub("1");
+  formula::Piece("+ｑ");
+  formula::Sub("2");
+  formula::Piece("'+ｑ");
+  formula::Sub("2");
+  formula::Piece("''＝" + FloatToStr(PlugWeldCapacity) + " N/m");
   const bool failed = !(PlugWeldCapacity >= DesignShear);
-  Piece((failed ? " ＜Ｑd＝" : " ≧Ｑd＝") + FloatToStr(DesignShear) + "N/m");
+  formula::Piece(ComparisonText(failed, " ≧Ｑd＝", " ＜Ｑd＝") + FloatToStr(DesignShear) + "N/m");
   Verdict(failed, PlugWeldShearNG);
 }

@@ -14,7 +14,9 @@
 #include "horizontal/blocks.h"
 #include "horizontal/sheet_flags.h"
 #include "platform/text.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
+#include "sheet/verdict.h"
 
 using namespace hsheet;
 
@@ -34,7 +36,7 @@ struct Direction {
 // Gx ≧ Px mm and its verdict, at the pen.
 void DrawSpacingVerdict(const Direction& d) {
   const bool failed = !(d.spacing >= d.pitch);
-  Piece(std::string(failed ? " ＜P" : " ≧P") + d.axis + "＝" + FloatToStr(d.pitch) + "mm");
+  formula::Piece(ComparisonText(failed, " ≧P", " ＜P") + d.axis + "＝" + FloatToStr(d.pitch) + "mm");
   Verdict(failed, ConnectionSpacingNG);
 }
 
@@ -65,7 +67,7 @@ void DrawStudSpacing(const Direction& d, bool twoPerPlace) {
     LineCursor += LinePitch;
   else
     LineCursor = static_cast<int>(std::trunc(LinePitch * 1.2 + LineCursor));
-  NewLineAt(15, std::string(" 　　    　間隔 [G") + d.axis + "]  ");
+  formula::NewLineAt(15, std::string(" 　　    　間隔 [G") + d.axis + "]  ");
   TrackPen();
   CurX += MmToPx(15);
   BaselineY = CurY;
@@ -92,13 +94,13 @@ const char* Title(int connection) {
 void DrawSlabBeamConnectionCheck() {
   const int connection = Form1->ComboBox5->ItemIndex();
   const bool studs = connection == 1;
-  NewLineAt(10, Title(connection));
+  formula::NewLineAt(10, Title(connection));
   if (studs) {
     // The ultimate shear strength of the concrete, with the Fc 24 form for the highest strength.
     StartLine(15, "コンクリートの終局せん断強度 Fs ＝");
-    Piece((Form1->ComboBox1->ItemIndex() == 2 ? "(0.49+Fc/100.0)×3＝" : "Fc/10＝") + FloatToStr(ConcreteUltimateShear) +
+    formula::Piece((Form1->ComboBox1->ItemIndex() == 2 ? "(0.49+Fc/100.0)×3＝" : "Fc/10＝") + FloatToStr(ConcreteUltimateShear) +
           "N/mm");
-    DrawSuperscriptText("2", 6, BaseFontSize);
+    formula::Sup("2", 6);
   }
   LineCursor += OnScreen() ? LinePitch / 3 : 2 * LinePitch / 3;
 

@@ -13,15 +13,15 @@
 #include "horizontal/blocks.h"
 #include "horizontal/sheet_flags.h"
 #include "platform/text.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
+#include "sheet/verdict.h"
 
 using namespace hsheet;
 
 namespace {
 
 std::string Metres(int mm) { return FloatToStr(mm / 1000.0); }
-
-void SkipPitches(double k) { LineCursor = static_cast<int>(std::trunc(k * LinePitch + LineCursor)); }
 
 // The one admissible spacing against both pitches, in metres; only the directions that exceed it
 // are named.
@@ -38,7 +38,7 @@ void DrawSpacingVerdict() {
     text = " ＜ Px＝" + FloatToStr(a) + "m";
   else if (yFails)
     text = " ＜ Py＝" + FloatToStr(b) + "m";
-  Piece(text);
+  formula::Piece(text);
   Verdict(xFails || yFails, StudSpacingNG);
 }
 
@@ -46,10 +46,10 @@ void DrawSpacingVerdict() {
 // "＝" on screen or after the symbols on paper, and the verdict against the reaction.
 void DrawSlabDirection(const char* heading, const char* beam, const char* label, const char* distanceSymbol, int distance,
                        double capacity, const char* reaction, double value, int& flag) {
-  DrawAt(15, std::string(heading) + (OnScreen() ? "" : beam));
+  formula::DrawAt(15, std::string(heading) + (OnScreen() ? "" : beam));
   StartLine(20, label);
   AlignX = CurX;
-  Piece(std::string("＝(1/3)・(Fc/10)・S・") + distanceSymbol);
+  formula::Piece(std::string("＝(1/3)・(Fc/10)・S・") + distanceSymbol);
   const std::string numbers = "＝(1/3)×(" + FloatToStr(ConcreteFc) + "/10)×" + FloatToStr(CompositeThickness) + "×" +
                               Metres(distance) + " ＝" + FloatToStr(capacity) + " kN";
   if (OnScreen()) {
@@ -57,10 +57,10 @@ void DrawSlabDirection(const char* heading, const char* beam, const char* label,
     BaselineY = LineY();
     PieceAt(AlignX, numbers);
   } else {
-    Piece(numbers);
+    formula::Piece(numbers);
   }
   const bool failed = !(capacity >= value);
-  Piece(std::string(failed ? " ＜" : " ≧") + reaction + "＝" + FormatFloat("#####0", value) + " kN");
+  formula::Piece(ComparisonText(failed, " ≧", " ＜") + reaction + "＝" + FormatFloat("#####0", value) + " kN");
   Verdict(failed, flag);
 }
 
@@ -68,9 +68,9 @@ void DrawSlabDirection(const char* heading, const char* beam, const char* label,
 
 void DrawStudSpacingCheck() {
   SkipPitches(1.5);
-  DrawAt(10, "1)接合間隔の確認");
+  formula::DrawAt(10, "1)接合間隔の確認");
   SkipPitches(1.2);
-  DrawAt(15, "デッキプレート長手方向 Px=" + Metres(JointSpacingX) + " m   デッキプレート直交方向 Py=" +
+  formula::DrawAt(15, "デッキプレート長手方向 Px=" + Metres(JointSpacingX) + " m   デッキプレート直交方向 Py=" +
                  Metres(JointSpacingY) + " m");
   // With two studs per place the engine has already doubled q in the spacing; only the formula shows it.
   const std::string q = FloatToStr(ConnectorStrength);
@@ -80,7 +80,7 @@ void DrawStudSpacingCheck() {
   DrawSpacingVerdict();
 
   SkipPitches(1.5);
-  DrawAt(10, "2)コンクリートスラブ許容せん断耐力");
+  formula::DrawAt(10, "2)コンクリートスラブ許容せん断耐力");
   SkipPitches(1.2);
   DrawSlabDirection("デッキプレート長手方向", "[Gx梁]", "Ｑix", "Ltx", OuterFrameDistanceX, InterfaceCapacityX, "Ｑx",
                     FrameReactionX, SlabShearXNG);

@@ -10,7 +10,9 @@
 #include "horizontal/block_typesetting.h"
 #include "horizontal/blocks.h"
 #include "platform/text.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
+#include "sheet/sheet_frame.h"
 
 using namespace hsheet;
 
@@ -22,8 +24,7 @@ void Raised(const std::string& text) { DrawRaisedText(text, 13, BaseFontSize); }
 // A text at a font size of its own, then the base size again.
 void DrawSized(int x, int y, int size, const std::string& text) {
   SetFontSize(size);
-  LineText = text;
-  DrawLineText(x, y);
+  DrawTextAt(x, y, text);
   SetFontSize(BaseFontSize);
 }
 
@@ -33,16 +34,14 @@ void ParenthesisedFraction(const std::string& numerator, const std::string& deno
   TrackPen();
   BaselineY = CurY;
   DrawSized(CurX, BaselineY, 14, "(");
-  CurX = PenX();
-  const int numeratorY = CurY - MmToPx(LinePitch / 2);
-  LineText = numerator;
-  DrawLineText(CurX, numeratorY);
+  CurX = formula::PenX();
+  const int numeratorY = CurY - MmToPx(formula::HalfPitch());
+  DrawTextAt(CurX, numeratorY, numerator);
   FractionLeftX = CurX;
-  FractionRightX = PenX();
+  FractionRightX = formula::PenX();
   const int barY = BaselineY + MmToPx(LinePitch * 0.47);
   DrawLine(FractionLeftX, barY, FractionRightX, barY);
-  LineText = denominator;
-  DrawLineText(CurX, numeratorY + MmToPx(LinePitch));
+  DrawTextAt(CurX, numeratorY + MmToPx(LinePitch), denominator);
   DrawSized(FractionRightX, BaselineY, 14, ")");
 }
 
@@ -54,26 +53,26 @@ void DrawStudStrength() {
   // sca = A mm²,  Ec = 3.35x10⁴ x (γ/24)² x (Fc/60)^1/3 = E x10⁴ N/mm²
   StartLine(15, " 軸部断面積 sc");
   Raised("a");
-  Piece(" ＝" + FormatFloat("####0.###", StudArea) + " mm");
+  formula::Piece(" ＝" + FormatFloat("####0.###", StudArea) + " mm");
   Sup("2");
-  Piece(",  Ｅc＝3.35x10");
+  formula::Piece(",  Ｅc＝3.35x10");
   Sup("4");
-  Piece(" x ");
+  formula::Piece(" x ");
   ParenthesisedFraction("γ", "24");
   Sup("2");
-  Piece(" x ");
+  formula::Piece(" x ");
   ParenthesisedFraction("Fc", "60");
   Sup("1/3");
-  Piece("＝" + FormatFloat("0.####", StudConcreteEc * 1e-4) + " x10");
+  formula::Piece("＝" + FormatFloat("0.####", StudConcreteEc * 1e-4) + " x10");
   Sup("4");
-  Piece(" N/mm");
+  formula::Piece(" N/mm");
   Sup("2");
 
   // qs1 = 0.5･sca√(Fc・Ec) = qs1 kN
   if (!OnScreen()) LineCursor = static_cast<int>(std::trunc(LinePitch * 0.5 + LineCursor));
   StartLine(15, " ｑ");
-  Sub("S1");
-  Piece("＝0.5･sc");
+  formula::Sub("S1");
+  formula::Piece("＝0.5･sc");
   Raised("a");
   Root("Fc・Ec＝" + FloatToStr(StudBaseStrength) + " kN", OnScreen() ? RootShape{3, 2.5, 0, 9.5} : RootShape{1, 1, 0.1, 8.5});
 
@@ -81,20 +80,20 @@ void DrawStudStrength() {
   if (throughDeck) {
     // nd = 1 (2 with two studs per rib),  bd,  Hd → α
     StartLine(15, " ｎ");
-    Sub("d");
-    Piece(Form1->CheckBox2->Checked() ? "＝2,  ｂ" : "＝1,  ｂ");
-    Sub(" d");
-    Piece("＝" + FloatToStr(StudRibWidth) + "mm,  Ｈ");
-    Sub("d");
-    Piece("＝" + FloatToStr(StudRibHeight) + "mm");
-    Piece(" → α＝" + RibFactorText());
+    formula::Sub("d");
+    formula::Piece(Form1->CheckBox2->Checked() ? "＝2,  ｂ" : "＝1,  ｂ");
+    formula::Sub(" d");
+    formula::Piece("＝" + FloatToStr(StudRibWidth) + "mm,  Ｈ");
+    formula::Sub("d");
+    formula::Piece("＝" + FloatToStr(StudRibHeight) + "mm");
+    formula::Piece(" → α＝" + RibFactorText());
   }
 
   StartLine(15, "スタッドの終局せん断耐力(１本当たり) ｑ＝");
-  Piece(throughDeck ? "α・ｑ" : "ｑ");
-  Sub("S1");
+  formula::Piece(throughDeck ? "α・ｑ" : "ｑ");
+  formula::Sub("S1");
   if (throughDeck)
-    Piece("＝" + RibFactorText() + "x" + FloatToStr(StudBaseStrength) + "＝" + FloatToStr(ConnectorStrength) + " kN");
+    formula::Piece("＝" + RibFactorText() + "x" + FloatToStr(StudBaseStrength) + "＝" + FloatToStr(ConnectorStrength) + " kN");
   else
-    Piece("＝" + FloatToStr(StudBaseStrength) + " → " + FloatToStr(ConnectorStrength) + " kN");
+    formula::Piece("＝" + FloatToStr(StudBaseStrength) + " → " + FloatToStr(ConnectorStrength) + " kN");
 }

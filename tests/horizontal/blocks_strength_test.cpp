@@ -15,7 +15,7 @@
 #include "platform/text.h"
 #include "sheet/output.h"
 #include "tests/horizontal/blocks_fixture.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/sheet_frame.h"
 
 namespace {
 
@@ -146,6 +146,7 @@ TEST(HorizontalStudStrength, LinesOnBothDevices) {
     EXPECT_EQ(JudgeColumn, 0);
     EXPECT_EQ(SectionEndCursor, -1);
     EXPECT_EQ(SheetCanvas->PenPos().x, texts[39].x2);
+    EXPECT_EQ(SheetCanvas->Font().Size(), BaseFontSize);
   }
 }
 
@@ -334,6 +335,7 @@ TEST(HorizontalPlugWeldCapacity, LinesOnBothDevices) {
     EXPECT_EQ(JudgeColumn, mode == 1 ? 175 : 160);
     EXPECT_EQ(SectionEndCursor, -1);
     EXPECT_EQ(PlugWeldShearNG, 0);
+    EXPECT_EQ(SheetCanvas->Font().Size(), BaseFontSize);
   }
 }
 
