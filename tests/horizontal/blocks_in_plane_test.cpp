@@ -127,31 +127,34 @@ TEST(HorizontalInPlaneShear, RowsOnBothDevices) {
 }
 
 // With headed studs and shot pins the block is the first of the calculation part; a 101-mm slab is
-// checked with its 100-mm composite thickness.
+// checked with its 100-mm composite thickness; the deck's coating changes nothing here.
 TEST(HorizontalInPlaneShear, TitleAndThicknessByDesign) {
   struct Case {
     Connection connection;
     int thickness;
+    int coating_index;
     const char* title;
-    const char* area_x;
   } cases[] = {
-      {Connection::HeadedStud, 100, "1)面内せん断力", " Ａc(x)＝Ｓ･Ｌx＝100×7500＝750000 mm"},
-      {Connection::ShotPin, 101, "1)面内せん断力", " Ａc(x)＝Ｓ･Ｌx＝100×7500＝750000 mm"},
-      {Connection::PlugWeld, 101, "2)面内せん断力", " Ａc(x)＝Ｓ･Ｌx＝100×7500＝750000 mm"},
+      {Connection::HeadedStud, 100, 1, "1)面内せん断力"},
+      {Connection::ShotPin, 101, 1, "1)面内せん断力"},
+      {Connection::PlugWeld, 101, 1, "2)面内せん断力"},
+      {Connection::PlugWeld, 100, 7, "2)面内せん断力"},  // "他[めっき]"
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.title + std::to_string(c.thickness));
+    SCOPED_TRACE(c.title + std::to_string(c.thickness) + " " + std::to_string(c.coating_index));
     FloorCase floor;
     floor.connection = c.connection;
     floor.thickness = c.thickness;
+    floor.coating_index = c.coating_index;
     hblocks::EnterAndCalculate(floor);
     ASSERT_EQ(ConcreteThickness, c.thickness);
+    ASSERT_EQ(CompositeThickness, 100);
     RecordedBlock sheet(1);
     DrawInPlaneShearCheck();
     const auto texts = sheet.Texts();
     EXPECT_EQ(texts[0].text, c.title);
-    EXPECT_EQ(texts[10].text, c.area_x);
-    EXPECT_EQ(texts[10].text, " Ａc(x)＝Ｓ･Ｌx＝" + F(CompositeThickness) + "×" + F(GirderSpanX) + "＝" + F(ShearAreaX) + " mm");
+    EXPECT_EQ(texts[10].text, " Ａc(x)＝Ｓ･Ｌx＝100×7500＝750000 mm");
+    EXPECT_EQ(texts[9].text, "×0.2×" + F(SeismicFloorWeight) + "×7.5×8＝" + F(InPlaneShearForce / 1000) + " kN");
   }
 }
 
