@@ -88,6 +88,7 @@ class Interpreter {
     r.width = width_;
     r.height = height_;
     r.lastCursor = cursor_;
+    r.texts = texts_;
     return r;
   }
 
@@ -168,6 +169,7 @@ class Interpreter {
     CheckPoint(x, y);
     CheckPoint(x + w, y + font_height_);
     W().Text(x, y, text);
+    if (!text.empty()) texts_.push_back(text);
   }
 
   void Execute(const Line& l) {
@@ -299,6 +301,7 @@ class Interpreter {
   int font_height_ = 12;
   Color text_color_{255, 255, 255};
   std::map<std::string, std::vector<Line>> defs_;
+  std::vector<std::string> texts_;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace figgen {
 
@@ -29,7 +30,8 @@ struct FigResult {
   std::string bytes;
   int width = 0;
   int height = 0;
-  double lastCursor = 0;  // where the text cursor ended, in source units
+  double lastCursor = 0;            // where the text cursor ended, in source units
+  std::vector<std::string> texts;   // every text drawn, in drawing order (UTF-8)
 };
 
 // Throws FigError with "name:line: message".
