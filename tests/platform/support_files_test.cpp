@@ -205,6 +205,27 @@ TEST(SupportFiles, ScreenConnectionFigureReachesUnderTheSheetsLabels) {
     mf.Paint(p, TRect{0, 0, mf.NaturalWidth(), mf.NaturalHeight()});
   }
   EXPECT_TRUE(device.engine.text.empty()) << "the sheet draws the labels itself: " << device.engine.text;
+
+  // For looking at: the figure on a screen sheet image with the labels where the sheet puts them.
+  if (const char* png_dir = std::getenv("KZ_SUPPORT_PNG_DIR")) {
+    QImage image(400, 220, QImage::Format_RGB32);
+    image.fill(qRgb(42, 48, 88));
+    auto sheet = MakeImageCanvas(&image);
+    const int x = 40, y = 20;
+    auto mm = [&](double v) { return static_cast<int>(v * ppm); };
+    sheet->Draw(x, y, mf.Snapshot());
+    sheet->Brush().SetStyle(TBrushStyle::Clear);
+    sheet->Font().SetColor(clWhite);
+    sheet->Font().SetSize(10);
+    sheet->TextOut(x + mm(1), y - mm(3), "KZ20-50");
+    sheet->TextOut(x + mm(1), y + mm(33), "KZ20-75");
+    for (double lx : {28.8, 74.8})
+      for (double ly : {17.0, 53.8}) sheet->TextOut(x + mm(lx), y + mm(ly), "600");
+    sheet->Font().SetSize(8);
+    sheet->TextOut(x + mm(64), y - mm(0.4), "焼抜き栓溶接の接合位置");
+    sheet->TextOut(x + mm(64), y + mm(36.4), "焼抜き栓溶接の接合位置");
+    image.save(QString::fromStdString((fs::path(png_dir) / "fig-pw-disp-on-sheet.png").string()));
+  }
 }
 
 // ---- the generator's own records, against bytes worked out by hand from the formats
