@@ -158,7 +158,7 @@ TForm1::TForm1() : TForm("Form1") {
   Edit4->SetReadOnly(true);
   UpDown4->SetEnabled(false);
   BitBtn4->SetEnabled(true);
-  TotalLoad = StrToIntDef(Edit4->Text(), 0) + StrToIntDef(Edit5->Text(), 0);
+  TotalLoad = static_cast<double>(StrToIntDef(Edit4->Text(), 0)) + StrToIntDef(Edit5->Text(), 0);
   Modified = false;
   Loading = false;
 
