@@ -470,11 +470,13 @@ TEST(DatafileReader, WhatLoadsSavesToAFileThatLoadsAgain) {
   // LF-only line ends and a long title that brings the file just under the limit: it reads, but
   // saving adds a CR to each of the 157 lines and would pass the limit, so it is refused at load.
   std::vector<std::string> lines = good;
+  ASSERT_EQ(lines[130].substr(0, 4), "231:");  // the title
+  lines[130] = "231:";
   size_t size = 0;
-  for (const std::string& l : lines) size += l.size() + 1;
-  lines[20] = "121:" + std::string(kMaxDataFileBytes - size - 60 + lines[20].size() - 4, 'a');
+  for (const std::string& l : lines) size += Utf8ToCp932(l).size() + 1;
+  lines[130] += std::string(kMaxDataFileBytes - 60 - size, 'a');
   std::string bytes;
-  for (const std::string& l : lines) bytes += l + "\n";
+  for (const std::string& l : lines) bytes += Utf8ToCp932(l) + "\n";
   ASSERT_LE(bytes.size(), kMaxDataFileBytes);
   CInputData loaded;
   EXPECT_THROW(ReadInputData(loaded, DataFileLinesFromBytes(bytes, "/w/big.kd10"), "/w/big.kd10"),
