@@ -642,7 +642,10 @@ void TForm1::ApplicationIdle(TObject* /*Sender*/, bool& /*Done*/) {
   if (!file_name.empty() && FileExists(file_name)) {
     if (!Visible()) Show();
     DataFilePath = file_name;
-    LoadData();
+    // A file that cannot be read is reported, and the start goes on as without it: the caption shows
+    // an unmodified design and "/C" still closes the program.
+    Application->Dispatch([this] { LoadData(); });
+    SetModified(false);  // the loaded design, or the start-up one as it was: nothing the user changed
     if (close_after_load) {
       Close();
       return;

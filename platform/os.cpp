@@ -34,12 +34,16 @@ std::vector<std::string>& TestArguments() {
   return args;
 }
 
-std::vector<std::string> Arguments() {
+// The command line, converted once: callers index it argument by argument.
+const std::vector<std::string>& Arguments() {
   if (!TestArguments().empty()) return TestArguments();
-  std::vector<std::string> out;
-  if (QCoreApplication::instance() == nullptr) return out;
-  for (const QString& a : QCoreApplication::arguments()) out.push_back(a.toUtf8().toStdString());
-  return out;
+  static std::vector<std::string> converted;
+  static bool taken = false;
+  if (!taken && QCoreApplication::instance() != nullptr) {
+    for (const QString& a : QCoreApplication::arguments()) converted.push_back(a.toUtf8().toStdString());
+    taken = true;
+  }
+  return converted;
 }
 
 }  // namespace
@@ -188,12 +192,12 @@ void WaitMs(unsigned ms) {
 // ----- command line --------------------------------------------------------------------------------
 
 int ParamCount() {
-  const auto args = Arguments();
+  const auto& args = Arguments();
   return args.empty() ? 0 : static_cast<int>(args.size()) - 1;
 }
 
 std::string ParamStr(int i) {
-  const auto args = Arguments();
+  const auto& args = Arguments();
   if (i < 0 || i >= static_cast<int>(args.size())) return "";
   return args[static_cast<size_t>(i)];
 }
