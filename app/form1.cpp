@@ -101,6 +101,8 @@ TMaskEdit* MakeMaskEdit(TControl* parent, const std::string& name, const std::st
   edit->SetBounds(left, top, width, kFieldHeight);
   SetInputLook(edit);
   edit->SetEditMask(mask);
+  // Strengths, coefficients and forces: never negative.
+  edit->SetUnsigned(true);
   edit->SetText(text);
   return edit;
 }
