@@ -102,6 +102,8 @@ TMaskEdit* MakeMaskEdit(TControl* parent, const std::string& name, const std::st
   edit->SetBounds(left, top, width, kFieldHeight);
   SetInputLook(edit);
   edit->SetEditMask(mask);
+  // Strengths, coefficients and forces: never negative.
+  edit->SetUnsigned(true);
   edit->SetText(text);
   return edit;
 }
@@ -159,7 +161,7 @@ TForm1::TForm1() : TForm("Form1") {
   Edit4->SetReadOnly(true);
   UpDown4->SetEnabled(false);
   BitBtn4->SetEnabled(true);
-  TotalLoad = StrToIntDef(Edit4->Text(), 0) + StrToIntDef(Edit5->Text(), 0);
+  TotalLoad = static_cast<double>(StrToIntDef(Edit4->Text(), 0)) + StrToIntDef(Edit5->Text(), 0);
   Modified = false;
   Loading = false;
 
@@ -643,7 +645,10 @@ void TForm1::ApplicationIdle(TObject* /*Sender*/, bool& /*Done*/) {
   if (!file_name.empty() && FileExists(file_name)) {
     if (!Visible()) Show();
     DataFilePath = file_name;
-    LoadData();
+    // A file that cannot be read is reported, and the start goes on as without it: the caption shows
+    // an unmodified design and "/C" still closes the program.
+    Application->Dispatch([this] { LoadData(); });
+    SetModified(false);  // the loaded design, or the start-up one as it was: nothing the user changed
     if (close_after_load) {
       Close();
       return;

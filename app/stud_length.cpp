@@ -43,11 +43,11 @@ StudLengthRange StudLengthRangeFor(int deck_height, int diameter, int thickness)
   if (deck_height == 50) {
     range.shortest = diameter == 22 ? 90 : 80;
     range.cap = kCap50;
-    range.longest = std::min(thickness + kExtra50, kCap50);
+    range.longest = static_cast<int>(std::min<long long>(static_cast<long long>(thickness) + kExtra50, kCap50));
   } else {
     range.shortest = 105;
     range.cap = kCap75;
-    range.longest = std::min(thickness + kExtra75, kCap75);
+    range.longest = static_cast<int>(std::min<long long>(static_cast<long long>(thickness) + kExtra75, kCap75));
   }
   return range;
 }

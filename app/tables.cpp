@@ -186,12 +186,13 @@ void TForm1::CalcTotalLoad(TObject* /*Sender*/) {
     thickness_known = false;
   }
 
-  double total = StrToIntDef(Edit4->Text(), 0) + StrToIntDef(Edit5->Text(), 0);
+  // Added as doubles: two large typed values must not overflow an int.
+  double total = static_cast<double>(StrToIntDef(Edit4->Text(), 0)) + StrToIntDef(Edit5->Text(), 0);
   if (thickness_known && ConcreteThickness > 100) {
     // kN/m³ × mm = N/m².
     double unit_weight = SpeedButton4->Down() ? 23 : SpeedButton5->Down() ? 19 : 17;
     if (!RadioButton18->Checked()) unit_weight += 1;
-    total += unit_weight * (ConcreteThickness - 100);
+    total += unit_weight * (static_cast<double>(ConcreteThickness) - 100);
   }
 
   const bool studs = ComboBox5->ItemIndex() == kHeadedStud;

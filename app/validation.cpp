@@ -1,5 +1,6 @@
 // Input validation: the checks made when a number field is left, the coupling of the design and
 // construction spans, the checks of the calculate command, and the calculate command itself.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -232,8 +233,11 @@ bool TForm1::CheckInputs() {
   // Deck weight typed by hand: from the fourth coating row on, the weight can be typed (and then has
   // to be there), whatever the plate.
   if (ComboBox7->ItemIndex() >= 3) {
-    const std::string weight = Trim(Edit99->Text());
-    if (weight.empty() || StrToFloatDef(weight, 0) == 0) {
+    // Whole newtons per square metre from 1 to 9999, however the text got there (typed, pasted, loaded).
+    std::string weight = Trim(Edit99->Text());
+    const bool digits = !weight.empty() && std::all_of(weight.begin(), weight.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) weight.erase(0, std::min(weight.find_first_not_of('0'), weight.size() - 1));
+    if (!digits || weight.size() > 4 || weight == "0") {
       Refuse("デッキの単位重量を正しく設定して下さい。", Edit99);
       return false;
     }

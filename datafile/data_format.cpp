@@ -1,4 +1,7 @@
 #include "datafile/data_format.h"
+#include "datafile/text_file.h"
+
+#include <cmath>
 
 #include <string_view>
 
@@ -207,7 +210,13 @@ void WriteInputData(const CInputData& data, std::vector<std::string>& lines) {
     lines.push_back(ThroughCp932(std::to_string(tag) + ":" + value));
   };
   auto putInt = [&](int32_t value) { put(std::to_string(value)); };
-  auto putDecimal = [&](double value) { put(FloatToStr(value)); };
+  // Fifteen significant digits round the very largest doubles up past the largest value a double
+  // holds, which the reader then refuses; those are written as the largest fifteen-digit value below.
+  auto putDecimal = [&](double value) {
+    constexpr double kLargestWritable = 1.79769313486231e308;
+    if (std::isfinite(value) && std::fabs(value) > kLargestWritable) value = std::copysign(kLargestWritable, value);
+    put(FloatToStr(value));
+  };
   auto putEmpty = [&](int count) {
     for (int i = 0; i < count; ++i) put(std::string());
   };
@@ -383,5 +392,13 @@ bool ReadInputData(CInputData& data, const std::vector<std::string>& lines, cons
     ReadTagged(file, fileName, data);
   else
     ReadPositional(file, layout, data);
+
+  // What is loaded must save to a file that loads again: a file near the size limit can grow when it
+  // is written back (line ends, number formats), so it is refused here rather than saved unreadable.
+  std::vector<std::string> rewritten;
+  WriteInputData(data, rewritten);
+  size_t bytes = 0;
+  for (const std::string& line : rewritten) bytes += static_cast<size_t>(Cp932Length(line)) + 2;
+  if (bytes > kMaxDataFileBytes) throw EDataFileContentError("データファイルとしては大きすぎます: " + fileName);
   return true;
 }

@@ -1,10 +1,12 @@
 #include "datafile/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/text.h"
@@ -54,6 +56,50 @@ class TempFile {
   bool committed_ = false;
 };
 
+// Temporary files of a save are named "." + target name + kTempMarker + six random characters, in
+// the target's folder.
+constexpr const char* kTempMarker = ".kzsave-";
+
+// Removes what an interrupted save (the program killed between writing and renaming) left in the
+// folder: our own temporary files, owned by this user, and nothing else.
+void RemoveAbandonedTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string marker = kTempMarker;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() < 1 + marker.size() + 6 || name[0] != '.') continue;
+    const size_t at = name.size() - 6 - marker.size();
+    if (name.compare(at, marker.size(), marker) != 0) continue;
+    const std::string full = folder + "/" + name;
+    struct stat info;
+    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    ::unlink(full.c_str());
+  }
+  ::closedir(dir);
+}
+
+// The file a save really replaces: a symbolic link is followed, so that the link stays and the file
+// it points to gets the new contents.
+std::string ResolveSaveTarget(const std::string& path) {
+  struct stat link;
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) RaiseFileError("ファイルを保存できません", path, errno);
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
+// A file the user may not write is never replaced, even though its folder would let a rename do it.
+void RefuseReadOnlyTarget(const std::string& target, const std::string& shownPath) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0) return;  // a new file
+  // The superuser passes every access check, so for it the file's own write bits decide.
+  const bool writable = ::geteuid() == 0 ? (info.st_mode & 0222) != 0 : ::access(target.c_str(), W_OK) == 0;
+  if (!writable) RaiseFileError("ファイルを保存できません", shownPath, EACCES);
+}
+
 mode_t NewFileMode(const std::string& target) {
   struct stat existing;
   if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
@@ -65,7 +111,9 @@ mode_t NewFileMode(const std::string& target) {
 }  // namespace
 
 std::vector<std::string> ReadDataFileText(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe chosen by mistake is refused below instead of waiting forever
+  // for a writer; it makes no difference to regular files.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) RaiseFileError("ファイルを開けません", path, errno);
   struct stat info;
   if (::fstat(fd, &info) != 0) {
@@ -76,6 +124,10 @@ std::vector<std::string> ReadDataFileText(const std::string& path) {
   if (S_ISDIR(info.st_mode)) {
     ::close(fd);
     RaiseFileError("ファイルを読み込めません", path, EISDIR);
+  }
+  if (!S_ISREG(info.st_mode)) {  // a pipe, socket or device is no data file
+    ::close(fd);
+    throw EFileError("ファイルを読み込めません: " + path + " (通常のファイルではありません)");
   }
 
   // Read at most one byte more than a data file may hold, whatever the file claims to be.
@@ -116,8 +168,11 @@ void WriteDataFileText(const std::string& path, const std::vector<std::string>& 
   for (const std::string& line : lines) encoded.push_back(Utf8ToCp932(line));
   const std::string bytes = JoinLinesCrLf(encoded);
 
-  const std::string folder = FolderOf(path);
-  std::string pattern = folder + "/." + NameOf(path) + ".XXXXXX";
+  const std::string target = ResolveSaveTarget(path);
+  RefuseReadOnlyTarget(target, path);
+  const std::string folder = FolderOf(target);
+  RemoveAbandonedTemporaries(folder);
+  std::string pattern = folder + "/." + NameOf(target) + kTempMarker + "XXXXXX";
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) RaiseFileError("ファイルを保存できません", path, errno);
   TempFile temp(fd, pattern);
@@ -131,10 +186,10 @@ void WriteDataFileText(const std::string& path, const std::vector<std::string>& 
     }
     written += static_cast<size_t>(put);
   }
-  if (::fchmod(temp.fd(), NewFileMode(path)) != 0) RaiseFileError("ファイルを保存できません", path, errno);
+  if (::fchmod(temp.fd(), NewFileMode(target)) != 0) RaiseFileError("ファイルを保存できません", path, errno);
   if (::fsync(temp.fd()) != 0) RaiseFileError("ファイルを保存できません", path, errno);
   if (temp.Close() != 0) RaiseFileError("ファイルを保存できません", path, errno);
-  if (::rename(temp.path().c_str(), path.c_str()) != 0) RaiseFileError("ファイルを保存できません", path, errno);
+  if (::rename(temp.path().c_str(), target.c_str()) != 0) RaiseFileError("ファイルを保存できません", path, errno);
   temp.Commit();
   // The folder is not synced: a crash right after the rename can at worst bring back the earlier,
   // complete file, never a partial one.

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     read = ReadInputData(record, lines, name);
   } catch (const EConvertError&) {
     return 0;
+  } catch (const EDataFileContentError&) {  // it could not be saved again in readable form
+    return 0;
   }
   if (!read) {
     Check(record.DataVersion == -1);

@@ -210,6 +210,8 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   }
 
   QMessageBox box;
+  // Messages quote file names and other outside text: never interpret them as markup or links.
+  box.setTextFormat(Qt::PlainText);
   box.setText(QStr(text));
   box.setWindowTitle(QStr(shown_caption));
   switch (flags & MB_ICONMASK) {

@@ -354,6 +354,10 @@ class TMaskEdit : public TEdit {
   std::string Text() const override;
   void SetText(const std::string& text) override;
   void TakeWidgetText() override;
+  // An unsigned field: its '#' positions take digits and blanks only, not the signs a '#' otherwise
+  // allows, whether the text is typed, pasted or set.
+  bool Unsigned() const { return unsigned_; }
+  void SetUnsigned(bool on);
 
  protected:
   void InsertChar(char16_t ch) override;
@@ -375,6 +379,7 @@ class TMaskEdit : public TEdit {
   std::vector<Slot> slots_;
   bool keep_literals_ = true;
   char32_t blank_ = U'_';
+  bool unsigned_ = false;
   std::u32string edit_;  // one character per slot, blanks as blank_
 };
 

@@ -233,9 +233,34 @@ void TEdit::HandleMouseUp(int x, int y, TMouseButton button, TShiftState shift) 
 }
 
 void TEdit::TakeWidgetText() {
-  const std::string t = StdStr(LineEdit()->text());
-  if (t == text_) return;
-  text_ = t;
+  QString now = LineEdit()->text();
+  const QString before = QStr(text_);
+  if (now == before) return;
+  // Text that Qt put in by itself (pasted, dropped, undone) passes the same character filter as typed
+  // text: each inserted character goes through OnKeyPress, and what it discards is left out.
+  if (OnKeyPress) {
+    qsizetype prefix = 0;
+    const qsizetype shorter = std::min(now.size(), before.size());
+    while (prefix < shorter && now[prefix] == before[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && now[now.size() - 1 - suffix] == before[before.size() - 1 - suffix]) ++suffix;
+    const QString inserted = now.mid(prefix, now.size() - prefix - suffix);
+    QString kept;
+    auto handler = OnKeyPress;
+    for (QChar ch : inserted) {
+      char16_t key = ch.unicode();
+      handler(this, key);
+      if (key >= 0x20) kept.append(QChar(key));
+    }
+    if (kept != inserted) {
+      now = now.left(prefix) + kept + now.right(suffix);
+      QSignalBlocker block(widget_);
+      LineEdit()->setText(now);
+      LineEdit()->setCursorPosition(static_cast<int>(prefix + kept.size()));
+    }
+    if (now == before) return;
+  }
+  text_ = StdStr(now);
   Fire(OnChange);
 }
 
@@ -293,7 +318,7 @@ void TMaskEdit::SetEditMask(const std::string& mask) {
 bool TMaskEdit::Accepts(const Slot& slot, char32_t c) const {
   if (c == blank_) return slot.ch != U'0' && slot.ch != U'L' && slot.ch != U'A' && slot.ch != U'C';
   switch (slot.ch) {
-    case U'#': return IsDigit(c) || c == U'+' || c == U'-';
+    case U'#': return IsDigit(c) || (!unsigned_ && (c == U'+' || c == U'-'));
     case U'0':
     case U'9': return IsDigit(c);
     case U'L':
@@ -471,6 +496,11 @@ void TMaskEdit::DeleteForward() {
   }
   StoreEdit(edit);
   le->setCursorPosition(start);
+}
+
+void TMaskEdit::SetUnsigned(bool on) {
+  unsigned_ = on;
+  if (!slots_.empty()) StoreEdit(Fit(edit_));
 }
 
 void TMaskEdit::TakeWidgetText() {

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +34,16 @@ std::vector<std::string>& TestArguments() {
   return args;
 }
 
-std::vector<std::string> Arguments() {
+// The command line, converted once: callers index it argument by argument.
+const std::vector<std::string>& Arguments() {
   if (!TestArguments().empty()) return TestArguments();
-  std::vector<std::string> out;
-  if (QCoreApplication::instance() == nullptr) return out;
-  for (const QString& a : QCoreApplication::arguments()) out.push_back(a.toUtf8().toStdString());
-  return out;
+  static std::vector<std::string> converted;
+  static bool taken = false;
+  if (!taken && QCoreApplication::instance() != nullptr) {
+    for (const QString& a : QCoreApplication::arguments()) converted.push_back(a.toUtf8().toStdString());
+    taken = true;
+  }
+  return converted;
 }
 
 }  // namespace
@@ -52,23 +57,55 @@ InstanceGuard::~InstanceGuard() {
   }
 }
 
+namespace {
+
+// A folder fit to hold the lock: a real directory (not a link), owned by this user, that no one else
+// may write to. Anyone who could create files there could take the lock first and keep the program
+// from starting.
+bool IsPrivateFolder(const std::string& dir) {
+  struct stat st {};
+  if (lstat(dir.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Creates the folder and its missing parents, each private to this user.
+bool MakePrivateFolder(const std::string& dir) {
+  if (dir.empty() || dir[0] != '/') return false;
+  std::size_t pos = 1;
+  while (true) {
+    pos = dir.find('/', pos);
+    const std::string part = dir.substr(0, pos);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (pos == std::string::npos) break;
+    ++pos;
+  }
+  return true;
+}
+
+// Where the lock file lives: the session's runtime folder when it is private to this user, else the
+// user's own data folder. The shared temporary folder is never used.
+std::string LockFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (IsAbsoluteFolder(runtime) && IsPrivateFolder(runtime)) return runtime;
+  const std::string data = UserDataFolder();
+  if (!data.empty() && MakePrivateFolder(data) && IsPrivateFolder(data)) return data;
+  return "";
+}
+
+}  // namespace
+
 std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name) {
   std::unique_ptr<InstanceGuard> guard(new InstanceGuard());
   std::string file;
   for (char c : name) file += (c == ' ' || c == '/' || c == '\\') ? '_' : c;
-  std::string dir;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  struct stat st {};
-  if (IsAbsoluteFolder(runtime) && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode)) {
-    dir = runtime;
-  } else {
-    // No per-user runtime folder: a per-user name in the temporary folder.
-    dir = QDir::tempPath().toStdString();
-    file += "-" + std::to_string(getuid());
+  const std::string dir = LockFolder();
+  if (dir.empty()) {
+    guard->state_ = InstanceGuard::State::Failed;
+    return guard;
   }
   guard->path_ = dir + "/" + file + ".lock";
   // The lock belongs to the open file: it goes with the process, however the process ends.
-  const int fd = open(guard->path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = open(guard->path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     guard->state_ = InstanceGuard::State::Failed;
     return guard;
@@ -155,12 +192,12 @@ void WaitMs(unsigned ms) {
 // ----- command line --------------------------------------------------------------------------------
 
 int ParamCount() {
-  const auto args = Arguments();
+  const auto& args = Arguments();
   return args.empty() ? 0 : static_cast<int>(args.size()) - 1;
 }
 
 std::string ParamStr(int i) {
-  const auto args = Arguments();
+  const auto& args = Arguments();
   if (i < 0 || i >= static_cast<int>(args.size())) return "";
   return args[static_cast<size_t>(i)];
 }

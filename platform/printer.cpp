@@ -1,5 +1,10 @@
 #include "platform/printer.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QPageLayout>
@@ -127,13 +132,75 @@ void TPrinter::Abort() {
   pages_.clear();
 }
 
+namespace {
+
+// Temporary files of a PDF print: "." + target name + kPrintTempMarker + six random characters, in
+// the target's folder.
+constexpr const char* kPrintTempMarker = ".kzprint-";
+
+std::string FolderOfPath(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOfPath(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Removes what an interrupted print (the program killed while writing) left in the folder: our own
+// temporary files, owned by this user, and nothing else.
+void RemoveAbandonedPrintTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::string marker = kPrintTempMarker;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() < 1 + marker.size() + 6 || name[0] != '.') continue;
+    if (name.compare(name.size() - 6 - marker.size(), marker.size(), marker) != 0) continue;
+    const std::string full = folder + "/" + name;
+    struct stat info;
+    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    ::unlink(full.c_str());
+  }
+  ::closedir(dir);
+}
+
+// The PDF writer does not report failed writes (a full disk, a quota): the file is whole only when it
+// reaches the disk and ends with the end-of-file marker that closes every PDF.
+bool IsWholePdf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool whole = ::fsync(fd) == 0;
+  struct stat info;
+  if (whole && (::fstat(fd, &info) != 0 || info.st_size < 32)) whole = false;
+  if (whole) {
+    char tail[32];
+    const off_t from = info.st_size - static_cast<off_t>(sizeof tail);
+    const ssize_t got = ::pread(fd, tail, sizeof tail, from);
+    whole = got == static_cast<ssize_t>(sizeof tail) &&
+            std::string(tail, sizeof tail).find("%%EOF") != std::string::npos;
+  }
+  ::close(fd);
+  return whole;
+}
+
+}  // namespace
+
 // Plays the recorded pages onto the printer. A PDF goes to a temporary file beside the target first
 // and replaces the target only when it was written completely.
 void TPrinter::SendToPrinter() {
   const std::string target = PdfFileName();
   std::string temporary;
   if (!target.empty()) {
-    temporary = target + ".part";
+    const std::string folder = FolderOfPath(target);
+    RemoveAbandonedPrintTemporaries(folder);
+    std::string pattern = folder + "/." + NameOfPath(target) + kPrintTempMarker + "XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
+    ::close(fd);
+    temporary = pattern;
     printer_->setOutputFileName(QString::fromStdString(temporary));
   }
   auto restore_target = [&] {
@@ -161,12 +228,19 @@ void TPrinter::SendToPrinter() {
     if (!painter.end() || printer_->printerState() == QPrinter::Error) {
       throw std::runtime_error("印刷を完了できませんでした: " + where);
     }
+    if (!temporary.empty() && !IsWholePdf(temporary)) {
+      throw std::runtime_error("印刷結果のファイルを書き込めませんでした（ディスクの空きが足りない可能性があります）: " + where);
+    }
   } catch (const std::exception& e) {
     if (painter.isActive()) painter.end();
     fail(e.what());
   }
   restore_target();
   if (!temporary.empty()) {
+    // mkstemp made the file private; a printed sheet gets the usual permissions of a new file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temporary.c_str(), 0666 & ~mask);
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
     if (error) {

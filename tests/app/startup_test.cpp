@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/form1.h"
+#include "tests/support/permissions.h"
 #include "app/form8.h"
 #include "app/globals.h"
 #include "app/input_data.h"
@@ -287,6 +288,44 @@ TEST_F(StartupCommandLine, LoadsTheLastFileNamedAndClosesWithTheCloseOption) {
       EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
     }
     EXPECT_TRUE(Application->Script().messages.empty()) << "no message, also for a missing file";
+    DestroyProgramWindows();
+  }
+}
+
+// A named file that exists but cannot be read: its error is shown once, the design is not marked
+// modified, and "/C" still closes the program. Many arguments are taken in one pass.
+TEST_F(StartupCommandLine, AnUnreadableFileIsReportedAndTheStartGoesOn) {
+  const std::string unreadable = TempPath("locked.kd10");
+  WriteDefaultDataFile(unreadable);
+  ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
+  kztest::WithoutPermissionOverride restricted;
+  const std::string good = TempPath("good.kd10");
+  WriteDefaultDataFile(good);
+  std::vector<std::string> many(10000, "/X");
+  many.push_back(good);
+  struct Row {
+    const char* what;
+    std::vector<std::string> args;
+    bool closed;
+    size_t messages;
+    std::string loaded;
+  } rows[] = {
+      {"unreadable file", {unreadable}, false, 1, ""},
+      {"unreadable file with /C", {unreadable, "/C"}, true, 1, ""},
+      {"ten thousand options, then a file", many, false, 0, good},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Application->Script().Clear();
+    ResetDataFileIdentity();
+    DataFileVersion = -1;
+    StartAsUsual(row.args);
+    EXPECT_EQ(closed_at_first_idle_, row.closed);
+    EXPECT_EQ(Application->Script().messages.size(), row.messages);
+    EXPECT_FALSE(Form1->Modified);
+    EXPECT_EQ(DataFilePath, row.loaded);
+    EXPECT_EQ(Form1->Caption(),
+              "KZ check ver.1.0 [" + (row.loaded.empty() ? std::string("データ読込無し") : row.loaded) + "]");
     DestroyProgramWindows();
   }
 }

@@ -22,6 +22,7 @@
 #include "tests/datafile/fixture_files.h"
 #include "tests/datafile/main_window_fixture.h"
 #include "tests/datafile/record_compare.h"
+#include "tests/support/permissions.h"
 
 using datafile_test::Differences;
 using datafile_test::Fields;
@@ -48,29 +49,6 @@ std::string StartupScreenBytes() {
   }
   return bytes;
 }
-
-// Root passes every permission check; for the read-only folder to bite, the test drops the override
-// from its effective capabilities for as long as this object lives.
-class WithoutPermissionOverride {
- public:
-  WithoutPermissionOverride() {
-    if (::geteuid() != 0) return;
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    header_.pid = 0;
-    if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-    dropped_ = ::syscall(SYS_capset, &header_, lowered) == 0;
-  }
-  ~WithoutPermissionOverride() {
-    if (dropped_) ::syscall(SYS_capset, &header_, saved_);
-  }
-
- private:
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool dropped_ = false;
-};
 
 bool CanCreateFileIn(const std::filesystem::path& dir) {
   const std::string probe = (dir / "probe").string();
@@ -204,7 +182,7 @@ TEST_F(DatafileCommands, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
   Form1->Edit1->SetText("4000");
   std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {
-    WithoutPermissionOverride restricted;
+    kztest::WithoutPermissionOverride restricted;
     if (CanCreateFileIn(dir_ / "ro")) GTEST_SKIP() << "the folder stays writable for this user";
     // The close prompt: save the changes. The save fails, the error is shown, the window stays open.
     Ui().messageAnswers.push_back(IDYES);

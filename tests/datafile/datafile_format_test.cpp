@@ -450,6 +450,39 @@ TEST(DatafileReader, DamagedLinesRaise) {
   }
 }
 
+// Whatever loads must save to a file that loads again, value for value: the largest doubles (whose
+// fifteen-digit text would round past the largest double) and a file close to the size limit (which
+// grows when its line ends become CR LF).
+TEST(DatafileReader, WhatLoadsSavesToAFileThatLoadsAgain) {
+  const std::vector<std::string> good = ReadDataFileText(FixturePath("tagged_type10.kd10"));
+  for (const char* huge : {"1.7976931348623157E308", "-1.79769313486232E307", "1.79769313486231E308"}) {
+    std::vector<std::string> lines = good;
+    lines[52] = std::string("153:") + huge;
+    CInputData loaded;
+    ASSERT_TRUE(ReadInputData(loaded, lines, "/w/a.kd10")) << huge;
+    std::vector<std::string> saved;
+    WriteInputData(loaded, saved);
+    CInputData again;
+    ASSERT_NO_THROW(ASSERT_TRUE(ReadInputData(again, saved, "/w/a.kd10"))) << saved[52];
+    EXPECT_NEAR(again.ConnectorStrength / loaded.ConnectorStrength, 1.0, 1e-14) << saved[52];
+  }
+
+  // LF-only line ends and a long title that brings the file just under the limit: it reads, but
+  // saving adds a CR to each of the 157 lines and would pass the limit, so it is refused at load.
+  std::vector<std::string> lines = good;
+  ASSERT_EQ(lines[130].substr(0, 4), "231:");  // the title
+  lines[130] = "231:";
+  size_t size = 0;
+  for (const std::string& l : lines) size += Utf8ToCp932(l).size() + 1;
+  lines[130] += std::string(kMaxDataFileBytes - 60 - size, 'a');
+  std::string bytes;
+  for (const std::string& l : lines) bytes += Utf8ToCp932(l) + "\n";
+  ASSERT_LE(bytes.size(), kMaxDataFileBytes);
+  CInputData loaded;
+  EXPECT_THROW(ReadInputData(loaded, DataFileLinesFromBytes(bytes, "/w/big.kd10"), "/w/big.kd10"),
+               EDataFileContentError);
+}
+
 TEST(DatafileReader, FileContentsThatAreNoText) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kz_damaged";
   std::filesystem::create_directories(dir);

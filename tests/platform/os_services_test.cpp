@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -53,6 +55,36 @@ TEST(OsGuard, ASecondInstanceIsRefusedUntilTheFirstEnds) {
 TEST(OsGuard, AnUnusableLockFolderIsAFailureNotASecondInstance) {
   EnvVar env("XDG_RUNTIME_DIR", "/proc");  // exists, but no file can be made there
   EXPECT_EQ(AcquireInstanceGuard("KZ check")->state(), InstanceGuard::State::Failed);
+}
+
+TEST(OsGuard, TheLockNeverLivesInAFolderOthersCanWrite) {
+  QTemporaryDir data;
+  EnvVar xdgData("XDG_DATA_HOME", data.path().toUtf8().constData());
+  const std::string expected = data.path().toStdString() + "/Zelmo_DeckPlate/KZ_check.lock";
+
+  QTemporaryDir shared;  // a folder like the shared temporary one: everybody may create files there
+  ASSERT_EQ(chmod(shared.path().toUtf8().constData(), 01777), 0);
+  QTemporaryDir foreign;  // private, but somebody else's
+  const bool canChown = chown(foreign.path().toUtf8().constData(), 65534, 65534) == 0;
+
+  const std::string sharedPath = shared.path().toStdString();
+  const std::string foreignPath = foreign.path().toStdString();
+  struct Case {
+    const char* what;
+    const char* runtime;
+  } cases[] = {{"no runtime folder", nullptr},
+               {"world-writable runtime folder", sharedPath.c_str()},
+               {"runtime folder of another user", canChown ? foreignPath.c_str() : nullptr}};
+  for (const Case& c : cases) {
+    EnvVar env("XDG_RUNTIME_DIR", c.runtime);
+    auto guard = AcquireInstanceGuard("KZ check");
+    ASSERT_TRUE(guard->Acquired()) << c.what;
+    EXPECT_EQ(guard->LockPath(), expected) << c.what;
+    struct stat st {};
+    ASSERT_EQ(stat((data.path().toStdString() + "/Zelmo_DeckPlate").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << c.what;
+    EXPECT_EQ(AcquireInstanceGuard("KZ check")->state(), InstanceGuard::State::AlreadyRunning) << c.what;
+  }
 }
 
 TEST(OsFolders, UserDataFolderFollowsXdgThenHome) {

@@ -9,10 +9,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -59,6 +64,14 @@ std::string ReadFile(const QString& path) {
   return s.str();
 }
 
+// Nothing but the files a test made itself: no temporary of a print is left in the folder.
+std::vector<std::string> HiddenFiles(const QTemporaryDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+    if (entry.path().filename().string()[0] == '.') names.push_back(entry.path().filename().string());
+  return names;
+}
+
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -95,7 +108,7 @@ TEST_F(PrinterTest, TwoPageDocumentReadsBackWithItsTexts) {
   c.TextOut(307, 401, "備考 Remarks page");
   printer.EndDoc();
   EXPECT_FALSE(printer.Printing());
-  EXPECT_FALSE(QFile::exists(pdf + ".part"));
+  EXPECT_TRUE(HiddenFiles(dir).empty());
 
   const std::string text = PdfText(pdf);
   const size_t form_feed = text.find('\f');
@@ -202,7 +215,7 @@ TEST_F(PrinterTest, AbortLeavesNoFileAndKeepsTheOldOne) {
   EXPECT_TRUE(printer.Aborted());
   EXPECT_TRUE(printer.Pages().empty());
   EXPECT_EQ(ReadFile(pdf), "earlier output");
-  EXPECT_FALSE(QFile::exists(pdf + ".part"));
+  EXPECT_TRUE(HiddenFiles(dir).empty());
   printer.Abort();  // nothing open: nothing happens
 
   // The next document prints normally and replaces the file.
@@ -210,6 +223,51 @@ TEST_F(PrinterTest, AbortLeavesNoFileAndKeepsTheOldOne) {
   EXPECT_FALSE(printer.Aborted());
   printer.Canvas()->TextOut(100, 100, "whole sheet");
   printer.EndDoc();
+  EXPECT_NE(PdfText(pdf).find("whole sheet"), std::string::npos);
+}
+
+// A disk that fills up while the PDF is written: the writer itself reports nothing, so the print
+// must notice, say so, and leave the earlier file of that name as it was.
+TEST_F(PrinterTest, AFullDiskIsReportedAndKeepsTheEarlierFile) {
+  const QString pdf = ChoosePdf("full.pdf", 600);
+  {
+    std::ofstream old(pdf.toStdString(), std::ios::binary);
+    old << "earlier output";
+  }
+  // A file-size limit makes every write past 4 KiB fail, as a full disk does.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  TPrinter& printer = *Printer();
+  printer.BeginDoc();
+  for (int i = 0; i < 200; ++i) printer.Canvas()->TextOut(100, 100 + 40 * i, "合成スラブの検討 " + std::to_string(i));
+  bool raised = false;
+  try {
+    printer.EndDoc();
+  } catch (const std::runtime_error&) {
+    raised = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_TRUE(raised);
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_EQ(ReadFile(pdf), "earlier output");
+  EXPECT_TRUE(HiddenFiles(dir).empty());
+}
+
+// A print killed half-way leaves its hidden temporary file; the next print to that folder removes it.
+TEST_F(PrinterTest, TheNextPrintRemovesTheLeftoverOfAKilledOne) {
+  const QString pdf = ChoosePdf("sheet.pdf", 300);
+  const std::string leftover = dir.filePath(".sheet.pdf.kzprint-Q1w2E3").toStdString();
+  { std::ofstream(leftover) << "%PDF-1.4 half"; }
+  TPrinter& printer = *Printer();
+  printer.BeginDoc();
+  printer.Canvas()->TextOut(100, 100, "whole sheet");
+  printer.EndDoc();
+  EXPECT_TRUE(HiddenFiles(dir).empty());
   EXPECT_NE(PdfText(pdf).find("whole sheet"), std::string::npos);
 }
 

@@ -1,6 +1,8 @@
 // The application object: first idle, the catch-all around events, hints, scripted boxes and dialogs.
 #include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -173,6 +175,25 @@ TEST_F(UiApplication, MessageBoxesTakeScriptedAnswersAndAreLogged) {
   EXPECT_EQ(script->messages[2].caption, "KZ check");  // a plain box shows the title
   EXPECT_EQ(script->messages[2].result, IDOK);
   EXPECT_EQ(script->unansweredMessages, 3);
+}
+
+// A message quotes outside text (file names, paths): it is shown as written, never read as markup, so
+// nothing in a file name can turn into a link or change how the box looks.
+TEST_F(UiApplication, ARealMessageBoxShowsItsTextAsPlainText) {
+  script->active = false;
+  const std::string text = "<a href=\"https://evil.example/\">x.kd10</a><b>太字</b>";
+  Qt::TextFormat format = Qt::RichText;
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      format = box->textFormat();
+      shown = box->text();
+      box->close();
+    }
+  });
+  MessageBox(text, "確認", MB_OK);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown.toStdString(), text);
 }
 
 TEST_F(UiApplication, FileDialogsTakeScriptedNamesOrCancelAndLogTheirSettings) {
