@@ -35,6 +35,8 @@ constexpr double kMaxNaturalPixels = 65535;
 // Shapes and texts whose target coordinates run beyond this are not painted: nothing of them could
 // be seen, and a painter asked to fill them would work for nothing.
 constexpr double kMaxTargetCoordinate = 1e7;
+// Text whose glyphs would be larger than this many pixels is drawn as outlines.
+constexpr double kMaxGlyphPixels = 400;
 
 // ---------------------------------------------------------------------------------------------
 // Bounds-checked little-endian reads from one record.
@@ -973,16 +975,22 @@ class Player {
         std::abs(origin.x()) > kMaxTargetCoordinate || std::abs(origin.y()) > kMaxTargetCoordinate) {
       return;
     }
+    // A page stretched far more one way than the other leaves no readable text, and glyphs that
+    // stretched are more than the font rasteriser is safe with.
+    const double aniso = xs / ys;
+    if (aniso > 16 || aniso < 1.0 / 16) return;
     static const bool substitutions = (InstallFontSubstitutions(), true);
     (void)substitutions;
     QFont font(f.face);
-    const int pixels = std::max(1, static_cast<int>(std::lround(em)));
+    // Large text is drawn as outlines of a moderate font scaled up, never as giant glyph images.
+    const bool outlines = em * std::max(aniso, 1.0) > kMaxGlyphPixels;
+    const int pixels = outlines ? 256 : std::max(1, static_cast<int>(std::lround(em)));
     font.setPixelSize(pixels);
     if (f.height > 0) {  // a cell height: the em is the cell less the internal leading
       const QFontMetricsF cell(font);
       const double h = cell.ascent() + cell.descent();
       if (h > 0) em = em * pixels / h;
-      font.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
+      if (!outlines) font.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
     }
     if (f.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(f.weight, 100, 900)));
     font.setItalic(f.italic);
@@ -1008,7 +1016,7 @@ class Player {
     QTransform local;
     local.translate(origin.x(), origin.y());
     if (f.escapement != 0) local.rotate(-f.escapement / 10.0);
-    local.scale(fix * xs / ys, fix);
+    local.scale(fix * aniso, fix);
     painter_->save();
     if ((options & 0x4) && !rect.isNull()) {  // ETO_CLIPPED
       QPainterPath box;
@@ -1021,9 +1029,15 @@ class Player {
       painter_->fillRect(QRectF(x, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
                          ToQColor(dc_.bkColor));
     }
-    painter_->setFont(font);
-    painter_->setPen(ToQColor(dc_.textColor));
-    painter_->drawText(QPointF(x, baseline), text);
+    if (outlines) {
+      QPainterPath glyphs;
+      glyphs.addText(QPointF(x, baseline), font, text);
+      painter_->fillPath(glyphs, ToQColor(dc_.textColor));
+    } else {
+      painter_->setFont(font);
+      painter_->setPen(ToQColor(dc_.textColor));
+      painter_->drawText(QPointF(x, baseline), text);
+    }
     painter_->restore();
     if (updateCp) dc_.current = ref + QPointF(width * fix / ys, 0);  // the advance in logical units
   }
