@@ -863,7 +863,7 @@ class Player {
     if (pen.width <= 0 || width < 1.0 || !std::isfinite(width)) {
       q.setWidth(0);  // one device pixel
     } else {
-      q.setWidthF(std::min(width, kMaxTargetCoordinate));
+      q.setWidthF(std::min(width, 32000.0));  // Qt takes no wider pen; nothing drawn is that wide
     }
     switch (style) {
       case 1: q.setStyle(Qt::DashLine); break;

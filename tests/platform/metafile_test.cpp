@@ -267,6 +267,83 @@ TEST(Metafile, TextLooksLikeQtDrawingTheSameFont) {
   EXPECT_NEAR(a.bottom(), b.bottom(), 1);
 }
 
+TEST(Metafile, TextAlignmentRotationAndLargeText) {
+  // Frame 400 x 400 reference pixels drawn 1:1; "HHHH" in a 40-unit font, transparent, at (200, 200).
+  auto page = [](int align, int escapement, int height = -40) {
+    return EmfBytes(0, 0, 4000, 4000)
+        .Font(1, height, u"Liberation Sans", 0, escapement)
+        .Rec(37, {1})
+        .Rec(18, {1})
+        .Rec(22, {align})
+        .TextW(200, 200, u"HHHH")
+        .End();
+  };
+  auto ink = [](const std::string& bytes) {
+    return Box(Paint(TMetafile::LoadFromBytes(bytes), 400, 400, TRect{0, 0, 400, 400}), qRgb(0, 0, 0));
+  };
+  const QRect leftTop = ink(page(0, 0));
+  EXPECT_NEAR(leftTop.left(), 200, 4);
+  EXPECT_GT(leftTop.top(), 200);
+  EXPECT_LT(leftTop.top(), 215);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(40);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(false);
+  const double advance = QFontMetricsF(font).horizontalAdvance(QStringLiteral("HHHH"));
+  const QRect right = ink(page(2, 0));  // TA_RIGHT: the whole advance to the left of the point
+  EXPECT_NEAR(leftTop.left() - right.left(), advance, 1);
+  EXPECT_EQ(right.width(), leftTop.width());
+  const QRect centre = ink(page(6 | 24, 0));  // TA_CENTER | TA_BASELINE
+  EXPECT_NEAR(centre.center().x(), 200, 2);
+  EXPECT_NEAR(centre.bottom(), 199, 1);  // capitals stand on the baseline
+  const QRect turned = ink(page(0, 900));  // a quarter turn anticlockwise: reads upwards
+  EXPECT_EQ(turned.height(), leftTop.width());
+  EXPECT_LT(turned.bottom(), 201);
+  EXPECT_GT(turned.left(), 200);
+
+  // Text far larger than any glyph image is drawn as outlines, where Qt would draw it.
+  const QRect large = ink(EmfBytes(0, 0, 4000, 4000)
+                              .Font(1, -300, u"Liberation Sans")
+                              .Rec(37, {1})
+                              .Rec(18, {1})
+                              .TextW(20, 30, u"H")
+                              .End());
+  QImage expected = White(400, 400);
+  {
+    QPainter p(&expected);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(300);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(20, 30 + QFontMetricsF(f).ascent()), QStringLiteral("H"));
+  }
+  const QRect want = Box(expected, qRgb(0, 0, 0));
+  EXPECT_NEAR(large.left(), want.left(), 2);
+  EXPECT_NEAR(large.top(), want.top(), 2);
+  EXPECT_NEAR(large.right(), want.right(), 2);
+  EXPECT_NEAR(large.bottom(), want.bottom(), 2);
+}
+
+TEST(Metafile, ArcsRunAnticlockwiseUnlessSetOtherwise) {
+  // A red pie in the box 0..100 from the point at 0 degrees (right) to the one at 90 (top).
+  auto pie = [](bool clockwise) {
+    EmfBytes e(0, 0, 1000, 1000);
+    e.Rec(39, {1, 0, kRed, 0}).Rec(37, {1}).Rec(37, {0x80000008});
+    if (clockwise) e.Rec(57, {2});
+    e.Rec(47, {0, 0, 100, 100, 100, 50, 50, 0});
+    return Paint(TMetafile::LoadFromBytes(e.End()), 100, 100, TRect{0, 0, 100, 100});
+  };
+  const QRgb red = qRgb(255, 0, 0) & 0xFFFFFF;
+  const QImage anticlockwise = pie(false);
+  EXPECT_EQ(At(anticlockwise, 75, 25), red);
+  EXPECT_NE(At(anticlockwise, 25, 25), red);
+  EXPECT_NE(At(anticlockwise, 75, 75), red);
+  const QImage clockwise = pie(true);
+  EXPECT_NE(At(clockwise, 75, 25), red);
+  EXPECT_EQ(At(clockwise, 25, 25), red);
+  EXPECT_EQ(At(clockwise, 75, 75), red);
+}
+
 TEST(Metafile, UnknownRecordsAreSkipped) {
   EmfBytes e(0, 0, 10000, 10000);
   e.Raw(0x7777, std::string(12, '\x55'));  // not a record type
