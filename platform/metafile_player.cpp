@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <queue>
 #include <string_view>
 #include <vector>
 
@@ -513,13 +515,25 @@ class Player {
     return QRectF(QPointF(l, t), QPointF(rt, b));
   }
 
+  // A new WMF object takes the lowest free slot of the table. Freed slots wait in a heap, and the
+  // slots above them were never used, so no create scans the table.
   void StoreWmf(const GdiObject& o) {
-    for (GdiObject& slot : objects_) {
-      if (slot.type == GdiObject::None) {
-        slot = o;
-        return;
-      }
+    size_t slot;
+    if (!freedSlots_.empty()) {
+      slot = freedSlots_.top();
+      freedSlots_.pop();
+    } else if (nextUnusedSlot_ < objects_.size()) {
+      slot = nextUnusedSlot_++;
+    } else {
+      return;  // the table is full: the object is not made
     }
+    objects_[slot] = o;
+  }
+
+  void DeleteWmf(std::uint16_t slot) {
+    if (slot >= objects_.size() || objects_[slot].type == GdiObject::None) return;
+    objects_[slot] = GdiObject{};
+    freedSlots_.push(slot);
   }
 
   void Wmf(std::uint16_t function, const Bytes& r) {
@@ -554,11 +568,7 @@ class Player {
         if (i < objects_.size()) Select(objects_[i]);
         break;
       }
-      case 0x01F0: {
-        const std::uint16_t i = r.U16(6);
-        if (i < objects_.size()) objects_[i] = GdiObject{};
-        break;
-      }
+      case 0x01F0: DeleteWmf(r.U16(6)); break;
       case 0x02FA: {  // META_CREATEPENINDIRECT
         GdiObject o;
         o.type = GdiObject::Pen;
@@ -1050,6 +1060,8 @@ class Player {
   Dc dc_;
   std::vector<Dc> saved_;
   std::vector<GdiObject> objects_;
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> freedSlots_;
+  size_t nextUnusedSlot_ = 0;
   bool inPath_ = false;
   QPainterPath path_;
   bool sawWindowOrg_ = false;

@@ -210,6 +210,28 @@ TEST(Metafile, WmfWindowMapsOntoTheTarget) {
   EXPECT_EQ(At(image, 60, 60), 0xFFFFFFu);
 }
 
+TEST(Metafile, WmfObjectsTakeTheLowestFreeSlot) {
+  auto brush = [](std::uint32_t colour) { return WmfBytes::Le16(0) + EmfBytes::Le32(colour) + WmfBytes::Le16(0); };
+  const std::string nullPen = WmfBytes::Le16(5) + WmfBytes::Le16(0) + WmfBytes::Le16(0) + EmfBytes::Le32(0);
+  // Slots: 0 red brush, 1 null pen, 2 blue brush; 0 is freed and the next brush (green) takes it.
+  const std::string bytes = WmfBytes(0, 0, 100, 100, 100, 3)
+                                .Raw(0x02FC, brush(kRed))
+                                .Raw(0x02FA, nullPen)
+                                .Raw(0x02FC, brush(kBlue))
+                                .Rec(0x012D, {1})
+                                .Rec(0x01F0, {0})
+                                .Raw(0x02FC, brush(0x00FF00))
+                                .Raw(0x02FC, brush(kRed))  // the table is full: not made
+                                .Rec(0x012D, {0})
+                                .Rec(0x041B, {50, 100, 0, 0})
+                                .Rec(0x012D, {2})
+                                .Rec(0x041B, {100, 100, 50, 0})
+                                .End();
+  const QImage image = Paint(TMetafile::LoadFromBytes(bytes), 100, 100, TRect{0, 0, 100, 100});
+  EXPECT_EQ(At(image, 50, 25), 0x00FF00u);
+  EXPECT_EQ(At(image, 50, 75), 0x0000FFu);
+}
+
 TEST(Metafile, JapaneseTextInBothFormats) {
   const std::string japanese = "耐火認定　デッキ（７５）";
   std::u16string utf16;
