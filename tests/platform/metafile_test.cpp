@@ -251,8 +251,11 @@ TEST(Metafile, JapaneseTextInBothFormats) {
                               .Font(-40, 0, "Arial")
                               .Rec(0x012D, {1})
                               .TextOut(10, 100, std::string("\x80 5", 3))
+                              .Font(-40, 1, "Arial")  // the default set: the writing system's code page
+                              .Rec(0x012D, {2})
+                              .TextOut(10, 200, sjis)
                               .End();
-  EXPECT_EQ(TextOf(TMetafile::LoadFromBytes(wmf)), japanese + "€ 5");
+  EXPECT_EQ(TextOf(TMetafile::LoadFromBytes(wmf)), japanese + "€ 5" + japanese);
 }
 
 TEST(Metafile, TextLooksLikeQtDrawingTheSameFont) {
