@@ -2,8 +2,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <sstream>
 
 namespace figgen {

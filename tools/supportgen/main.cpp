@@ -4,6 +4,7 @@
 //
 // Each source is named after the file it makes plus a source extension: "KZ_tag1.emf.fig" makes
 // "KZ_tag1.emf", "fig-pw.wmf.fig" a placeable WMF, "GENERAL.RTF.txt" the overview's rich text.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
