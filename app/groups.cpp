@@ -120,6 +120,8 @@ void TForm1::BindGroupHandlers() {
 void TForm1::RadioButton1Click(TObject* Sender) {
   ShowChosenOption(RadioButton1, {RadioButton1, RadioButton3});
   DeckHeight = 50;
+  // An open fire figure follows the deck; a load refreshes it once when it has applied everything.
+  if (!Loading) RefreshFireFigures();
   StudCheckState = 0;
   StudSetByUser = 0;
   if (CheckBox1->Checked() && ComboBox5->ItemIndex() == 1) {
@@ -136,6 +138,7 @@ void TForm1::RadioButton1Click(TObject* Sender) {
 void TForm1::RadioButton3Click(TObject* Sender) {
   ShowChosenOption(RadioButton3, {RadioButton1, RadioButton3});
   DeckHeight = 75;
+  if (!Loading) RefreshFireFigures();
   StudSetByUser = 0;
   if (CheckBox1->Checked() && ComboBox5->ItemIndex() == 1) {
     ComboBox3->Show();
@@ -278,6 +281,7 @@ void TForm1::RadioButton19Click(TObject* Sender) {
 void TForm1::ComboBox1Change(TObject*) {
   if (ComboBox5->ItemIndex() == 1) CalcStudStrength();
   if (!Loading) WarnConcreteRange();
+  ShowHelpPage4();
   SetModified(true);
 }
 
@@ -361,6 +365,7 @@ void TForm1::BitBtn10Click(TObject*) {
     BitBtn10->SetCaption("耐火補強筋-有 ");
     BitBtn10->SetHint("耐火補強筋有り|耐火補強筋の使用を切替えます");
   }
+  RefreshFireFigures();
   SetModified(true);
 }
 
