@@ -43,7 +43,9 @@ TForm4::TForm4() : TForm("Form4") {
     SetLeft(0);
     SetTop(0);
   }
-  // The start page; without it the window stays empty.
+  ScrollBox1->VertScrollBar().SetRange(265);
+  SetHeight(303);
+  // The start page; without its file the window stays empty.
   PaintPage("KZ_tag0.emf", "", 265, 303, 229);
 }
 

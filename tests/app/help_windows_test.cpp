@@ -351,6 +351,7 @@ TEST_F(SupportFiles, StartUpWithoutAnySupportFile) {
     EXPECT_FALSE(form->Visible()) << form->Name();
   }
   EXPECT_EQ(Form4->Caption(), "選択項目のヘルプ表示");
+  EXPECT_EQ(Form4->Height(), 303);
   // Help hooks paint nothing and say nothing.
   RealClick(Form1->Edit3);
   RealClick(Form1->BitBtn6);
@@ -528,6 +529,14 @@ TEST_F(Overview, HandCursorWhileTheMouseIsOverALocatedLinkLine) {
   EXPECT_EQ(move(answer + 15), crHandPoint) << "the index line";
   EXPECT_EQ(move(answer + 28), crArrow);
   EXPECT_EQ(move(answer - 7), crArrow);
+}
+
+// Under a script the opener only logs what it was given, and what it refuses it does not log.
+TEST_F(Overview, ScriptedOpenerLogsOnlyTheAddressesItAccepts) {
+  EXPECT_TRUE(OpenUrl(kAnswerPageUrl));
+  EXPECT_FALSE(OpenUrl("http://www.zelmo-kenzai.example/kz/qa/answer.html"));
+  EXPECT_FALSE(OpenUrl("file:///etc/passwd"));
+  EXPECT_EQ(Opened(), std::vector<std::string>{kAnswerPageUrl});
 }
 
 TEST_F(Overview, FittedToAScreenTooLow) {
