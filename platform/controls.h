@@ -730,6 +730,7 @@ class TMemo : public TCustomMemo {
 class TRichEdit : public TCustomMemo {
  public:
   TRichEdit(TControl* parent, const std::string& name);
+  void LoadRtf(const struct RtfDocument& document);  // formatted and read-only; Lines() = the paragraphs
 
   // Text of the line the caret is on (a mouse press moves the caret before OnMouseDown runs).
   std::string CaretLineText() const;
