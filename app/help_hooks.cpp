@@ -23,6 +23,16 @@ void Follow(Event& event, Extra extra) {
   };
 }
 
+// Runs `extra` before whatever the event runs.
+template <class Event, class Extra>
+void Precede(Event& event, Extra extra) {
+  Event after = event;
+  event = [after, extra](auto... args) {
+    extra();
+    if (after) after(args...);
+  };
+}
+
 // A support file that a button was asked to show and could not be read.
 void ReportUnreadableFile(const std::string& path) {
   MessageBox("ファイルを読み込めませんでした。\n" + path, "", MB_OK | MB_ICONERROR);
@@ -213,6 +223,8 @@ void TForm1::BindHelpHooks() {
   }
   for (TUpDown* u : {UpDown14, UpDown15, UpDown16, UpDown17, UpDown18, UpDown19}) Follow(u->OnClick, page8);
   Follow(MaskEdit4->OnClick, page8);
+  // The stiffness-ratio button: the page first, then its window.
+  Precede(BitBtn9->OnClick, page8);
   Follow(MaskEdit4->OnMouseDown, page8);
 
   // Connection and studs: the page of the mode in force.

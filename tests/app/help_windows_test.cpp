@@ -197,6 +197,9 @@ TEST_F(HelpPages, EveryHookPaintsItsPage) {
       {"choose in ComboBox5", choose(f.ComboBox5, Qt::Key_Down), 8},
       {"uncheck CheckBox3", click(f.CheckBox3), 7},
       {"choose in ComboBox5 again", choose(f.ComboBox5, Qt::Key_Up), 7},
+      {"check CheckBox3 again", click(f.CheckBox3), 8},
+      // Last: the stiffness-ratio button leads away from the main window.
+      {"click BitBtn9", click(f.BitBtn9), 8},
   };
   run(lists);
 }
