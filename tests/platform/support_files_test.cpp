@@ -11,6 +11,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QWidget>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +21,12 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/metafile.h"
+#include "platform/rtf.h"
 #include "tools/supportgen/figscript.h"
 #include "tools/supportgen/figwriter.h"
+#include "tests/platform/ui_fixture.h"
 
 namespace {
 
@@ -205,6 +209,80 @@ TEST(SupportFiles, ScreenConnectionFigureReachesUnderTheSheetsLabels) {
     mf.Paint(p, TRect{0, 0, mf.NaturalWidth(), mf.NaturalHeight()});
   }
   EXPECT_TRUE(device.engine.text.empty()) << "the sheet draws the labels itself: " << device.engine.text;
+
+  // For looking at: the figure on a screen sheet image with the labels where the sheet puts them.
+  if (const char* png_dir = std::getenv("KZ_SUPPORT_PNG_DIR")) {
+    QImage image(400, 220, QImage::Format_RGB32);
+    image.fill(qRgb(42, 48, 88));
+    auto sheet = MakeImageCanvas(&image);
+    const int x = 40, y = 20;
+    auto mm = [&](double v) { return static_cast<int>(v * ppm); };
+    sheet->Draw(x, y, mf.Snapshot());
+    sheet->Brush().SetStyle(TBrushStyle::Clear);
+    sheet->Font().SetColor(clWhite);
+    sheet->Font().SetSize(10);
+    sheet->TextOut(x + mm(1), y - mm(3), "KZ20-50");
+    sheet->TextOut(x + mm(1), y + mm(33), "KZ20-75");
+    for (double lx : {28.8, 74.8})
+      for (double ly : {17.0, 53.8}) sheet->TextOut(x + mm(lx), y + mm(ly), "600");
+    sheet->Font().SetSize(8);
+    sheet->TextOut(x + mm(64), y - mm(0.4), "焼抜き栓溶接の接合位置");
+    sheet->TextOut(x + mm(64), y + mm(36.4), "焼抜き栓溶接の接合位置");
+    image.save(QString::fromStdString((fs::path(png_dir) / "fig-pw-disp-on-sheet.png").string()));
+  }
+}
+
+// The overview reads back paragraph by paragraph as its source says, Japanese included, and its two
+// link lines are found the way the overview window finds them: by the address in the line's text,
+// the answer page's line directly above the index page's line, in the same size so that they lie
+// one text line apart.
+TEST(SupportFiles, OverviewReadsBackWithItsTwoLinkLines) {
+  const RtfDocument doc = LoadRtfFile((LoadDataDir() / "GENERAL.RTF").string());
+
+  std::vector<std::string> expected;
+  std::istringstream source(ReadFile(SourceDir() / "GENERAL.RTF.txt"));
+  for (std::string line; std::getline(source, line);) {
+    if (!line.empty() && line[0] == '#') continue;
+    if (line.rfind("= ", 0) == 0 || line.rfind("> ", 0) == 0 || line.rfind("* ", 0) == 0) line.erase(0, 2);
+    expected.push_back(line);
+  }
+  ASSERT_EQ(doc.paragraphs.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc.paragraphs[i].PlainText(), expected[i]) << i;
+
+  const std::string answer = "https://www.zelmo-kenzai.example/kz/qa/answer.html";
+  const std::string index = "https://www.zelmo-kenzai.example/kz/qa/index.html";
+  std::vector<std::size_t> answer_lines, index_lines;
+  for (std::size_t i = 0; i < doc.paragraphs.size(); ++i) {
+    const std::string text = doc.paragraphs[i].PlainText();
+    if (text.find(answer) != std::string::npos) answer_lines.push_back(i);
+    if (text.find(index) != std::string::npos) index_lines.push_back(i);
+  }
+  ASSERT_EQ(answer_lines.size(), 1u);
+  ASSERT_EQ(index_lines.size(), 1u);
+  EXPECT_EQ(index_lines[0], answer_lines[0] + 1);
+  for (std::size_t i : {answer_lines[0], index_lines[0]}) {
+    for (const RtfRun& run : doc.paragraphs[i].runs) {
+      EXPECT_EQ(run.halfPoints, 18);  // 9 pt, the body size: 12 px at 96 ppi
+      EXPECT_EQ(run.fontName, "ＭＳ ゴシック");
+    }
+  }
+
+  // For looking at: the overview in a rich edit the size of the overview window, in its colours.
+  if (const char* png_dir = std::getenv("KZ_SUPPORT_PNG_DIR")) {
+    InitApplication();
+    PlainForm form("Introduce");
+    form.SetClientSize(567, 699);
+    auto* edit = new TRichEdit(&form, "RichEdit1");
+    edit->SetBounds(0, 0, 567, 699);
+    edit->SetColor(RGBColor(231, 234, 238));
+    edit->Font().SetName("ＭＳ ゴシック");
+    edit->Font().SetHeight(-12);
+    edit->Font().SetColor(RGBColor(0, 0, 128));
+    edit->LoadRtf(doc);
+    form.Show();
+    Application->ProcessMessages();
+    edit->Widget()->grab().save(QString::fromStdString((fs::path(png_dir) / "GENERAL.RTF.png").string()));
+  }
 }
 
 // ---- the generator's own records, against bytes worked out by hand from the formats
