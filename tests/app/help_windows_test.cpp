@@ -142,6 +142,7 @@ TEST_F(HelpPages, EveryHookPaintsItsPage) {
       {"click UpDown10", click(f.UpDown10), 7},
       {"click UpDown11", click(f.UpDown11), 7},
       {"click UpDown12", click(f.UpDown12), 7},
+      // UpDown13 and UpDown18 stay disabled (the fixed pitch of 200 mm): no click reaches them.
       // Connection and studs follow the mode: rigid floor.
       {"press CheckBox2", press(f.CheckBox2), 7},
       {"press RadioButton16", press(f.RadioButton16), 7},
@@ -529,9 +530,11 @@ TEST_F(Overview, HandCursorWhileTheMouseIsOverALocatedLinkLine) {
     return Introduce->RichEdit1->Cursor();
   };
   EXPECT_EQ(move(answer + 6), crHandPoint);
+  EXPECT_EQ(TextArea()->cursor().shape(), Qt::PointingHandCursor) << "shown over the text itself";
   EXPECT_EQ(move(answer + 15), crHandPoint) << "the index line";
   EXPECT_EQ(move(answer + 28), crArrow);
   EXPECT_EQ(move(answer - 7), crArrow);
+  EXPECT_EQ(TextArea()->cursor().shape(), Qt::ArrowCursor);
 }
 
 // Under a script the opener only logs what it was given, and what it refuses it does not log.
