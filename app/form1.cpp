@@ -168,6 +168,7 @@ TForm1::TForm1() : TForm("Form1") {
   BindWindowHandlers();
   BindGroupHandlers();
   BindInputTableHandlers();
+  BindHelpHooks();
 }
 
 TForm1::~TForm1() {

@@ -338,6 +338,23 @@ class TForm1 : public TForm {
   void MaskEdit1Exit(TObject* Sender);
   void MaskEdit4Exit(TObject* Sender);
 
+  // ----- help, overview and fire figures (help_hooks.cpp) ---------------------------------------------
+  // Paint a help page into the help window, shown or not.
+  void ShowHelpPage1();  // deck
+  void ShowHelpPage2();  // support
+  void ShowHelpPage3();  // spans
+  void ShowHelpPage4();  // concrete
+  void ShowHelpPage5();  // loads
+  void ShowHelpPage6();  // crack-control reinforcement
+  void ShowHelpPage7();  // horizontal load, rigid floor
+  void ShowHelpPage8();  // horizontal load, shear value
+  void BitBtn6Click(TObject* Sender);  // "HELP ON" / "HELP OFF"
+  void BitBtn5Click(TObject* Sender);  // overview
+  void BitBtn4Click(TObject* Sender);  // 1-hour fire figure
+  void BitBtn3Click(TObject* Sender);  // 2-hour fire figure
+  // An open fire figure follows the deck and the fire-protection reinforcement. Never raises.
+  void RefreshFireFigures();
+
   // ----- design-condition record (get_input_data.cpp) -------------------------------------------------
   void GetInputData(CInputData& data);
 
@@ -355,6 +372,9 @@ class TForm1 : public TForm {
   void BuildControls();
   void BindGroupHandlers();
   void BindWindowHandlers();
+  // The help-page hooks of the inputs and the four buttons of the help and figure windows; bound last,
+  // after the inputs' own handlers, which they follow.
+  void BindHelpHooks();
   // Option look: the chosen member blue and bold, the others navy and regular.
   void ShowChosenOption(TControl* chosen, std::initializer_list<TControl*> group);
   void SetThicknessHint();

@@ -121,6 +121,8 @@ void TForm1::BindGroupHandlers() {
 void TForm1::RadioButton1Click(TObject* Sender) {
   ShowChosenOption(RadioButton1, {RadioButton1, RadioButton3});
   DeckHeight = 50;
+  // An open fire figure follows the deck; a load refreshes it once when it has applied everything.
+  if (!Loading) RefreshFireFigures();
   StudCheckState = 0;
   StudSetByUser = 0;
   if (CheckBox1->Checked() && ComboBox5->ItemIndex() == kHeadedStud) {
@@ -137,6 +139,7 @@ void TForm1::RadioButton1Click(TObject* Sender) {
 void TForm1::RadioButton3Click(TObject* Sender) {
   ShowChosenOption(RadioButton3, {RadioButton1, RadioButton3});
   DeckHeight = 75;
+  if (!Loading) RefreshFireFigures();
   StudSetByUser = 0;
   if (CheckBox1->Checked() && ComboBox5->ItemIndex() == kHeadedStud) {
     ComboBox3->Show();
@@ -279,6 +282,7 @@ void TForm1::RadioButton19Click(TObject* Sender) {
 void TForm1::ComboBox1Change(TObject*) {
   if (ComboBox5->ItemIndex() == kHeadedStud) CalcStudStrength();
   if (!Loading) WarnConcreteRange();
+  ShowHelpPage4();
   SetModified(true);
 }
 
@@ -362,6 +366,7 @@ void TForm1::BitBtn10Click(TObject*) {
     BitBtn10->SetCaption(kFireRebarOnCaption);
     BitBtn10->SetHint("耐火補強筋有り|耐火補強筋の使用を切替えます");
   }
+  RefreshFireFigures();
   SetModified(true);
 }
 

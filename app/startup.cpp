@@ -8,6 +8,9 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/form4.h"
+#include "app/introduce.h"
+#include "app/taika.h"
 #include "datafile/form6.h"
 #include "fire/form10.h"
 #include "fire/form_tk.h"
@@ -35,7 +38,11 @@ void CreateProgramWindows() {
   Application->SetHelpFile("");
   Application->SetShowMainForm(false);
   Application->CreateForm(Form1);
+  Application->CreateForm(Taika1);
+  Application->CreateForm(Taika2);
+  Application->CreateForm(Introduce);
   Application->CreateForm(Form3);
+  Application->CreateForm(Form4);
   Application->CreateForm(FormTK);
   Application->CreateForm(Form6);
   Application->CreateForm(Form7);
@@ -51,8 +58,16 @@ void DestroyProgramWindows() {
   Form6 = nullptr;
   delete FormTK;
   FormTK = nullptr;
+  delete Form4;
+  Form4 = nullptr;
   delete Form3;
   Form3 = nullptr;
+  delete Introduce;
+  Introduce = nullptr;
+  delete Taika2;
+  Taika2 = nullptr;
+  delete Taika1;
+  Taika1 = nullptr;
   if (Application->MainForm() == Form1) Application->SetMainForm(nullptr);
   delete Form1;
   Form1 = nullptr;

@@ -193,5 +193,11 @@ void TForm1::CheckBox3Click(TObject* /*Sender*/) {
                       static_cast<TControl*>(GroupBox16)}) {
     c->SetVisible(!shear_value);
   }
+  // The rigid-floor page is not painted by the first show's switch to that mode.
+  if (shear_value) {
+    ShowHelpPage8();
+  } else if (FirstShowDone == 1) {
+    ShowHelpPage7();
+  }
   SetModified(true);
 }

@@ -169,6 +169,7 @@ void TForm1::ComboBox2Change(TObject* /*Sender*/) {
     Edit4->SetReadOnly(true);
     UpDown4->SetEnabled(false);
   }
+  ShowHelpPage5();
   SetModified(true);
 }
 
@@ -252,6 +253,7 @@ void TForm1::ComboBox7Change(TObject* /*Sender*/) {
     ComboBox7->SetHint(kCoatingHint);
     Edit99->SetHint("デッキの単位重量を設定して下さい。");
   }
+  ShowHelpPage1();
   SetModified(true);
 }
 

@@ -487,5 +487,8 @@ void ApplyInputData(TForm1& form, CInputData data) {
     form.Loading = false;
   }
   if (error) std::rethrow_exception(error);
+  // The deck and the fire-protection reinforcement are both in place now: an open fire figure follows
+  // them once.
+  form.RefreshFireFigures();
   WarnConcreteRange();
 }

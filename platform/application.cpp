@@ -71,6 +71,7 @@ void UiScript::Clear() {
   unansweredFileDialogs = 0;
   modalActions.clear();
   modalForms.clear();
+  openedUrls.clear();
 }
 
 TApplication::TApplication() = default;
@@ -166,8 +167,11 @@ std::string TApplication::ExeName() const {
 }
 
 std::string TApplication::ExeDir() const {
-  if (QCoreApplication::instance() == nullptr) return "";
-  std::string dir = StdStr(QCoreApplication::applicationDirPath());
+  std::string dir = exe_dir_for_testing_;
+  if (dir.empty()) {
+    if (QCoreApplication::instance() == nullptr) return "";
+    dir = StdStr(QCoreApplication::applicationDirPath());
+  }
   if (dir.empty() || dir.back() != '/') dir += '/';
   return dir;
 }

@@ -93,6 +93,9 @@ struct UiScript {
   std::deque<std::function<void(TForm& form)>> modalActions;
   std::vector<std::string> modalForms;  // objectName of each form shown modally
 
+  // Web pages: each address OpenUrl accepted, in order; no browser is started.
+  std::vector<std::string> openedUrls;
+
   // Texts of the shown message boxes, in order.
   std::vector<std::string> MessageTexts() const;
   void Clear();  // empties queues and logs, keeps `active`
@@ -144,6 +147,9 @@ class TApplication : public TObject {
   // Path of the running executable; its folder with a trailing "/".
   std::string ExeName() const;
   std::string ExeDir() const;
+  // Replaces the folder ExeDir() gives (tests that bring their own support files); "" goes back to
+  // the executable's real folder.
+  void SetExeDirForTesting(const std::string& dir) { exe_dir_for_testing_ = dir; }
 
   // Runs fn; an exception that escapes it is shown by HandleException and swallowed.
   void Dispatch(const std::function<void()>& fn);
@@ -175,6 +181,7 @@ class TApplication : public TObject {
   std::string title_;
   std::string help_file_;
   std::string hint_;
+  std::string exe_dir_for_testing_;
   TForm* main_form_ = nullptr;
   bool show_main_form_ = false;
   bool running_ = false;

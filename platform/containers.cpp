@@ -147,6 +147,14 @@ TMemo::TMemo(TControl* parent, const std::string& name) : TCustomMemo(parent, na
 
 TRichEdit::TRichEdit(TControl* parent, const std::string& name) : TCustomMemo(parent, name) {}
 
+std::string TRichEdit::CaretLineText() const {
+  return StdStr(static_cast<QPlainTextEdit*>(widget_)->textCursor().block().text());
+}
+
+QWidget* TRichEdit::CursorWidget() const {
+  return widget_ == nullptr ? nullptr : static_cast<QPlainTextEdit*>(widget_)->viewport();
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Scroll box
 

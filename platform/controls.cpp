@@ -359,11 +359,12 @@ void TControl::SetColor(TColor c) {
 
 void TControl::SetCursor(TCursor c) {
   cursor_ = c;
-  if (widget_ == nullptr) return;
+  QWidget* w = CursorWidget();
+  if (w == nullptr) return;
   if (c == crDefault)
-    widget_->unsetCursor();
+    w->unsetCursor();
   else
-    widget_->setCursor(QCursor(CursorShapeOf(c)));
+    w->setCursor(QCursor(CursorShapeOf(c)));
 }
 
 bool TControl::ContainsControl(const TControl* c) const {

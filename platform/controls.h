@@ -187,6 +187,8 @@ class TControl : public TObject {
   bool UserType(const std::string& utf8);
 
   // Layer internals (used by the Qt bridge and by forms).
+  // The widget whose mouse cursor Cursor sets (a scrolling text shows its own over its viewport).
+  virtual QWidget* CursorWidget() const { return widget_; }
   virtual void ApplyFont();
   void ApplyParentFont(const TFont& f);
   void ApplyPalette();
@@ -734,6 +736,11 @@ class TRichEdit : public TCustomMemo {
  public:
   TRichEdit(TControl* parent, const std::string& name);
   void LoadRtf(const struct RtfDocument& document);  // formatted and read-only; Lines() = the paragraphs
+
+  // Text of the line the caret is on (a mouse press moves the caret before OnMouseDown runs).
+  std::string CaretLineText() const;
+  // The cursor shows over the text area.
+  QWidget* CursorWidget() const override;
 };
 
 // Scroll bar of a scroll box: Range = height (or width) of the content; Position clamped to

@@ -307,5 +307,9 @@ std::string ShortDateText() { return ShortDateText(Now()); }
 bool OpenUrl(const std::string& url) {
   const QUrl u(QString::fromUtf8(url.c_str()), QUrl::StrictMode);
   if (!u.isValid() || u.scheme() != QStringLiteral("https") || u.host().isEmpty()) return false;
+  if (Application != nullptr && Application->Script().active) {
+    Application->Script().openedUrls.push_back(url);
+    return true;
+  }
   return QDesktopServices::openUrl(u);
 }

@@ -96,4 +96,5 @@ std::string ShortDateText();
 
 // ----- shell ---------------------------------------------------------------------------------------
 // Opens an https address in the default browser; false when it is not https or cannot be opened.
+// Under a UiScript the accepted address is only logged (UiScript::openedUrls).
 bool OpenUrl(const std::string& url);
