@@ -217,3 +217,23 @@ TEST_F(SheetPrintSettings, ToolbarSettingsRememberTheStartNumberAndTheMenuDoesNo
 }
 
 }  // namespace
+
+namespace {
+
+// The first page's number as printing reads it: what the window accepts, else 1 (a data file can hold
+// anything, and the page arithmetic must not overflow).
+TEST(SheetStartPageNumber, OnlyWhatTheWindowAcceptsElseOne) {
+  const std::string saved = StartPageText;
+  const struct {
+    const char* text;
+    int number;
+  } cases[] = {{"7", 7}, {" 12 ", 12}, {"1", 1}, {"9999", 9999}, {"", 1}, {"abc", 1},
+               {"0", 1}, {"-5", 1}, {"10000", 1}, {"2147483647", 1}, {"99999999999", 1}};
+  for (const auto& c : cases) {
+    StartPageText = c.text;
+    EXPECT_EQ(StartPageNumber(), c.number) << '"' << c.text << '"';
+  }
+  StartPageText = saved;
+}
+
+}  // namespace
