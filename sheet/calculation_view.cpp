@@ -7,6 +7,7 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "horizontal/horizontal_sheet.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {
@@ -32,12 +33,14 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
     Form3->SetSheetHeight(CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight);
     ResetScreenOutputState();
     DrawVerticalSheet(*Form3);
+    if (Form1->CheckBox1->Checked()) DrawHorizontalSheet(*Form3);
     SheetOutputMode = 0;
   } catch (...) {
     SheetOutputMode = 0;
     throw;
   }
   Form3->Image1->Invalidate();
+  Form3->Image3->Invalidate();
 }
 
 void ShowCalculationSheets(const std::function<void()>& runEngine) {

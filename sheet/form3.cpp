@@ -5,6 +5,7 @@
 #include "sheet/form7.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "horizontal/horizontal_sheet.h"
 #include "vertical/vertical_sheet.h"
 
 TForm3* Form3 = nullptr;
@@ -177,7 +178,10 @@ void TForm3::N1Click(TObject*) {
   BusyPopup popup(this, "　印刷中 ・・・");
   SheetOutputMode = 2;
   try {
-    if (Image1->Visible()) DrawVerticalSheet(*this);
+    if (Image1->Visible())
+      DrawVerticalSheet(*this);
+    else
+      DrawHorizontalSheet(*this);
     SheetOutputMode = 0;
   } catch (...) {
     // Leave no half-printed job behind and the output state idle; the error is shown by the caller.
