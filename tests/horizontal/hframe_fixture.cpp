@@ -60,6 +60,7 @@ void Enter(const Design& d) {
   ASSERT_NO_FATAL_FAILURE(Click(d.deck == 75 ? f->RadioButton3 : f->RadioButton1));
   ASSERT_NO_FATAL_FAILURE(Choose(f->ComboBox4, d.plate));
   ASSERT_NO_FATAL_FAILURE(ChooseText(f->ComboBox7, d.coating));
+  ASSERT_NO_FATAL_FAILURE(TypeInto(f->Edit99, d.deck_weight));
   TSpeedButton* concrete[] = {f->SpeedButton4, f->SpeedButton5, f->SpeedButton6};
   ASSERT_NO_FATAL_FAILURE(Click(concrete[d.concrete]));
   // The thickness is typed with the horizontal check off: with studs on, the first digit typed would

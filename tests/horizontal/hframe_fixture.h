@@ -26,6 +26,7 @@ struct Design {
   int deck = 50;
   int plate = 1;                  // item of the plate box: 0 1.0, 1 1.2, 2 1.6 mm
   std::string coating = "Z12";    // text of the coating item
+  std::string deck_weight;        // N/m², typed when the coating is "他[めっき]"
   int concrete = 0;               // 0 normal, 1 lightweight class 1, 2 lightweight class 2
   std::string thickness = "100";  // mm above the ribs
   int fc = 1;                     // item of the Fc box: 0 18, 1 21, 2 24
