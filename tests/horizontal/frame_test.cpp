@@ -13,6 +13,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "engine/calc_input.h"
+#include "platform/metafile.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
@@ -21,6 +22,7 @@
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
 #include "tests/horizontal/hframe_fixture.h"
+#include "tests/platform/metafile_bytes.h"
 #include "tests/sheet/window_fixture.h"
 
 namespace {
@@ -277,6 +279,100 @@ TEST_F(HorizontalFrame, MissingFiguresLeaveTheirLabelsAndTheClosingBoxInPlace) {
     EXPECT_NE(FindText(paper.pages[0], "《 判　　定 》"), nullptr);
   }
   LoadDataDir = saved;
+}
+
+// A load_data folder of its own with the five sheet figures (or a damaged one in place of a figure).
+class FigureFolder {
+ public:
+  FigureFolder() : saved_(LoadDataDir) {
+    LoadDataDir = dir_.path().toStdString() + "/";
+    Write("fig-pw-disp.emf", EmfBytes(0, 0, 12000, 9000).End());
+    for (const char* name : {"fig-beam.wmf", "fig_beam_Dirct.wmf", "fig-pw.wmf", "fig-fas.wmf"})
+      Write(name, WmfBytes(0, 0, 1440, 1080, 1440).End());
+  }
+  ~FigureFolder() { LoadDataDir = saved_; }
+  void Write(const std::string& name, const std::string& bytes) const {
+    QFile f(QString::fromStdString(LoadDataDir + name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  std::string Path(const std::string& name) const { return LoadDataDir + name; }
+
+ private:
+  QTemporaryDir dir_;
+  std::string saved_;
+};
+
+TEST_F(HorizontalFrame, FiguresAreDrawnAtTheirPlacesAndSizes) {
+  FigureFolder figures;
+  struct Case {
+    const char* name;
+    int connection;
+    bool shear_value;
+    const char* beam;
+    int beam_w, beam_h;  // pixels at 600 dpi
+    const char* detail;  // "" for none
+    int detail_w, detail_h;
+  } cases[] = {
+      {"plug weld, rigid floor", kPlugWeld, false, "fig-beam.wmf", 1765, 1430, "fig-pw.wmf", 1527, 1159},
+      {"shot pin, shear value", kShotPin, true, "fig_beam_Dirct.wmf", 1772, 1327, "fig-fas.wmf", 1499, 1159},
+      {"studs, rigid floor", kHeadedStud, false, "fig-beam.wmf", 1765, 1430, "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Design d;
+    d.connection = c.connection;
+    d.shear_value = c.shear_value;
+    ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
+
+    const auto screen = DrawOnScreen();
+    const auto pictures = OfKind(screen, CanvasRecord::Draw);
+    if (c.connection == kHeadedStud) {
+      EXPECT_TRUE(pictures.empty()) << "no figure for studs on screen";
+    } else {
+      ASSERT_EQ(pictures.size(), 1u);
+      const size_t note = IndexOf(screen, "Ｙ方向大梁[Gy]上の最小接合個数(本数)及び位置は、以下の通りです。");
+      ASSERT_LT(note, screen.size());
+      const TMetafile natural = TMetafile::LoadFromFile(figures.Path("fig-pw-disp.emf"));
+      EXPECT_EQ(pictures[0].x1, Px(30, 72));
+      EXPECT_EQ(pictures[0].y1, screen[note].y1 + Px(12, 72));
+      EXPECT_EQ(pictures[0].x2 - pictures[0].x1, natural.Width()) << "its own size on screen";
+      EXPECT_EQ(pictures[0].y2 - pictures[0].y1, natural.Height());
+    }
+
+    QTemporaryDir dir;
+    const Printed paper = Print(dir);
+    const auto& page = paper.pages.at(0);
+    const auto drawn = OfKind(page, CanvasRecord::Draw);
+    ASSERT_EQ(drawn.size(), std::string(c.detail).empty() ? 1u : 2u);
+    size_t first = 0;
+    while (page[first].kind != CanvasRecord::Draw) ++first;
+    const int top = PenYBefore(page, first) + Px(10, 600);
+    EXPECT_EQ(drawn[0].x1, Px(13, 600) + Px(5, 600));
+    EXPECT_EQ(drawn[0].y1, top);
+    EXPECT_EQ(drawn[0].x2 - drawn[0].x1, c.beam_w);
+    EXPECT_EQ(drawn[0].y2 - drawn[0].y1, c.beam_h);
+    if (drawn.size() == 2) {
+      EXPECT_EQ(drawn[1].x1, Px(13, 600) + Px(90, 600));
+      EXPECT_EQ(drawn[1].y1, top);
+      EXPECT_EQ(drawn[1].x2 - drawn[1].x1, c.detail_w);
+      EXPECT_EQ(drawn[1].y2 - drawn[1].y1, c.detail_h);
+    }
+  }
+}
+
+// A damaged figure is left out like a missing one; the other figure and the rest of the sheet stay.
+TEST_F(HorizontalFrame, DamagedFigureIsLeftOut) {
+  FigureFolder figures;
+  figures.Write("fig-pw.wmf", std::string("\xD7\xCD\xC6\x9A", 4) + std::string(30, '\x7F'));
+  Design d;
+  ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
+  QTemporaryDir dir;
+  const Printed paper = Print(dir);
+  const auto drawn = OfKind(paper.pages.at(0), CanvasRecord::Draw);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].x1, Px(13, 600) + Px(5, 600)) << "the beam figure";
+  EXPECT_NE(FindText(paper.pages[0], "《 判　　定 》"), nullptr);
 }
 
 TEST_F(HorizontalFrame, StudNoteStandsBelowTheChecksOnScreenAndBesideTheFigureOnPaper) {
