@@ -66,8 +66,8 @@ void SetUpDevice(TForm3& form, TCanvas* screenCanvas) {
   } else {
     TPrinter* printer = Printer();
     DotsPerInch = printer->DotsPerInch();
-    SheetCanvas = printer->Canvas();
     printer->BeginDoc();
+    SheetCanvas = printer->Canvas();
     TextColor = clBlack;
     BaseFontSize = 10;
     PageWidthPx = printer->PageWidth();
