@@ -17,7 +17,6 @@
 #include "app/startup.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
-#include "horizontal/horizontal_sheet.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/printer.h"
@@ -25,6 +24,7 @@
 #include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
+#include "sheet/sheets.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {
@@ -80,7 +80,7 @@ void BM_SheetCalculateToImage(benchmark::State& state) {
     RecorderDevice* recorder = nullptr;
     auto canvas = MakeRecorderCanvas(72, 96, &recorder);
     SheetOutputMode = 1;
-    DrawVerticalSheet(*Form3, canvas.get());
+    DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
     SheetOutputMode = 0;
     CanvasDevice& image = Form3->Image1->Canvas()->Device();
     const auto t2 = Clock::now();
@@ -112,7 +112,7 @@ void BM_SheetPrintToPdf600(benchmark::State& state) {
     PageCounter = 1;
     PreparePrintLayoutFlags();
     SheetOutputMode = 2;
-    DrawVerticalSheet(*Form3);
+    DrawVerticalSheet(Form3->VerticalSheetTarget());
     SheetOutputMode = 0;
     const auto t1 = Clock::now();
 
@@ -151,14 +151,14 @@ void BM_HorizontalSheetOnScreen(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = Clock::now();
     SheetOutputMode = 1;
-    DrawHorizontalSheet(*Form3);
+    DrawHorizontalSheet(Form3->HorizontalSheetTarget());
     SheetOutputMode = 0;
     const auto t1 = Clock::now();
 
     RecorderDevice* recorder = nullptr;
     auto canvas = MakeRecorderCanvas(72, 96, &recorder);
     SheetOutputMode = 1;
-    DrawHorizontalSheet(*Form3, canvas.get());
+    DrawHorizontalSheet(Form3->HorizontalSheetTarget(canvas.get()));
     SheetOutputMode = 0;
     CanvasDevice& image = Form3->Image3->Canvas()->Device();
     const auto t2 = Clock::now();
@@ -191,7 +191,7 @@ void BM_HorizontalSheetPrintToPdf600(benchmark::State& state) {
     PageCounter = 1;
     PreparePrintLayoutFlags();
     SheetOutputMode = 2;
-    DrawHorizontalSheet(*Form3);
+    DrawHorizontalSheet(Form3->HorizontalSheetTarget());
     SheetOutputMode = 0;
     const auto t1 = Clock::now();
 

@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/frame_reactions.h"
 #include "engine/horizontal_values.h"
 #include "engine/rounding.h"
@@ -13,13 +14,12 @@
 #include "platform/text.h"
 #include "sheet/output.h"
 #include "vertical/design_loads.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/sheet_frame.h"
 
 namespace {
 
-bool OnScreen() { return SheetOutputMode == 1; }
-bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == 1; }
-bool PlugWeld() { return Form1->ComboBox5->ItemIndex() == 0; }
+bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == kHeadedStud; }
+bool PlugWeld() { return Form1->ComboBox5->ItemIndex() == kPlugWeld; }
 
 // Every piece of a line passes through LineText on its way to the canvas.
 void Put(int x, int y, const std::string& text) {

@@ -7,32 +7,27 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "horizontal/blocks.h"
 #include "horizontal/design_specs.h"
 #include "horizontal/sheet_flags.h"
 #include "platform/metafile.h"
-#include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
-#include "sheet/form3.h"
 #include "sheet/form7.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/sheet_frame.h"
+#include "sheet/sheets.h"
 
 namespace {
 
-constexpr const char* kOtherCoating = "他[めっき]";
-constexpr int kPlugWeld = 0;
-constexpr int kHeadedStud = 1;
-constexpr int kShotPin = 2;
 // Remark lines looked at for the first page, and printed on a page of their own.
 constexpr int kFirstPageRemarkLines = 19;
 constexpr int kRemarkPageLines = 20;
 
-bool Printing() { return SheetOutputMode == 2; }
 int Connection() { return Form1->ComboBox5->ItemIndex(); }
 bool ShearValueMode() { return Form1->CheckBox3->Checked(); }
 
@@ -50,73 +45,45 @@ void NewLineAt(double xMm, const std::string& text) {
 
 void SetFontColor(TColor c) { SheetCanvas->Font().SetColor(c); }
 
-// ---- Device and head ---------------------------------------------------------------------------------
-
-void SetUpDevice(TForm3& form, TCanvas* screenCanvas) {
-  form.FractionBarFactor = Printing() ? 0.48 : 0.45;
-  if (!Printing()) {
-    DotsPerInch = 72;
-    TCanvas* canvas = screenCanvas != nullptr ? screenCanvas : form.Image3->Canvas();
-    canvas->Brush().SetStyle(TBrushStyle::Solid);
-    canvas->Brush().SetColor(kScreenSheetBackground);
-    canvas->FillRect(TRect{0, 0, 900, form.Image3->Height()});
-    SheetCanvas = canvas;
-    TextColor = clWhite;
-    BaseFontSize = 9;
-  } else {
-    TPrinter* printer = Printer();
-    DotsPerInch = printer->DotsPerInch();
-    printer->BeginDoc();
-    SheetCanvas = printer->Canvas();
-    TextColor = clBlack;
-    BaseFontSize = 10;
-    PageWidthPx = printer->PageWidth();
-    PageHeightPx = printer->PageHeight();
-  }
-  PixelsPerMm = DotsPerInch / 25.4;
-  SheetCanvas->Font().Assign(form.Font().AsTFont());
-  SetFontColor(TextColor);
-}
-
-void SetConcreteTexts() {
-  ConcreteKindText = "普通";
-  ConcreteClassText = "  ";
-  if (Form1->SpeedButton5->Down()) {
-    ConcreteKindText = "軽量";
-    ConcreteClassText = "１種 ";
-  } else if (Form1->SpeedButton6->Down()) {
-    ConcreteKindText = "軽量";
-    ConcreteClassText = "２種 ";
+// Long-term strength of one plug weld or shot pin in kN, shown beside its short-term strength.
+double LongTermConnectorStrength(int connectionType, int plateThicknessCode) {
+  const bool shotPin = connectionType == kShotPin;
+  switch (plateThicknessCode) {
+    case 10: return shotPin ? 2.2 : 4;
+    case 12: return shotPin ? 2.66 : 4.9;
+    default: return shotPin ? 3.53 : 7.35;
   }
 }
 
-// Top page number (positions 10 to 12) and the project-title box of a printed page; leaves OriginX at
-// 13 mm and PageHeaderTop where the page's head goes.
-void DrawPrintedPageTop() {
-  if (IsTopPosition(PageNumberPosition))
-    DrawTopPageNumber(false);
-  else
-    PageHeaderTop = MmToPx(2);
-  SheetCanvas->Pen().SetWidth(PenWidthFor(3));
-  OriginX = MmToPx(13);
-  if (PrintTitle != kNoTitle) {
-    SetFontSize(10);
-    FractionLongY = PageHeaderTop + MmToPx(5);  // top of the title box
-    SheetCanvas->Pen().SetWidth(PenWidthFor(6));
-    SheetCanvas->Rectangle(OriginX, FractionLongY, OriginX + MmToPx(174), FractionLongY + MmToPx(6));
-    Put(MmToPx(15), FractionLongY + MmToPx(1.3), "物件名： " + PrintTitle);
-  } else {
-    PageHeaderTop = MmToPx(-5);
+// Height of the specification frame below its top in device px: each part truncated on its own on
+// screen.
+int SpecFrameHeightPx(bool shearValueMode, int connectionType, int concreteThickness) {
+  const bool thick = concreteThickness > 100;
+  if (OnScreen()) {
+    int h = 0;
+    if (shearValueMode) {
+      h = MmToPx(45);
+      if (connectionType == kHeadedStud) h += MmToPx(5);
+    } else {
+      h = MmToPx(55);
+      if (connectionType == kPlugWeld || connectionType == kHeadedStud) h += MmToPx(4.5);
+    }
+    if (thick) h += MmToPx(4.5);
+    return h;
   }
+  if (shearValueMode) return MmToPx(40);
+  if (connectionType != kShotPin) return MmToPx(thick ? 50 : 45);
+  return MmToPx(thick ? 45 : 40);
 }
+
+// ---- Head ---------------------------------------------------------------------------------------------
 
 void DrawScreenHead(const std::string& title) {
   SheetCanvas->Brush().SetStyle(TBrushStyle::Clear);
   SheetCanvas->Pen().SetWidth(1);
   SheetCanvas->Pen().SetColor(TextColor);
-  OriginX = MmToPx(4);
-  OriginY = MmToPx(8);
-  Put(OriginX, MmToPx(2.5), title);
+  LineText = title;
+  DrawScreenSheetTitle(title);
   SheetCanvas->Pen().SetWidth(PenWidthFor(1));
   SpecFrameBottom = OriginY + SpecFrameHeightPx(ShearValueMode(), Connection(), ConcreteThickness);
   SheetCanvas->Rectangle(OriginX, OriginY, OriginX + MmToPx(190), SpecFrameBottom);
@@ -126,11 +93,9 @@ void DrawScreenHead(const std::string& title) {
 }
 
 void DrawPaperHead(const std::string& title) {
-  SetFontSize(10);
-  DrawPrintedPageTop();
-  SetFontSize(11);
-  OriginY = PageHeaderTop + MmToPx(17);
-  Put(MmToPx(13), OriginY - MmToPx(4.5), title);
+  DrawPrintedPageHead(true);
+  LineText = title;
+  DrawPrintedSheetTitle(title);
   SheetCanvas->Pen().SetWidth(PenWidthFor(6));
   SpecFrameBottom = OriginY + SpecFrameHeightPx(ShearValueMode(), Connection(), ConcreteThickness);
   SheetCanvas->Rectangle(OriginX, OriginY, OriginX + MmToPx(174), SpecFrameBottom);
@@ -175,7 +140,7 @@ void DrawConnectorLine() {
 // ---- Calculation part ---------------------------------------------------------------------------------
 
 void DrawCalculationHeading() {
-  if (!Printing()) {
+  if (!OnPaper()) {
     SetFontColor(kScreenHeadingColor);
     LinePitch = 6;
     BaseFontSize = 10;
@@ -187,7 +152,7 @@ void DrawCalculationHeading() {
   OriginY = SpecFrameBottom;
   LineCursor = LinePitch / 2;
   Put(ColumnX(3), LineY(), "《 計　　算 》");
-  if (!Printing()) OriginX = 0;
+  if (!OnPaper()) OriginX = 0;
   LineCursor = Trunc(LineCursor + LinePitch / 2.0);
   SetFontSize(BaseFontSize);
   SetFontColor(TextColor);
@@ -198,11 +163,11 @@ void DrawStrengthBlock() {
     // Lightweight class 2 concrete of Fc 18 lies outside the range the stud formula was set up for.
     WorkText = Form1->SpeedButton6->Down() && Form1->ComboBox1->ItemIndex() == 0 ? "[適用範囲外(参考)]" : "";
     NewLineAt(10, "○頭付きスタッドのせん断耐力" + WorkText);
-    LineCursor += Printing() ? LinePitch / 3 : LinePitch / 4;
+    LineCursor += OnPaper() ? LinePitch / 3 : LinePitch / 4;
     DrawStudStrength();
   } else if (Connection() == kPlugWeld && !ShearValueMode()) {
     NewLineAt(10, "1)焼抜き栓溶接 水平せん断耐力");
-    LineCursor += Printing() ? LinePitch * 2 / 3 : LinePitch / 2;
+    LineCursor += OnPaper() ? LinePitch * 2 / 3 : LinePitch / 2;
     DrawPlugWeldCapacity();
   }
 }
@@ -222,7 +187,7 @@ void DrawConnectionNote() {
   if (Connection() == kHeadedStud) return;
   const std::string first = Connection() == kPlugWeld ? "焼抜き栓溶接の場合、" : "打込み鋲の場合、";
   const std::string second = "Ｙ方向大梁[Gy]上の最小接合個数(本数)及び位置は、以下の通りです。";
-  if (Printing()) {
+  if (OnPaper()) {
     NewLineAt(15, first + second);
   } else {
     NewLineAt(15, first);
@@ -281,7 +246,7 @@ void DrawPaperFigures() {
 void DrawFigures() {
   CurY = SheetCanvas->PenPos().y;
   BaselineY = CurY + MmToPx(12);
-  if (Printing())
+  if (OnPaper())
     DrawPaperFigures();
   else if (Connection() != kHeadedStud)
     DrawScreenConnectionFigure();
@@ -313,15 +278,15 @@ const std::vector<std::string>& StudNoteLines() {
       "　対象とし、その強度を建築基準法施行令97条・平成12年告示1450号",
       "　によって定められたコンクリートのせん断強度としています。",
   };
-  return Printing() ? paper : screen;
+  return OnPaper() ? paper : screen;
 }
 
 void DrawStudNote() {
   if (Connection() != kHeadedStud) return;
   SetFontSize(SheetCanvas->Font().Size() - 2);
-  const int x = Printing() ? ColumnX(85) : ColumnX(12);
-  const int y0 = Printing() ? BaselineY + MmToPx(5) : BaselineY;
-  const int pitch = MmToPx(Printing() ? 4 : 5);
+  const int x = OnPaper() ? ColumnX(85) : ColumnX(12);
+  const int y0 = OnPaper() ? BaselineY + MmToPx(5) : BaselineY;
+  const int pitch = MmToPx(OnPaper() ? 4 : 5);
   const auto& lines = StudNoteLines();
   for (size_t k = 0; k < lines.size(); ++k) Put(x, y0 + static_cast<int>(k) * pitch, lines[k]);
 }
@@ -363,11 +328,7 @@ void DrawFirstPageBottomNumber() {
 
 // Remarks that did not fit on the first page: a page of their own with the first 20 lines.
 void DrawRemarksPage() {
-  Printer()->NewPage();
-  PageCounter += 1;
-  SetFontSize(10);
-  DrawPrintedPageTop();
-  OriginY = PageHeaderTop + MmToPx(17);
+  BeginRemarksPage(false);
   SetFontSize(10);
   Put(OriginX, OriginY - MmToPx(3.5), "《 備   考 》");
   Put(OriginX, OriginY, std::string(100, '-'));
@@ -383,56 +344,20 @@ void DrawRemarksPage() {
 void DrawPrintedTail() {
   if (IsBottomPosition(PageNumberPosition)) DrawFirstPageBottomNumber();
   if (RemarksDrawn == 0 && RemarksWanted() && PageCounter == 1) DrawRemarksPage();
-  SetFontSize(BaseFontSize);
-  Printer()->EndDoc();
-  PageCounter = 1;
+  EndPrintedSheet();
 }
 
 }  // namespace
 
-double LongTermConnectorStrength(int connectionType, int plateThicknessCode) {
-  const bool shotPin = connectionType == kShotPin;
-  switch (plateThicknessCode) {
-    case 10: return shotPin ? 2.2 : 4;
-    case 12: return shotPin ? 2.66 : 4.9;
-    default: return shotPin ? 3.53 : 7.35;
-  }
-}
-
-std::string HorizontalSheetTitle() {
-  const std::string coating = Form1->ComboBox7->Text();
-  const std::string suffix = coating == kOtherCoating ? std::string() : " (" + coating + ")";
-  return "ＫＺデッキ合成スラブ構造計算 －水平荷重時－   ［ デッキプレート：" + std::string("KZ20 -") +
-         IntToStr(DeckHeight) + " -" + IntToStr(PlateThicknessCode) + suffix + " ］";
-}
-
-int SpecFrameHeightPx(bool shearValueMode, int connectionType, int concreteThickness) {
-  const bool thick = concreteThickness > 100;
-  if (!Printing()) {
-    int h = 0;
-    if (shearValueMode) {
-      h = MmToPx(45);
-      if (connectionType == kHeadedStud) h += MmToPx(5);
-    } else {
-      h = MmToPx(55);
-      if (connectionType == kPlugWeld || connectionType == kHeadedStud) h += MmToPx(4.5);
-    }
-    if (thick) h += MmToPx(4.5);
-    return h;
-  }
-  if (shearValueMode) return MmToPx(40);
-  if (connectionType != kShotPin) return MmToPx(thick ? 50 : 45);
-  return MmToPx(thick ? 45 : 40);
-}
-
-void DrawHorizontalSheet(TForm3& form, TCanvas* screenCanvas) {
-  SetUpDevice(form, screenCanvas);
+void DrawHorizontalSheet(const SheetTarget& target) {
+  FractionBarFactor = OnPaper() ? 0.48 : 0.45;
+  SetUpSheetDevice(target);
   ClearHorizontalSheetFlags();
   RemarksDrawn = 0;
-  SetConcreteTexts();
+  SetConcreteKindTexts();
 
-  const std::string title = HorizontalSheetTitle();
-  if (Printing())
+  const std::string title = SheetTitle("－水平荷重時－", CoatingSuffix());
+  if (OnPaper())
     DrawPaperHead(title);
   else
     DrawScreenHead(title);
@@ -445,8 +370,8 @@ void DrawHorizontalSheet(TForm3& form, TCanvas* screenCanvas) {
   DrawConnectionNote();
   DrawFigures();
   DrawStudNote();
-  if (Printing() && RemarksWanted()) DrawRemarksOnFirstPage();
+  if (OnPaper() && RemarksWanted()) DrawRemarksOnFirstPage();
   DrawClosingBlock(2);
   SetFontSize(10);
-  if (Printing()) DrawPrintedTail();
+  if (OnPaper()) DrawPrintedTail();
 }

@@ -9,7 +9,7 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "tests/sheet/window_fixture.h"
-#include "horizontal/horizontal_sheet.h"
+#include "sheet/sheets.h"
 #include "vertical/vertical_sheet.h"
 
 namespace hframe {
@@ -119,7 +119,7 @@ std::vector<CanvasRecord> DrawOnScreen() {
   auto canvas = MakeRecorderCanvas(72, 96, &recorder);
   SheetOutputMode = 1;
   PageCounter = 0;
-  DrawHorizontalSheet(*Form3, canvas.get());
+  DrawHorizontalSheet(Form3->HorizontalSheetTarget(canvas.get()));
   SheetOutputMode = 0;
   return recorder->records;
 }
@@ -132,7 +132,7 @@ Printed Print(const QTemporaryDir& dir) {
   PageCounter = 1;
   SheetOutputMode = 2;
   try {
-    DrawHorizontalSheet(*Form3);
+    DrawHorizontalSheet(Form3->HorizontalSheetTarget());
   } catch (...) {
     Printer()->Abort();
     SheetOutputMode = 0;

@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/design_conventions.h"  // kPlugWeld, kHeadedStud, kShotPin
 #include "platform/canvas.h"
 
 namespace hframe {
 
-inline constexpr int kPlugWeld = 0;
-inline constexpr int kHeadedStud = 1;
-inline constexpr int kShotPin = 2;
 
 // A design of the horizontal check. Defaults: the start-up design (50-mm deck of 1.2 mm with Z12,
 // normal concrete 100 mm Fc 21, 3000 mm spans) with plug welds in the rigid-floor method, the spans,

@@ -763,7 +763,7 @@ std::vector<std::string> DrawOnScreenRecorder() {
   PrintLayoutFireAppendix = 0;
   RemarkLineCount = 0;
   RemarksDrawn = 0;
-  DrawVerticalSheet(*Form3, canvas.get());
+  DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
   SheetOutputMode = 0;
   SheetCanvas = nullptr;
   return recorder->Texts();
@@ -775,7 +775,7 @@ std::vector<std::string> DrawOnPaper(int& pages) {
   PageCounter = 1;
   PreparePrintLayoutFlags();
   SheetOutputMode = 2;
-  DrawVerticalSheet(*Form3);
+  DrawVerticalSheet(Form3->VerticalSheetTarget());
   pages = paper.Pages();
   std::vector<std::string> texts;
   for (int p = 0; p < pages; ++p)

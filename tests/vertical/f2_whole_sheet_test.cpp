@@ -31,7 +31,7 @@ std::vector<std::string> DrawWholeSheetOnScreen() {
   SheetOutputMode = 1;
   PageCounter = 0;
   RemarkLineCount = 0;
-  DrawVerticalSheet(SheetWindow(), canvas.get());
+  DrawVerticalSheet(SheetWindow().VerticalSheetTarget(canvas.get()));
   SheetOutputMode = 0;
   SheetCanvas = nullptr;
   return recorder->Texts();
