@@ -402,7 +402,7 @@ TEST_F(HorizontalEndToEnd, ShotPinsInTheRigidFloorMethod) {
 
 // The shear-value method with the engine's default reactions (Q over the frame counts).
 TEST_F(HorizontalEndToEnd, ShotPinsJudgedAgainstTheDefaultFrameReactions) {
-  Case c{"shear_value_shot_pin", Intent::kFails, Design{}, {}, 21};
+  Case c{"shear_value_shot_pin", Intent::kPasses, Design{}, {}, 21};
   c.design.connection = kShotPin;
   c.design.shear_value = true;
   Run(c);

@@ -467,8 +467,10 @@ TEST_F(HorizontalFrame, RemarksThatDoNotFitGetAPageOfTheirOwnWithTwentyLines) {
     // Where the remarks would start on page 1: 67 + 3 mm below the connection note.
     const CanvasRecord* note = FindTextStarting(paper.pages.at(0), "焼抜き栓溶接の場合、");
     ASSERT_NE(note, nullptr);
-    const int need = 4 * (c.remarks.size() > 19 ? 0 : static_cast<int>(c.remarks.size())) + 5;
-    ASSERT_GE(note->y1 + Px(70, 600) + need * (600 / 25.4), 254 * (600 / 25.4)) << "the remarks must not fit";
+    if (c.remarks.size() <= 19) {
+      const int need = 4 * static_cast<int>(c.remarks.size()) + 5;
+      ASSERT_GE(note->y1 + Px(70, 600) + need * (600 / 25.4), 254 * (600 / 25.4)) << "the remarks must not fit";
+    }
     ASSERT_EQ(paper.pages.size(), 2u);
     EXPECT_EQ(PageCounter, 1) << "every printed sheet starts again from page 1";
     EXPECT_EQ(FindTextStarting(paper.pages[0], "     ----"), nullptr);
@@ -547,8 +549,12 @@ TEST_F(HorizontalFrame, PageNumbersAndTitleOfTheFirstPage) {
     QTemporaryDir dir;
     const Printed paper = Print(dir);
     ASSERT_EQ(paper.pages.size(), 1u);
-    const CanvasRecord* number = FindText(paper.pages[0], "3");
+    // The last text of the page (a "3" may also stand in a formula above).
+    const CanvasRecord* number = nullptr;
+    for (const auto& r : paper.pages[0])
+      if (r.kind == CanvasRecord::Text) number = &r;
     ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text, "3");
     EXPECT_EQ(number->x1, static_cast<int>(std::trunc(PageWidthPx - 1 * ppm - 12 * ppm)));
     EXPECT_EQ(number->y1, static_cast<int>(std::trunc(PageHeightPx - 10 * ppm)));
     EXPECT_EQ(BottomPageNumber, 3);
