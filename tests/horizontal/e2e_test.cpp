@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/globals.h"
 #include "engine/calc_input.h"
 #include "engine/frame_reactions.h"
 #include "engine/horizontal_values.h"
@@ -269,6 +270,11 @@ class HorizontalEndToEnd : public testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureWindows(); }
   void SetUp() override {
+    // The sheet figures the build generates beside the program, when this test program finds them
+    // there (it runs from a folder of its own).
+    saved_load_data_ = LoadDataDir;
+    const std::string built = Application->ExeDir() + "../load_data/";
+    if (QFileInfo::exists(QString::fromStdString(built + "fig-beam.wmf"))) LoadDataDir = built;
     ResetPrintSettings();
     TPrintDialog::ClearQueuedAnswers();
     Form3->Hide();
@@ -278,8 +284,12 @@ class HorizontalEndToEnd : public testing::Test {
     TPrintDialog::ClearQueuedAnswers();
     ResetPrintSettings();
     if (Form3->Visible()) Form3->SpeedButton3->UserClick();
+    LoadDataDir = saved_load_data_;
   }
   void Run(const Case& c);
+
+ private:
+  std::string saved_load_data_;
 };
 
 void HorizontalEndToEnd::Run(const Case& c) {
