@@ -428,4 +428,30 @@ TEST_F(HorizontalEndToEnd, HeadedStudsInTheShearValueMethod) {
   Run(c);
 }
 
+// 計算 draws the horizontal sheet only while the horizontal-load check is on: a drawing clears the
+// sheet's judgement flags, so a flag left set shows that no horizontal sheet was drawn.
+TEST_F(HorizontalEndToEnd, CalculateDrawsTheHorizontalSheetOnlyWithTheCheckOn) {
+  for (bool horizontal : {true, false}) {
+    SCOPED_TRACE(horizontal ? "check on" : "check off");
+    Design d;
+    ASSERT_NO_FATAL_FAILURE(Enter(d));
+    if (!horizontal) {
+      ASSERT_TRUE(Form1->CheckBox1->UserClick());
+    }
+    ASSERT_EQ(Form1->CheckBox1->Checked(), horizontal);
+    InPlaneShearNG = 1;
+    ScriptedUi ui;
+    ASSERT_TRUE(Form1->BitBtn1->UserClick());
+    for (const ShownMessage& m : ui->messages) ADD_FAILURE() << "message shown: " << m.text;
+    ASSERT_TRUE(Form3->Visible());
+    EXPECT_EQ(InPlaneShearNG, horizontal ? 0 : 1);
+    EXPECT_EQ(Form3->SpeedButton6->Enabled(), horizontal) << "the view switch";
+    if (!horizontal) {
+      EXPECT_TRUE(Form3->Image1->Visible()) << "the view goes back to the vertical sheet";
+    }
+    Form3->SpeedButton3->UserClick();
+  }
+  InPlaneShearNG = 0;
+}
+
 }  // namespace
