@@ -28,12 +28,14 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
     Form3->SetSheetHeight(CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight);
     ResetScreenOutputState();
     DrawVerticalSheet(Form3->VerticalSheetTarget());
+    if (Form1->CheckBox1->Checked()) DrawHorizontalSheet(Form3->HorizontalSheetTarget());
     SheetOutputMode = 0;
   } catch (...) {
     SheetOutputMode = 0;
     throw;
   }
   Form3->Image1->Invalidate();
+  Form3->Image3->Invalidate();
 }
 
 void ShowCalculationSheets(const std::function<void()>& runEngine) {

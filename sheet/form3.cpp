@@ -190,7 +190,10 @@ void TForm3::N1Click(TObject*) {
   BusyPopup popup(this, "　印刷中 ・・・");
   SheetOutputMode = 2;
   try {
-    if (Image1->Visible()) DrawVerticalSheet(VerticalSheetTarget());
+    if (Image1->Visible())
+      DrawVerticalSheet(VerticalSheetTarget());
+    else
+      DrawHorizontalSheet(HorizontalSheetTarget());
     SheetOutputMode = 0;
   } catch (...) {
     // Leave no half-printed job behind and the output state idle; the error is shown by the caller.
