@@ -300,6 +300,28 @@ std::string ProgramPath() {
   return QFileInfo(exe).canonicalFilePath().toStdString();
 }
 
+// A display that cannot be reached ends the start with a word of explanation and exit code 1, not
+// with a crash.
+TEST(StartupDisplay, ADisplayThatCannotBeReachedIsReportedNotACrash) {
+  const std::string program = ProgramPath();
+  ASSERT_FALSE(program.empty()) << "the program kzcheck must be built beside the tests";
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", tmp.path());
+  env.remove("XDG_DATA_HOME");
+  env.insert("XDG_RUNTIME_DIR", tmp.path());
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("DISPLAY", ":987");  // no X server there
+  QProcess start;
+  start.setProcessEnvironment(env);
+  start.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(start.waitForFinished(30000));
+  EXPECT_EQ(start.exitStatus(), QProcess::NormalExit) << "no abort";
+  EXPECT_EQ(start.exitCode(), 1);
+  EXPECT_NE(start.readAllStandardError().toStdString().find("起動できませんでした"), std::string::npos);
+}
+
 TEST(StartupGuard, SecondStartIsRefusedAndTheFirstRunsOn) {
   const std::string program = ProgramPath();
   ASSERT_FALSE(program.empty()) << "the program kzcheck must be built beside the tests";
