@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "app/input_data.h"
 #include "datafile/frame_ratios.h"
+#include "engine/design_conventions.h"
 #include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "platform/text.h"
@@ -14,8 +15,6 @@
 #include "sheet/print_settings.h"
 
 namespace {
-
-constexpr const char* kFireRebarOnCaption = "耐火補強筋-有 ";
 
 int IndexIn(const TComboBox* box, int first, int last, int otherwise) {
   const int index = box->ItemIndex();

@@ -78,7 +78,7 @@ void BM_SheetCalculateToImage(benchmark::State& state) {
     RecorderDevice* recorder = nullptr;
     auto canvas = MakeRecorderCanvas(72, 96, &recorder);
     SheetOutputMode = 1;
-    DrawVerticalSheet(*Form3, canvas.get());
+    DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
     SheetOutputMode = 0;
     CanvasDevice& image = Form3->Image1->Canvas()->Device();
     const auto t2 = Clock::now();
@@ -110,7 +110,7 @@ void BM_SheetPrintToPdf600(benchmark::State& state) {
     PageCounter = 1;
     PreparePrintLayoutFlags();
     SheetOutputMode = 2;
-    DrawVerticalSheet(*Form3);
+    DrawVerticalSheet(Form3->VerticalSheetTarget());
     SheetOutputMode = 0;
     const auto t1 = Clock::now();
 

@@ -17,9 +17,10 @@
 #include "platform/canvas.h"
 #include "sheet/closing.h"
 #include "sheet/output.h"
+#include "tests/program_windows.h"
 #include "vertical/vertical_sheet.h"
 
-namespace f1 {
+namespace vsheet {
 
 inline constexpr const char* kFireOn = "耐火補強筋-有 ";
 inline constexpr const char* kFireOff = "耐火補強筋-無 ";
@@ -55,9 +56,9 @@ struct SlabCase {
   std::string deck_weight = "127";
 };
 
-// The main window of the test program, made once.
+// The main window of the test program, made once with the program's other windows.
 inline TForm1* MainWindow() {
-  if (Form1 == nullptr) Form1 = new TForm1();
+  kztest::EnsureProgramWindows();
   return Form1;
 }
 
@@ -100,4 +101,4 @@ class RecordedSheet {
 // px of a millimetre length on the current device.
 int Px(double mm);
 
-}  // namespace f1
+}  // namespace vsheet

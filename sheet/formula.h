@@ -1,4 +1,4 @@
-// Typesetting of the formula rows of the vertical sheet's calculation part.
+// Typesetting of the formula rows of a sheet's calculation part.
 //
 // A row starts with a label at 15 mm; the pen position after it becomes CurX/CurY and its y the row's
 // baseline (BaselineY). Every later piece continues where the previous one ended (CurX), on the
@@ -11,9 +11,10 @@
 
 #include <string>
 
+#include "sheet/output.h"
+
 namespace formula {
 
-bool OnScreen();
 // LinePitch, and its half in whole millimetres (3 on screen, 2 on paper).
 int Pitch();
 int HalfPitch();

@@ -11,17 +11,17 @@
 #include "sheet/form3.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "tests/vertical/f1_fixture.h"
-#include "tests/vertical/f2_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
+#include "tests/vertical/calculation_part_fixture.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {
 
-using f1::SlabCase;
+using vsheet::SlabCase;
 
 TForm3& SheetWindow() {
-  static TForm3* form = new TForm3();
-  return *form;
+  kztest::EnsureProgramWindows();
+  return *Form3;
 }
 
 // The whole sheet on a recorder in place of the screen image; returns its texts in drawing order.
@@ -31,7 +31,7 @@ std::vector<std::string> DrawWholeSheetOnScreen() {
   SheetOutputMode = 1;
   PageCounter = 0;
   RemarkLineCount = 0;
-  DrawVerticalSheet(SheetWindow(), canvas.get());
+  DrawVerticalSheet(SheetWindow().VerticalSheetTarget(canvas.get()));
   SheetOutputMode = 0;
   SheetCanvas = nullptr;
   return recorder->Texts();
@@ -68,7 +68,7 @@ TEST(VerticalWholeSheet, SectionsInOrderAndTheirFailuresInTheClosingMessage) {
     slab.construction_span = c.span;
     slab.shoring = c.shoring;
     slab.rebar_button = c.button;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     const auto texts = DrawWholeSheetOnScreen();
     const size_t construction = IndexOf(texts, "***** 施　工　時 *****");
     const size_t design = IndexOf(texts, "***** 設　計　時 *****");

@@ -11,16 +11,16 @@
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "sheet/closing.h"
-#include "tests/vertical/f2_fixture.h"
+#include "tests/vertical/calculation_part_fixture.h"
 
 namespace {
 
-using f1::RecordedSheet;
-using f1::SlabCase;
-using f1::Support;
-using f2::Find;
-using f2::Row;
-using f2::TextRun;
+using vsheet::RecordedSheet;
+using vsheet::SlabCase;
+using vsheet::Support;
+using vsheet::Find;
+using vsheet::Row;
+using vsheet::TextRun;
 
 // Three spans of 3000 mm, 100 mm of normal concrete Fc 21, W_DL 3018 + W_LL 3900 N/m² (printed 6920):
 // M = 3² × 6918 / 8 = 7783 N·m; σc = 7783 / 3170 = 2.455 ≦ 7; σt = 7783 / 127 = 61.28 ≦ 156.67.
@@ -34,18 +34,18 @@ TEST(VerticalDesignPositive, RowsOnScreenAndPaper) {
       {1, 12, 15, 22, 34, 46, 52, 0, 1.3},
       {2, 8, 10, 16, 24, 32, 36, 0, 1.0},
   };
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   ASSERT_EQ(DesignMoment, 7783);
   for (Case& c : cases) {
     SCOPED_TRACE(c.mode);
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::PositiveMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::PositiveMoment);
     const int start = LineCursor;
     DrawDesignStagePositiveMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
-    const auto lines = f2::LinesFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
+    const auto lines = vsheet::LinesFrom(sheet, first);
     const int pitch = c.mode == 1 ? 6 : 4;
-    c.drop = f1::Px(pitch * (c.mode == 1 ? 0.9 : 1.0));
+    c.drop = vsheet::Px(pitch * (c.mode == 1 ? 0.9 : 1.0));
 
     ASSERT_EQ(texts[0].text, "***** 設　計　時 *****");
     EXPECT_EQ(texts[0].x1, ColumnX(70));
@@ -65,14 +65,14 @@ TEST(VerticalDesignPositive, RowsOnScreenAndPaper) {
     EXPECT_EQ(texts[m].y1, base);
     const CanvasRecord& one = texts[m + 3];
     EXPECT_EQ(one.x1, texts[m + 2].x2);
-    EXPECT_EQ(one.y1, base - f1::Px(pitch / 2));
+    EXPECT_EQ(one.y1, base - vsheet::Px(pitch / 2));
     EXPECT_EQ(texts[m + 4].x1, one.x1);
     EXPECT_EQ(texts[m + 4].y1, one.y1 + c.drop);
-    EXPECT_TRUE(f2::HasLine(lines, one.x1, one.x2, f2::BarY(base)));
+    EXPECT_TRUE(vsheet::HasLine(lines, one.x1, one.x2, vsheet::BarY(base)));
     // The left subscript of W stands at the bar's end, a little below the baseline.
     const CanvasRecord& left_l = texts[m + 5];
     EXPECT_EQ(left_l.x1, one.x2);
-    EXPECT_EQ(left_l.y1, base + f1::Px(c.left_l));
+    EXPECT_EQ(left_l.y1, base + vsheet::Px(c.left_l));
     EXPECT_EQ(left_l.fontSize, 7);
     EXPECT_EQ(texts[m + 6].x1, left_l.x2);
     EXPECT_EQ(texts[m + 6].y1, base);
@@ -89,9 +89,9 @@ TEST(VerticalDesignPositive, RowsOnScreenAndPaper) {
     const int sbase = Row(start + c.compression);
     EXPECT_EQ(texts[s].y1, sbase);
     EXPECT_EQ(texts[s + 3].x1, texts[s + 1].x1);
-    EXPECT_EQ(texts[s + 3].y1, texts[s + 1].y1 + f1::Px(pitch));
+    EXPECT_EQ(texts[s + 3].y1, texts[s + 1].y1 + vsheet::Px(pitch));
     // The bar under " Ｍ" reaches the end of its subscript.
-    EXPECT_TRUE(f2::HasLine(lines, texts[s].x2, texts[s + 2].x2, f2::BarY(sbase)));
+    EXPECT_TRUE(vsheet::HasLine(lines, texts[s].x2, texts[s + 2].x2, vsheet::BarY(sbase)));
     EXPECT_EQ(texts[s + 4].x1, texts[s + 2].x2);
     EXPECT_EQ(texts[s + 14].x1, texts[s + 10].x2);  // at the end of 10³
     EXPECT_EQ(texts[s + 14].y1, sbase);
@@ -104,8 +104,8 @@ TEST(VerticalDesignPositive, RowsOnScreenAndPaper) {
               (std::vector<std::string>{" 引張σ＝", " Ｍ", "TL", " cＺt", "＝", " 7783 ", " 127 ", "×", " 10", "3", " ",
                                         " 10", "3", " ", "＝61.28 ≦ F/1.5=156.67 N/mm", "2", kVerdictOk}));
     EXPECT_EQ(texts[t].y1, Row(start + c.tension));
-    EXPECT_EQ(texts[t + 6].x1, texts[t + 5].x1 + f1::Px(0.5));
-    EXPECT_TRUE(f2::HasLine(lines, texts[t].x2, texts[t + 2].x2, f2::BarY(texts[t].y1)));
+    EXPECT_EQ(texts[t + 6].x1, texts[t + 5].x1 + vsheet::Px(0.5));
+    EXPECT_TRUE(vsheet::HasLine(lines, texts[t].x2, texts[t + 2].x2, vsheet::BarY(texts[t].y1)));
 
     EXPECT_EQ(LineCursor, start + c.end);
     EXPECT_EQ(DesignStageNG, 0);
@@ -133,13 +133,13 @@ TEST(VerticalDesignPositive, VerdictsAgainstTheUnroundedLimits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.compression_text) + " / " + c.tension_text);
-    f1::EnterAndCalculate(SlabCase{});
+    vsheet::EnterAndCalculate(SlabCase{});
     DesignCompStress = c.compression;
     DesignTensionStress = c.tension;
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::PositiveMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::PositiveMoment);
     DrawDesignStagePositiveMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const bool red_allowed = c.mode == 1;
     for (auto [text, fails] : {std::pair{c.compression_text, c.compression_fails}, {c.tension_text, c.tension_fails}}) {
       const size_t r = Find(texts, text);
@@ -158,9 +158,9 @@ TEST(VerticalDesignPositive, VerdictsAgainstTheUnroundedLimits) {
 
 // A failure earlier on the sheet stays flagged when every check here passes.
 TEST(VerticalDesignPositive, PassingBlockKeepsAnEarlierFailure) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(1);
-  f2::DrawUpTo(sheet, f2::Section::PositiveMoment);
+  vsheet::DrawUpTo(sheet, vsheet::Section::PositiveMoment);
   DesignStageNG = 1;
   DrawDesignStagePositiveMoment();
   EXPECT_EQ(CheckFailed, 0);
@@ -174,7 +174,7 @@ TEST(VerticalDesignPositive, CreepCaseAddsTheBottomEdgeOfTheDeck) {
   SlabCase slab;
   slab.live = "8900";
   slab.creep = true;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   ASSERT_EQ(SuperimposedLoad, 9900);
   ASSERT_EQ(CreepCheckOn, 1);
   struct Case {
@@ -184,25 +184,25 @@ TEST(VerticalDesignPositive, CreepCaseAddsTheBottomEdgeOfTheDeck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::PositiveMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::PositiveMoment);
     const int start = LineCursor;
     DrawDesignStagePositiveMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
-    const auto lines = f2::LinesFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
+    const auto lines = vsheet::LinesFrom(sheet, first);
     const int pitch = c.mode == 1 ? 6 : 4;
-    const int h = f1::Px(pitch / 2);
+    const int h = vsheet::Px(pitch / 2);
 
     // The tension row names the n = 45 modulus; its bar reaches the end of that longer name.
     const size_t t = Find(texts, " 引張σ＝");
     EXPECT_EQ(TextRun(texts, t, 7), (std::vector<std::string>{" 引張σ＝", "    Ｍ", "TL", " cＺt(n=45) ", "＝", " 14533 ",
                                                            " 108 "}));
     const CanvasRecord& modulus = texts[t + 3];
-    EXPECT_TRUE(f2::HasLine(lines, texts[t].x2, modulus.x2, f2::BarY(texts[t].y1)));
+    EXPECT_TRUE(vsheet::HasLine(lines, texts[t].x2, modulus.x2, vsheet::BarY(texts[t].y1)));
     EXPECT_EQ(texts[t + 4].x1, modulus.x2);
     // " 108 " is two bytes shorter than " 14533 ": indented by half of 2 mm.
-    EXPECT_EQ(texts[t + 6].x1, texts[t + 5].x1 + f1::Px(1.0));
+    EXPECT_EQ(texts[t + 6].x1, texts[t + 5].x1 + vsheet::Px(1.0));
     // 14533 / 108 = 134.56…, far below the limit: four figures.
-    EXPECT_TRUE(f2::HasStarting(texts, "＝134.6 ≦ F/1.5=156.67 N/mm"));
+    EXPECT_TRUE(vsheet::HasStarting(texts, "＝134.6 ≦ F/1.5=156.67 N/mm"));
 
     const size_t title = Find(texts, "デッキプレート下縁の最大応力度");
     EXPECT_EQ(texts[title].x1, ColumnX(15));
@@ -217,13 +217,13 @@ TEST(VerticalDesignPositive, CreepCaseAddsTheBottomEdgeOfTheDeck) {
     const int base = Row(start + c.moments);
     EXPECT_EQ(texts[d].y1, base);
     EXPECT_EQ(texts[d + 3].y1, base + h);
-    EXPECT_EQ(texts[d + 4].y1, base + h - f1::Px(pitch));
+    EXPECT_EQ(texts[d + 4].y1, base + h - vsheet::Px(pitch));
     EXPECT_EQ(texts[d + 4].x1, texts[d + 3].x1);
-    EXPECT_TRUE(f2::HasLine(lines, texts[d + 3].x1, texts[d + 3].x2, f2::BarY(base)));
+    EXPECT_TRUE(vsheet::HasLine(lines, texts[d + 3].x1, texts[d + 3].x2, vsheet::BarY(base)));
     EXPECT_EQ(texts[d + 5].x1, texts[d + 3].x2);
     EXPECT_EQ(texts[d + 10].x1, ColumnX(90));
     EXPECT_EQ(texts[d + 10].y1, base);
-    EXPECT_EQ(texts[d + 14].y1, texts[d + 13].y1 + f1::Px(pitch));  // 1/8 at a full pitch
+    EXPECT_EQ(texts[d + 14].y1, texts[d + 13].y1 + vsheet::Px(pitch));  // 1/8 at a full pitch
 
     // σ = M_DL / Zte + M_LL / cZt = 2173 / 26.7 × 10³/10³ + 11140 / 108 × 10³/10³ = 184.5 ≦ 185 N/mm²
     const size_t s = d + 20;
@@ -233,7 +233,7 @@ TEST(VerticalDesignPositive, CreepCaseAddsTheBottomEdgeOfTheDeck) {
                                         "3", " ", " 10", "3", " ", "＋", " 11140 ", " 108 ", "×", " 10", "3", " ", " 10",
                                         "3", " ", "＝184.5 ≦ 185 N/mm", "2", kVerdictOk}));
     // The second bar runs from the numerator's start to the end of the longer denominator.
-    EXPECT_TRUE(f2::HasLine(lines, texts[s + 5].x1, texts[s + 8].x2, f2::BarY(texts[s].y1)));
+    EXPECT_TRUE(vsheet::HasLine(lines, texts[s + 5].x1, texts[s + 8].x2, vsheet::BarY(texts[s].y1)));
     EXPECT_EQ(texts[s + 9].x1, texts[s + 8].x2);
     EXPECT_EQ(texts[s + 31].y1, texts[s].y1);
     EXPECT_EQ(texts[s + 31].x1, ColumnX(c.mode == 1 ? 170 : 160));
@@ -251,12 +251,12 @@ TEST(VerticalDesignPositive, BottomEdgeStressAtAndAbove185) {
   for (auto [stress, text, fails] : {std::tuple{185.0, "＝185 ≦ 185 N/mm", false},
                                      std::tuple{185.04, "＝185 ＞ 185 N/mm", true}}) {
     SCOPED_TRACE(text);
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     CreepBottomStress = stress;
     RecordedSheet sheet(2);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::PositiveMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::PositiveMoment);
     DrawDesignStagePositiveMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t r = Find(texts, text);
     EXPECT_EQ(texts[r + 2].text, fails ? kVerdictNg : kVerdictOk);
     EXPECT_EQ(DesignStageNG, fails ? 1 : 0);
@@ -266,15 +266,15 @@ TEST(VerticalDesignPositive, BottomEdgeStressAtAndAbove185) {
 // The modulus of the creep case follows the connection, and the dead-load coefficient the support.
 TEST(VerticalDesignPositive, CreepTextsFollowConnectionAndSupport) {
   struct Case {
-    f1::Connection connection;
+    vsheet::Connection connection;
     Support support;
     const char* modulus;
     const char* coefficient_numerator;
     const char* coefficient_denominator;
   } cases[] = {
-      {f1::Connection::HeadedStud, Support::ThreeSpan, " cＺt(n=15)", "   8  ", " 100 "},
-      {f1::Connection::ShotPin, Support::TwoSpan, " cＺt(n=45) ", "   9", " 128 "},
-      {f1::Connection::PlugWeld, Support::Simple, " cＺt(n=45) ", " 1", " 8 "},
+      {vsheet::Connection::HeadedStud, Support::ThreeSpan, " cＺt(n=15)", "   8  ", " 100 "},
+      {vsheet::Connection::ShotPin, Support::TwoSpan, " cＺt(n=45) ", "   9", " 128 "},
+      {vsheet::Connection::PlugWeld, Support::Simple, " cＺt(n=45) ", " 1", " 8 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.modulus + std::string(c.coefficient_numerator));
@@ -283,11 +283,11 @@ TEST(VerticalDesignPositive, CreepTextsFollowConnectionAndSupport) {
     slab.creep = true;
     slab.connection = c.connection;
     slab.support = c.support;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     RecordedSheet sheet(1);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::PositiveMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::PositiveMoment);
     DrawDesignStagePositiveMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t t = Find(texts, " 引張σ＝");
     EXPECT_EQ(texts[t + 3].text, c.modulus);
     const size_t d = Find(texts, "デッキプレート下縁の最大応力度") + 1;
@@ -313,14 +313,14 @@ TEST(VerticalDesignPositive, CreepThresholdAndThickSlabNote) {
     slab.thickness = c.thickness;
     slab.live = c.live;
     slab.creep = true;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     RecordedSheet sheet(1);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::PositiveMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::PositiveMoment);
     const int start = LineCursor;
     DrawDesignStagePositiveMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
-    EXPECT_EQ(f2::Has(texts, note), c.note);
-    EXPECT_EQ(f2::Has(texts, "デッキプレート下縁の最大応力度"), c.creep);
+    const auto texts = vsheet::TextsFrom(sheet, first);
+    EXPECT_EQ(vsheet::Has(texts, note), c.note);
+    EXPECT_EQ(vsheet::Has(texts, "デッキプレート下縁の最大応力度"), c.creep);
     EXPECT_EQ(texts[Find(texts, " 引張σ＝") + 1].text, c.creep ? "    Ｍ" : " Ｍ");
     // The note takes a line and a half pitch: the moment row moves down 9 mm.
     const int moment_row = Row(start + (c.note ? 31 : 22));

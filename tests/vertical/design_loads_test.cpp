@@ -8,16 +8,16 @@
 
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
-#include "tests/vertical/f1_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
 #include "vertical/design_loads.h"
 
 namespace {
 
-using f1::Connection;
-using f1::Px;
-using f1::RecordedSheet;
-using f1::SlabCase;
-using f1::Support;
+using vsheet::Connection;
+using vsheet::Px;
+using vsheet::RecordedSheet;
+using vsheet::SlabCase;
+using vsheet::Support;
 
 // y of the line whose cursor is c.
 int Row(int cursor) { return OriginY + Px(cursor); }
@@ -39,7 +39,7 @@ void ExpectPlaced(const RecordedSheet& sheet, const Placed& p) {
 // concrete: W_DL = ceil((10 + 2.33) × 23 × 10 + 181.92) = 3018, printed rounded up to 3,020; W_LL =
 // 2900 + 1000; W_TL = 6918, printed 6,920; τa 173 N/mm/m for the 1.2-mm plate and Fc 21.
 TEST(VerticalSpecLoads, ScreenBlockListsConditionsAndLoadsInTheirColumns) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(1);
   sheet.BeginSpecificationBlock();
   DrawDesignSpecificationAndLoads();
@@ -113,7 +113,7 @@ TEST(VerticalSpecLoads, ScreenBlockListsConditionsAndLoadsInTheirColumns) {
 }
 
 TEST(VerticalSpecLoads, PaperUsesItsOwnColumnSpacingAndPens) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(2);
   sheet.BeginSpecificationBlock();
   DrawDesignSpecificationAndLoads();
@@ -150,7 +150,7 @@ TEST(VerticalSpecLoads, ShortLoadNumbersArePaddedAndShiftedRight) {
       {12345, "12,345 N/㎡", 0},
       {1234.5, " 1,235 N/㎡", 0},  // the mask rounds half away from zero
   };
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     LiveLoad = c.live;
@@ -169,7 +169,7 @@ TEST(VerticalSpecLoads, SlabOver100mmListsTheExcessAndTheConstructionWeight) {
   for (int thickness : {100, 101}) {
     SlabCase c;
     c.thickness = thickness;
-    f1::EnterAndCalculate(c);
+    vsheet::EnterAndCalculate(c);
     RecordedSheet sheet(1);
     sheet.BeginSpecificationBlock();
     DrawDesignSpecificationAndLoads();
@@ -259,7 +259,7 @@ TEST(VerticalSpecLoads, LeftColumnFollowsTheDesignConditions) {
   };
   for (const BranchCase& c : cases) {
     SCOPED_TRACE(c.name);
-    f1::EnterAndCalculate(c.slab);
+    vsheet::EnterAndCalculate(c.slab);
     RecordedSheet sheet(1);
     sheet.BeginSpecificationBlock();
     DrawDesignSpecificationAndLoads();
@@ -272,7 +272,7 @@ TEST(VerticalSpecLoads, ApproximateUnitWeightShowsTheRoundedGamma) {
   SlabCase c;
   c.concrete = 2;
   c.approximate_unit_weight = true;
-  f1::EnterAndCalculate(c);
+  vsheet::EnterAndCalculate(c);
   RecordedSheet sheet(1);
   sheet.BeginSpecificationBlock();
   DrawDesignSpecificationAndLoads();
@@ -319,7 +319,7 @@ TEST(VerticalSpecLoads, ConnectionLineMakesRoomBesideOrBelowTheFireBars) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    f1::EnterAndCalculate(c.slab);
+    vsheet::EnterAndCalculate(c.slab);
     RecordedSheet sheet(1);
     sheet.BeginSpecificationBlock();
     DrawDesignSpecificationAndLoads();

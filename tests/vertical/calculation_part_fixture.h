@@ -1,6 +1,6 @@
 // The design-stage sections of the vertical sheet are drawn after the construction stage, in the
 // sheet's order; these helpers draw a case up to the section under test on the recording canvas of
-// the first blocks' fixture and look up what the section drew.
+// the slab-case fixture and look up what the section drew.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,21 +10,21 @@
 
 #include "sheet/output.h"
 #include "sheet/pages.h"
-#include "tests/vertical/f1_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
 #include "vertical/construction_stage.h"
 #include "vertical/deflection_rebar.h"
 #include "vertical/design_negative.h"
 #include "vertical/design_positive.h"
 #include "vertical/shear_flow.h"
 
-namespace f2 {
+namespace vsheet {
 
 enum class Section { PositiveMoment, NegativeMoment, ShearFlow, Deflections };
 
 // Draws the calculation part from its heading up to, not including, `section` (the page never
 // breaks: the recorder's page is made tall). Returns the number of records drawn so far, so that
 // the records of the section start there; LineCursor is where the section starts.
-inline size_t DrawUpTo(f1::RecordedSheet& sheet, Section section) {
+inline size_t DrawUpTo(vsheet::RecordedSheet& sheet, Section section) {
   sheet.BeginCalculationPart();
   PageHeightPx = 1000000;
   PrintLayoutStuds = 0;
@@ -37,7 +37,7 @@ inline size_t DrawUpTo(f1::RecordedSheet& sheet, Section section) {
 }
 
 // The text records from index `first` on, in drawing order.
-inline std::vector<CanvasRecord> TextsFrom(const f1::RecordedSheet& sheet, size_t first) {
+inline std::vector<CanvasRecord> TextsFrom(const vsheet::RecordedSheet& sheet, size_t first) {
   std::vector<CanvasRecord> out;
   const auto& records = sheet.Records();
   for (size_t i = first; i < records.size(); ++i)
@@ -46,7 +46,7 @@ inline std::vector<CanvasRecord> TextsFrom(const f1::RecordedSheet& sheet, size_
 }
 
 // The line records (fraction bars, the root's vinculum) from index `first` on.
-inline std::vector<CanvasRecord> LinesFrom(const f1::RecordedSheet& sheet, size_t first) {
+inline std::vector<CanvasRecord> LinesFrom(const vsheet::RecordedSheet& sheet, size_t first) {
   std::vector<CanvasRecord> out;
   const auto& records = sheet.Records();
   for (size_t i = first; i < records.size(); ++i)
@@ -103,4 +103,4 @@ inline bool HasLine(const std::vector<CanvasRecord>& lines, int x1, int x2, int 
 // on screen (13 px), × 0.5 on paper (83 px at 600 dpi).
 inline int BarY(int baseline) { return baseline + (SheetOutputMode == 1 ? 5 : 41); }
 
-}  // namespace f2
+}  // namespace vsheet

@@ -7,16 +7,16 @@
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/text.h"
-#include "tests/vertical/f1_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
 #include "vertical/section_listing.h"
 
 namespace {
 
-using f1::Connection;
-using f1::Px;
-using f1::RecordedSheet;
-using f1::SlabCase;
-using f1::Support;
+using vsheet::Connection;
+using vsheet::Px;
+using vsheet::RecordedSheet;
+using vsheet::SlabCase;
+using vsheet::Support;
 
 // The design-conditions block leaves its closing rule at 48 on screen; the heading follows half a pitch
 // lower (50) and the rows at 55, 60, 65 and 70.
@@ -30,7 +30,7 @@ void DrawListing(RecordedSheet& sheet) {
 }
 
 TEST(VerticalSectionListing, EntriesShowValueExponentUnitAndBracketInARow) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   // Values chosen to show each mask's rounding and grouping.
   CompositeZc = 12345.4;
   CompositeIn = 987.5;
@@ -125,7 +125,7 @@ TEST(VerticalSectionListing, CreepShoringAndConnectionChooseTheLastRows) {
     slab.creep = c.creep;
     slab.shoring = c.shoring;
     slab.connection = c.connection;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     ASSERT_EQ(CreepCaseApplies(), c.creep);
     RecordedSheet sheet(1);
     DrawListing(sheet);
@@ -160,7 +160,7 @@ TEST(VerticalSectionListing, ExactlyNineThousandEightHundredIsNotTheCreepCase) {
   slab.live = "8800";
   slab.finish = "1000";
   slab.creep = true;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   ASSERT_EQ(SuperimposedLoad, 9800);
   ASSERT_EQ(CreepCheckOn, 1);
   CompositeZtCreep = 111;
@@ -175,7 +175,7 @@ TEST(VerticalSectionListing, ExactlyNineThousandEightHundredIsNotTheCreepCase) {
 TEST(VerticalSectionListing, LoweredThreeOfTheCreepInertiaSitsHalfAMillimetreDown) {
   SlabCase slab;
   slab.shoring = true;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   for (int mode : {1, 2}) {
     SCOPED_TRACE(mode);
     RecordedSheet sheet(mode);
@@ -221,7 +221,7 @@ TEST(VerticalSectionListing, DeflectionFactorFollowsDeckAndSupport) {
     SlabCase slab;
     slab.deck = c.deck;
     slab.support = c.support;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     RecordedSheet sheet(1);
     DrawListing(sheet);
     const size_t i = sheet.IndexOf("□sＩ =" + FormatFloat("##0.#", DeckInertia) + " x10");

@@ -8,16 +8,16 @@
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "sheet/closing.h"
-#include "tests/vertical/f2_fixture.h"
+#include "tests/vertical/calculation_part_fixture.h"
 
 namespace {
 
-using f1::Px;
-using f1::RecordedSheet;
-using f1::SlabCase;
-using f2::Find;
-using f2::Row;
-using f2::TextRun;
+using vsheet::Px;
+using vsheet::RecordedSheet;
+using vsheet::SlabCase;
+using vsheet::Find;
+using vsheet::Row;
+using vsheet::TextRun;
 
 std::string Spaces(int n) {
   std::string s;
@@ -33,15 +33,15 @@ TEST(VerticalDesignNegative, MomentAndStressRowsOnBothDevices) {
     int title, moment, stress;  // cursors relative to the start
     double root_raise, vinculum_left, vinculum_right;
   } cases[] = {{1, 6, 15, 27, 0.4, 2.5, 3.5}, {2, 4, 10, 18, 0.2, 1.7, 2.3}};
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::NegativeMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::NegativeMoment);
     const int start = LineCursor;
     DrawDesignStageNegativeMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
-    const auto lines = f2::LinesFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
+    const auto lines = vsheet::LinesFrom(sheet, first);
     const int pitch = c.mode == 1 ? 6 : 4;
     const int h = Px(pitch / 2);
 
@@ -61,7 +61,7 @@ TEST(VerticalDesignNegative, MomentAndStressRowsOnBothDevices) {
     EXPECT_EQ(texts[2].y1, base - h);
     EXPECT_EQ(texts[3].x1, label.x2);
     EXPECT_EQ(texts[3].y1, base + h);
-    EXPECT_TRUE(f2::HasLine(lines, label.x2, texts[3].x2, f2::BarY(base)));
+    EXPECT_TRUE(vsheet::HasLine(lines, label.x2, texts[3].x2, vsheet::BarY(base)));
     EXPECT_EQ(texts[4].x1, texts[3].x2);
     EXPECT_EQ(texts[4].y1, base);
     // Drawn from the bottom up: 12, then 1 a pitch above it.
@@ -70,7 +70,7 @@ TEST(VerticalDesignNegative, MomentAndStressRowsOnBothDevices) {
     EXPECT_EQ(twelve.y1, base + h);
     EXPECT_EQ(texts[10].x1, twelve.x1);
     EXPECT_EQ(texts[10].y1, base + h - Px(pitch));
-    EXPECT_TRUE(f2::HasLine(lines, twelve.x1, twelve.x2, f2::BarY(base)));
+    EXPECT_TRUE(vsheet::HasLine(lines, twelve.x1, twelve.x2, vsheet::BarY(base)));
     EXPECT_EQ(texts[11].x1, twelve.x2);
     EXPECT_EQ(texts[13].y1, base);
 
@@ -82,7 +82,7 @@ TEST(VerticalDesignNegative, MomentAndStressRowsOnBothDevices) {
     const int sbase = Row(start + c.stress);
     EXPECT_EQ(texts[s].y1, sbase);
     EXPECT_EQ(texts[s + 2].y1, texts[s + 1].y1 + Px(pitch));
-    EXPECT_TRUE(f2::HasLine(lines, texts[s + 1].x1, texts[s + 1].x2, f2::BarY(sbase)));
+    EXPECT_TRUE(vsheet::HasLine(lines, texts[s + 1].x1, texts[s + 1].x2, vsheet::BarY(sbase)));
     const CanvasRecord& result = texts[s + 13];
     EXPECT_EQ(result.x1, texts[s + 12].x2);
     EXPECT_EQ(result.y1, sbase);
@@ -93,7 +93,7 @@ TEST(VerticalDesignNegative, MomentAndStressRowsOnBothDevices) {
     EXPECT_EQ(texts[s + 15].x1, root.x2 - Px(1.5));
     EXPECT_EQ(texts[s + 15].y1, sbase);
     EXPECT_EQ(texts[s + 16].fontSize, 6);
-    EXPECT_TRUE(f2::HasLine(lines, root.x2 - Px(c.vinculum_left), root.x2 + Px(c.vinculum_right), sbase));
+    EXPECT_TRUE(vsheet::HasLine(lines, root.x2 - Px(c.vinculum_left), root.x2 + Px(c.vinculum_right), sbase));
     EXPECT_EQ(AlignX, root.x2);
     EXPECT_EQ(texts[s + 17].x1, ColumnX(c.mode == 1 ? 170 : 160));
     EXPECT_EQ(texts[s + 17].y1, sbase);
@@ -108,11 +108,11 @@ TEST(VerticalDesignNegative, MomentAndStressRowsOnBothDevices) {
 TEST(VerticalDesignNegative, ShoringShowsTheTotalLoad) {
   SlabCase slab;
   slab.shoring = true;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   RecordedSheet sheet(1);
-  const size_t first = f2::DrawUpTo(sheet, f2::Section::NegativeMoment);
+  const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::NegativeMoment);
   DrawDesignStageNegativeMoment();
-  const auto texts = f2::TextsFrom(sheet, first);
+  const auto texts = vsheet::TextsFrom(sheet, first);
   // Me = 3² × 6918 / 12 = 5188.5, printed 5189 (RoundSigWide)
   EXPECT_EQ(TextRun(texts, 1, 14), (std::vector<std::string>{" Ｍe ＝", "  1", " 12 ", "L", "Ｗ", "TL", "･Ｌd", "2", "＝",
                                                              " 12 ", "  1", "×6920×3", "2", "＝5189 N･m"}));
@@ -142,12 +142,12 @@ TEST(VerticalDesignNegative, NearLimitFiguresAndVerdict) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.result);
-    f1::EnterAndCalculate(SlabCase{});
+    vsheet::EnterAndCalculate(SlabCase{});
     NegativeMomentStress = LimitConcreteTension + c.offset;
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::NegativeMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::NegativeMoment);
     DrawDesignStageNegativeMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t r = Find(texts, c.result);
     EXPECT_EQ(texts[r + 2].text, c.limit);
     const CanvasRecord& mark = texts[r + 4];
@@ -184,12 +184,12 @@ TEST(VerticalDesignNegative, CantileverStressAndMomentAgainstTheSpan) {
     slab.design_span = c.span;
     slab.construction_span = c.span;
     slab.cantilever = c.cantilever;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::NegativeMoment);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::NegativeMoment);
     const int start = LineCursor;
     DrawDesignStageNegativeMoment();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const int pitch = c.mode == 1 ? 6 : 4;
     const int stress_cursor = start + (c.mode == 1 ? 27 : 18);
 
@@ -234,16 +234,16 @@ TEST(VerticalDesignNegative, CantileverStressAndMomentAgainstTheSpan) {
 TEST(VerticalDesignNegative, NoCantileverBlockWithoutACantilever) {
   SlabCase slab;
   slab.cantilever = 1000;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   ASSERT_EQ(CantileverMomentExceedsMe, 1);
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   ASSERT_EQ(CantileverSpan, 0);
   RecordedSheet sheet(1);
-  const size_t first = f2::DrawUpTo(sheet, f2::Section::NegativeMoment);
+  const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::NegativeMoment);
   DrawDesignStageNegativeMoment();
-  const auto texts = f2::TextsFrom(sheet, first);
-  EXPECT_FALSE(f2::HasStarting(texts, "2A)"));
-  EXPECT_FALSE(f2::HasStarting(texts, "※"));
+  const auto texts = vsheet::TextsFrom(sheet, first);
+  EXPECT_FALSE(vsheet::HasStarting(texts, "2A)"));
+  EXPECT_FALSE(vsheet::HasStarting(texts, "※"));
   EXPECT_EQ(DesignStageNG, 0);
 }
 

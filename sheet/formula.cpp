@@ -1,10 +1,7 @@
-#include "vertical/formula.h"
-
-#include "sheet/output.h"
+#include "sheet/formula.h"
 
 namespace formula {
 
-bool OnScreen() { return SheetOutputMode == 1; }
 int Pitch() { return LinePitch; }
 int HalfPitch() { return LinePitch / 2; }
 int PenX() { return SheetCanvas->PenPos().x; }

@@ -32,7 +32,7 @@
 #include "sheet/print_settings.h"
 #include "tests/sheet/paper_fixture.h"
 #include "tests/sheet/window_fixture.h"
-#include "tests/vertical/f1_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {
@@ -188,10 +188,10 @@ void EnterDesign(const Design& d) {
   ASSERT_NO_FATAL_FAILURE(TypeInto(f->Edit6, d.other_construction));
   ASSERT_NO_FATAL_FAILURE(Click(d.construction_1960 ? f->RadioButton8 : f->RadioButton7));
   ASSERT_NO_FATAL_FAILURE(Click(RebarButton(d.rebar)));
-  if ((f->BitBtn10->Caption() == f1::kFireOn) != d.fire) {
+  if ((f->BitBtn10->Caption() == vsheet::kFireOn) != d.fire) {
     ASSERT_NO_FATAL_FAILURE(Click(f->BitBtn10));
   }
-  ASSERT_EQ(f->BitBtn10->Caption(), d.fire ? f1::kFireOn : f1::kFireOff);
+  ASSERT_EQ(f->BitBtn10->Caption(), d.fire ? vsheet::kFireOn : vsheet::kFireOff);
   // Last: every keystroke in the loads chooses the creep option again.
   if (d.creep) {
     ASSERT_TRUE(f->GroupBox8->Enabled()) << "the creep check is offered above 9800 N/m²";
@@ -350,7 +350,7 @@ std::vector<Expectation> ExpectedTexts() {
        (shoring ? "、支保工使用" : "、支保工無し")});
   add({"□ひび割れ防止筋 " + RebarBarText(CrackRebarArea, CrackRebarPitch) +
        (UnitWeightMode == 0 ? RebarWeightText(CrackRebarArea, CrackRebarPitch) : std::string())});
-  if (f->BitBtn10->Caption() == f1::kFireOn) add({"□耐火補強筋  D13@300(32.6N/㎡)"});
+  if (f->BitBtn10->Caption() == vsheet::kFireOn) add({"□耐火補強筋  D13@300(32.6N/㎡)"});
   if (f->CheckBox1->Checked()) add({"□鉄骨梁との接合  " + f->ComboBox5->Items().Strings(f->ComboBox5->ItemIndex())});
   add({"□積載荷重", FormatFloat("##,##0", LiveLoad) + " N/㎡"});
   add({"仕上げ荷重", FormatFloat("##,##0", FinishLoad) + " N/㎡"});
@@ -516,7 +516,7 @@ std::vector<std::string> AbsentTexts() {
     if (studs || !CreepCase()) a.push_back("(n=45)");
   }
   if (!Form1->CheckBox1->Checked()) a.push_back("□鉄骨梁との接合");
-  if (Form1->BitBtn10->Caption() != f1::kFireOn) a.push_back("□耐火補強筋");
+  if (Form1->BitBtn10->Caption() != vsheet::kFireOn) a.push_back("□耐火補強筋");
   if (ConcreteThickness <= 100) a.insert(a.end(), {"（超過分", "施工時用", "合成スラブとしての認定範囲"});
   return a;
 }
@@ -763,7 +763,7 @@ std::vector<std::string> DrawOnScreenRecorder() {
   PrintLayoutFireAppendix = 0;
   RemarkLineCount = 0;
   RemarksDrawn = 0;
-  DrawVerticalSheet(*Form3, canvas.get());
+  DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
   SheetOutputMode = 0;
   SheetCanvas = nullptr;
   return recorder->Texts();
@@ -775,7 +775,7 @@ std::vector<std::string> DrawOnPaper(int& pages) {
   PageCounter = 1;
   PreparePrintLayoutFlags();
   SheetOutputMode = 2;
-  DrawVerticalSheet(*Form3);
+  DrawVerticalSheet(Form3->VerticalSheetTarget());
   pages = paper.Pages();
   std::vector<std::string> texts;
   for (int p = 0; p < pages; ++p)
@@ -790,13 +790,13 @@ TEST(VerticalEndToEndSmoke, EveryLayoutSwitchDrawsTheWholeSheetOnScreenAndPaper)
   ScriptedUi ui;
   int drawn = 0;
   for (int deck : {50, 75})
-    for (f1::Support support : {f1::Support::ThreeSpan, f1::Support::TwoSpan, f1::Support::Simple})
+    for (vsheet::Support support : {vsheet::Support::ThreeSpan, vsheet::Support::TwoSpan, vsheet::Support::Simple})
       for (bool shoring : {false, true})
         for (int cantilever : {0, 900})
           for (bool creep : {false, true})
-            for (f1::Connection connection :
-                 {f1::Connection::PlugWeld, f1::Connection::HeadedStud, f1::Connection::ShotPin}) {
-              f1::SlabCase c;
+            for (vsheet::Connection connection :
+                 {vsheet::Connection::PlugWeld, vsheet::Connection::HeadedStud, vsheet::Connection::ShotPin}) {
+              vsheet::SlabCase c;
               c.deck = deck;
               c.support = support;
               c.shoring = shoring;
@@ -811,10 +811,10 @@ TEST(VerticalEndToEndSmoke, EveryLayoutSwitchDrawsTheWholeSheetOnScreenAndPaper)
               SCOPED_TRACE("deck " + std::to_string(deck) + ", support " + std::to_string(static_cast<int>(support)) +
                            (shoring ? ", shoring" : "") + ", cantilever " + std::to_string(cantilever) +
                            (creep ? ", creep" : "") + ", connection " + std::to_string(static_cast<int>(connection)));
-              ASSERT_NO_FATAL_FAILURE(f1::EnterAndCalculate(c));
+              ASSERT_NO_FATAL_FAILURE(vsheet::EnterAndCalculate(c));
               ASSERT_EQ(CreepCase(), creep);
               ASSERT_EQ(Cantilever(), cantilever > 0);
-              const bool studs = connection == f1::Connection::HeadedStud;
+              const bool studs = connection == vsheet::Connection::HeadedStud;
 
               std::vector<std::string> screen, paper;
               int pages = 0;

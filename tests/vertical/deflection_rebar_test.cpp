@@ -14,31 +14,31 @@
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
 #include "tests/sheet/paper_fixture.h"
-#include "tests/vertical/f2_fixture.h"
+#include "tests/vertical/calculation_part_fixture.h"
 
 namespace {
 
-using f1::Connection;
-using f1::Px;
-using f1::RecordedSheet;
-using f1::SlabCase;
-using f2::Find;
-using f2::Row;
-using f2::TextRun;
+using vsheet::Connection;
+using vsheet::Px;
+using vsheet::RecordedSheet;
+using vsheet::SlabCase;
+using vsheet::Find;
+using vsheet::Row;
+using vsheet::TextRun;
 
 const char* const kDeflectionTitle = "4)たわみ(変形増大係数κ=1.5)";
 
 // Three spans of 3000 mm without shoring, W_LL = 3900 N/m², cIn = 17900 cm⁴/m:
 // δ = 1.5 × 5 × 3900 × 3⁴ / (384 × 2.05 × 17900/15) → 2.522 mm ≦ 3000/250 = 12 mm.
 TEST(VerticalDeflectionRebar, DesignDeflectionRowOnScreen) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   ASSERT_DOUBLE_EQ(DesignDeflection, 2.522);
   RecordedSheet sheet(1);
-  const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+  const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
   const int start = LineCursor;
   DrawDeflectionsAndCrackRebar();
-  const auto texts = f2::TextsFrom(sheet, first);
-  const auto lines = f2::LinesFrom(sheet, first);
+  const auto texts = vsheet::TextsFrom(sheet, first);
+  const auto lines = vsheet::LinesFrom(sheet, first);
   const int h = Px(3);
 
   EXPECT_EQ(texts[0].text, kDeflectionTitle);
@@ -70,7 +70,7 @@ TEST(VerticalDeflectionRebar, DesignDeflectionRowOnScreen) {
   EXPECT_EQ(texts[8].y1, base - h - Px(0.8));
   EXPECT_EQ(texts[8].fontSize, 7);
   EXPECT_EQ(texts[9].y1, base - h);
-  EXPECT_TRUE(f2::HasLine(lines, left, texts[9].x2, f2::BarY(base)));
+  EXPECT_TRUE(vsheet::HasLine(lines, left, texts[9].x2, vsheet::BarY(base)));
   EXPECT_EQ(texts[10].x1, left);
   EXPECT_EQ(texts[10].y1, base + h);
 
@@ -86,7 +86,7 @@ TEST(VerticalDeflectionRebar, DesignDeflectionRowOnScreen) {
   EXPECT_EQ(texts[15].x1, nleft);
   EXPECT_EQ(texts[15].y1, base + h - Px(6));
   const int right = std::max(texts[14].x2, texts[16].x2);
-  EXPECT_TRUE(f2::HasLine(lines, nleft, right, f2::BarY(base)));
+  EXPECT_TRUE(vsheet::HasLine(lines, nleft, right, vsheet::BarY(base)));
   EXPECT_EQ(texts[17].x1, right);
   EXPECT_EQ(texts[17].y1, base);
 
@@ -122,13 +122,13 @@ TEST(VerticalDeflectionRebar, DesignDeflectionVerdicts) {
     SlabCase slab;
     slab.design_span = c.span;
     slab.construction_span = 2000;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     DesignDeflection = c.deflection < 0 ? LimitDeflDesign : c.deflection;
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
     const int start = LineCursor;
     DrawDeflectionsAndCrackRebar();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t r = Find(texts, c.result);
     const CanvasRecord& mark = texts[r + 1];
     EXPECT_EQ(mark.text, c.fails ? kVerdictNg : kVerdictOk);
@@ -151,13 +151,13 @@ TEST(VerticalDeflectionRebar, PaperMarkBesideOrBelow) {
   for (auto [deflection, text] : {std::pair{2.522, "＝2.522 ≦ Ｌd/250=12 mm      "},
                                   std::pair{2.52212345678912, "＝2.52212345678912 ≦ Ｌd/250=12 mm      "}}) {
     SCOPED_TRACE(text);
-    f1::EnterAndCalculate(SlabCase{});
+    vsheet::EnterAndCalculate(SlabCase{});
     DesignDeflection = deflection;
     RecordedSheet sheet(2);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
     const int start = LineCursor;
     DrawDeflectionsAndCrackRebar();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t r = Find(texts, text);
     const int row = start + 10;
     EXPECT_EQ(texts[r].y1, Row(row));
@@ -181,17 +181,17 @@ TEST(VerticalDeflectionRebar, PaperMarkBesideOrBelow) {
 TEST(VerticalDeflectionRebar, ShoringPutsTheTotalLoadOnTheSlab) {
   SlabCase slab;
   slab.shoring = true;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   RecordedSheet sheet(1);
-  const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+  const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
   DrawDeflectionsAndCrackRebar();
-  const auto texts = f2::TextsFrom(sheet, first);
+  const auto texts = vsheet::TextsFrom(sheet, first);
   const size_t d = Find(texts, "δ");
   EXPECT_EQ(TextRun(texts, d + 3, 6), (std::vector<std::string>{" κ×5･", "L", "Ｗ", "TL", "･Ｌd", "4"}));
   EXPECT_EQ(texts[d + 4].x1, texts[d + 3].x2);
   EXPECT_EQ(texts[d + 4].fontSize, 7);
   EXPECT_EQ(texts[d + 5].x1, texts[d + 4].x2);
-  EXPECT_TRUE(f2::Has(texts, "        1.5×5×6920×3"));
+  EXPECT_TRUE(vsheet::Has(texts, "        1.5×5×6920×3"));
 }
 
 // The titles are numbered after the shear-flow section, which headed studs do not have.
@@ -211,14 +211,14 @@ TEST(VerticalDeflectionRebar, SectionNumbersFollowTheConnection) {
     SlabCase slab;
     slab.connection = c.connection;
     slab.cantilever = 500;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     RecordedSheet sheet(1);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
     DrawDeflectionsAndCrackRebar();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     EXPECT_EQ(texts[0].text, c.deflection);
-    EXPECT_TRUE(f2::Has(texts, c.cantilever));
-    EXPECT_TRUE(f2::HasStarting(texts, std::string(c.bars) + " [D10-@200"));
+    EXPECT_TRUE(vsheet::Has(texts, c.cantilever));
+    EXPECT_TRUE(vsheet::HasStarting(texts, std::string(c.bars) + " [D10-@200"));
   }
 }
 
@@ -239,16 +239,16 @@ TEST(VerticalDeflectionRebar, CantileverDeflection) {
     SCOPED_TRACE(c.result + std::to_string(c.mode));
     SlabCase slab;
     slab.cantilever = 1000;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     ASSERT_DOUBLE_EQ(CantileverDesignDeflection, 0.5302);
     if (c.deflection >= 0) CantileverDesignDeflection = c.deflection;
     DesignDeflection = 1.0;  // the span's own verdict passes
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
     const int start = LineCursor;
     DesignStageNG = 0;  // the cantilever's stress check above fails at 1000 mm; judge this section alone
     DrawDeflectionsAndCrackRebar();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const int p = c.mode == 1 ? 6 : 4;
 
     const size_t title = Find(texts, "4A)はね出し部たわみ(変形増大係数κ=1.5)");
@@ -300,13 +300,13 @@ TEST(VerticalDeflectionRebar, CrackRebarRatio) {
     SlabCase slab;
     slab.rebar_button = c.button;
     slab.thickness = c.thickness;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     DesignDeflection = 1.0;
     RecordedSheet sheet(1);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
     const int start = LineCursor;
     DrawDeflectionsAndCrackRebar();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t t = Find(texts, c.title);
     // The span's verdict went a line down (its result is long on screen): the bars' title follows
     // half a pitch and a pitch later, the ratio half a pitch and a pitch after that.
@@ -342,12 +342,12 @@ TEST(VerticalDeflectionRebar, CrackRebarRatio) {
 TEST(VerticalDeflectionRebar, RatioEqualToTheMinimumPasses) {
   SlabCase slab;
   slab.rebar_button = 10;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   CrackRebarRatio = LimitCrackRebarRatio;
   RecordedSheet sheet(2);
-  const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+  const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
   DrawDeflectionsAndCrackRebar();
-  const auto texts = f2::TextsFrom(sheet, first);
+  const auto texts = vsheet::TextsFrom(sheet, first);
   const size_t r = Find(texts, "×100＝0.2 ≧ 0.2％");
   EXPECT_EQ(texts[r + 1].text, kVerdictOk);
   EXPECT_EQ(texts[r + 1].x1, ColumnX(160));
@@ -379,18 +379,18 @@ TEST(VerticalDeflectionRebar, OneRecommendationAtMost) {
     slab.live = c.live;
     slab.thickness = c.thickness;
     slab.rebar_button = c.button;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     DesignDeflection = 1.0;
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
     RebarAdviceDrawn = 1;  // left by an earlier drawing
     DrawDeflectionsAndCrackRebar();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     size_t mark = texts.size();  // the bars' verdict, the last on the sheet
     for (size_t i = 0; i < texts.size(); ++i)
       if (texts[i].text == kVerdictOk || texts[i].text == kVerdictNg) mark = i;
     ASSERT_LT(mark, texts.size());
-    const int bars_cursor = f2::CursorOf(texts[mark].y1);
+    const int bars_cursor = vsheet::CursorOf(texts[mark].y1);
     const int p = c.mode == 1 ? 6 : 4;
     if (c.advice == nullptr) {
       EXPECT_EQ(mark, texts.size() - 1);
@@ -415,13 +415,13 @@ TEST(VerticalDeflectionRebar, CantileverNotes) {
       SCOPED_TRACE(std::to_string(cantilever) + " " + std::to_string(mode));
       SlabCase slab;
       slab.cantilever = cantilever;
-      f1::EnterAndCalculate(slab);
+      vsheet::EnterAndCalculate(slab);
       RecordedSheet sheet(mode);
-      const size_t first = f2::DrawUpTo(sheet, f2::Section::Deflections);
+      const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::Deflections);
       DrawDeflectionsAndCrackRebar();
-      const auto texts = f2::TextsFrom(sheet, first);
-      EXPECT_EQ(f2::HasStarting(texts, "4A)"), cantilever > 0);
-      EXPECT_EQ(f2::Has(texts, "注意"), cantilever > 0);
+      const auto texts = vsheet::TextsFrom(sheet, first);
+      EXPECT_EQ(vsheet::HasStarting(texts, "4A)"), cantilever > 0);
+      EXPECT_EQ(vsheet::Has(texts, "注意"), cantilever > 0);
       if (cantilever == 0) continue;
       const int p = mode == 1 ? 6 : 4;
       const size_t n = Find(texts, "注意");
@@ -431,7 +431,7 @@ TEST(VerticalDeflectionRebar, CantileverNotes) {
                 (std::vector<std::string>{"注意", "1)はね出し側の梁はＴ型のＲＣ片持ち梁として、別途充分な補強鉄筋を配筋して下さい。",
                                           "2)集中荷重となる壁等が配置される場合は、必ず受け梁を設けて下さい。"}));
       EXPECT_EQ(texts[n].x1, ColumnX(13));
-      const int notes_cursor = f2::CursorOf(bars_mark.y1) + static_cast<int>(p * 2.5);
+      const int notes_cursor = vsheet::CursorOf(bars_mark.y1) + static_cast<int>(p * 2.5);
       EXPECT_EQ(texts[n].y1, Row(notes_cursor));
       EXPECT_EQ(texts[n + 1].x1, ColumnX(22));
       EXPECT_EQ(texts[n + 1].y1, texts[n].y1);
@@ -449,7 +449,7 @@ TEST(VerticalDeflectionRebar, CantileverNotes) {
 TEST(VerticalDeflectionRebar, PrintedPageBreaksBeforeTheBlocks) {
   for (int room : {23, 24}) {
     SCOPED_TRACE(room);
-    f1::EnterAndCalculate(SlabCase{});
+    vsheet::EnterAndCalculate(SlabCase{});
     PaperSheet paper(600);
     PrintLayoutStuds = 0;
     PrintLayoutShoring = 0;

@@ -10,31 +10,31 @@
 #include "sheet/closing.h"
 #include "sheet/print_settings.h"
 #include "tests/sheet/paper_fixture.h"
-#include "tests/vertical/f2_fixture.h"
+#include "tests/vertical/calculation_part_fixture.h"
 
 namespace {
 
-using f1::Connection;
-using f1::Px;
-using f1::RecordedSheet;
-using f1::SlabCase;
-using f2::Find;
-using f2::Row;
-using f2::TextRun;
+using vsheet::Connection;
+using vsheet::Px;
+using vsheet::RecordedSheet;
+using vsheet::SlabCase;
+using vsheet::Find;
+using vsheet::Row;
+using vsheet::TextRun;
 
 // Three spans of 3000 mm with plug welds, no shoring: Q_L = 3900 × 3 / 2 = 5850 N;
 // τ = 5850 × 1590 / 17900 / 10 = 51.9637 ≦ τa = 173 N/mm/m.
 TEST(VerticalShearFlow, UnshoredRowsOnBothDevices) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   ASSERT_EQ(ConnectorAllowableShear, 173);
   for (int mode : {1, 2}) {
     SCOPED_TRACE(mode);
     RecordedSheet sheet(mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::ShearFlow);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::ShearFlow);
     const int start = LineCursor;
     DrawShearFlowAtConnectors();
-    const auto texts = f2::TextsFrom(sheet, first);
-    const auto lines = f2::LinesFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
+    const auto lines = vsheet::LinesFrom(sheet, first);
     const int p = mode == 1 ? 6 : 4;
     const int h = Px(p / 2);
 
@@ -52,7 +52,7 @@ TEST(VerticalShearFlow, UnshoredRowsOnBothDevices) {
     EXPECT_EQ(two.y1, qbase + h);
     EXPECT_EQ(texts[6].x1, two.x1);
     EXPECT_EQ(texts[6].y1, qbase + h - Px(p));
-    EXPECT_TRUE(f2::HasLine(lines, two.x1, two.x2, f2::BarY(qbase)));
+    EXPECT_TRUE(vsheet::HasLine(lines, two.x1, two.x2, vsheet::BarY(qbase)));
     EXPECT_EQ(texts[7].x1, two.x2);
 
     // τ = Q_L･cSn/cIn = 5850 × 1590 / 17900 × 10³/10⁴ = 51.9637 ≦τa=173 N/mm/m, an empty row below Q_L.
@@ -93,12 +93,12 @@ TEST(VerticalShearFlow, VerdictAgainstTheAllowableShear) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    f1::EnterAndCalculate(SlabCase{});
+    vsheet::EnterAndCalculate(SlabCase{});
     InterfaceShearFlow = c.flow;
     RecordedSheet sheet(c.mode);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::ShearFlow);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::ShearFlow);
     DrawShearFlowAtConnectors();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t r = Find(texts, c.text);
     const CanvasRecord& mark = texts[r + 1];
     EXPECT_EQ(mark.text, c.fails ? kVerdictNg : kVerdictOk);
@@ -115,13 +115,13 @@ TEST(VerticalShearFlow, VerdictAgainstTheAllowableShear) {
 TEST(VerticalShearFlow, ShoredRowsOnScreen) {
   SlabCase slab;
   slab.shoring = true;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   RecordedSheet sheet(1);
-  const size_t first = f2::DrawUpTo(sheet, f2::Section::ShearFlow);
+  const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::ShearFlow);
   const int start = LineCursor;
   DrawShearFlowAtConnectors();
-  const auto texts = f2::TextsFrom(sheet, first);
-  const auto lines = f2::LinesFrom(sheet, first);
+  const auto texts = vsheet::TextsFrom(sheet, first);
+  const auto lines = vsheet::LinesFrom(sheet, first);
 
   const size_t v = Find(texts, "支保工の反力 Ｖ＝");
   EXPECT_EQ(TextRun(texts, v, 13),
@@ -154,7 +154,7 @@ TEST(VerticalShearFlow, ShoredRowsOnScreen) {
   EXPECT_EQ(texts[t + 6].x1, s.x1);
   EXPECT_EQ(texts[t + 6].y1, s.y1 + Px(6));
   EXPECT_EQ(texts[t + 7].y1, texts[t + 6].y1 + Px(0.8));
-  EXPECT_TRUE(f2::HasLine(lines, s.x1, texts[t + 5].x2, f2::BarY(tbase)));
+  EXPECT_TRUE(vsheet::HasLine(lines, s.x1, texts[t + 5].x2, vsheet::BarY(tbase)));
   // The symbols of equal length: numerator above, neither indented.
   EXPECT_EQ(texts[t + 12].x1, texts[t + 13].x1);
   EXPECT_EQ(texts[t + 12].y1, tbase - Px(3));
@@ -187,14 +187,14 @@ TEST(VerticalShearFlow, PaperMarkBesideOrBelowTheResult) {
     SCOPED_TRACE(c.text);
     SlabCase slab;
     slab.shoring = c.shoring;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     InterfaceShearFlow = c.flow;
     CompositeIn = 17900.0000000001;  // a longer row
     RecordedSheet sheet(2);
-    const size_t first = f2::DrawUpTo(sheet, f2::Section::ShearFlow);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::ShearFlow);
     const int start = LineCursor;
     DrawShearFlowAtConnectors();
-    const auto texts = f2::TextsFrom(sheet, first);
+    const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t r = Find(texts, c.text);
     const int row_cursor = start + (c.shoring ? 28 : 20);
     EXPECT_EQ(texts[r].y1, Row(row_cursor));
@@ -233,7 +233,7 @@ TEST(VerticalShearFlow, HeadedStudsAndThePrintedPageRoom) {
     SlabCase slab;
     slab.connection = c.connection;
     slab.shoring = c.shoring;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     PaperSheet paper(600);
     PrintLayoutStuds = c.connection == Connection::HeadedStud ? 1 : 0;
     PrintLayoutShoring = c.shoring ? 1 : 0;
@@ -254,6 +254,50 @@ TEST(VerticalShearFlow, HeadedStudsAndThePrintedPageRoom) {
     ASSERT_EQ(titles.size(), 1u);
     // After a break the section starts at the top of the new page.
     EXPECT_EQ(titles[0].y1, c.breaks ? MmToPx(6.35) + MmToPx(6) : MmToPx(20) + MmToPx(16));
+  }
+}
+
+// With shoring the shear flow is printed with five figures, but the verdict reads the stored value:
+// 173.0004 prints as 173 and still fails against τa = 173; 172.99996 prints as 173 and passes.
+// Without shoring the stored figures are printed as they are.
+TEST(VerticalShearFlow, ShoredShearFlowPrintsFiveFiguresAndJudgesTheStoredValue) {
+  struct Case {
+    bool shoring;
+    double flow;
+    int mode;
+    const char* text;
+    bool fails;
+  } cases[] = {
+      {true, 173.0004, 1, "＝173 ＞τa=173 N/mm/m", true},
+      {true, 173.0004, 2, "＝173 ＞τa=173 N/mm/m", true},
+      {true, 172.99996, 1, "＝173 ≦τa=173 N/mm/m", false},
+      {true, 172.99996, 2, "＝173 ≦τa=173 N/mm/m", false},
+      {false, 173.0004, 1, "＝173.0004 ＞τa=173 N/mm/m", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.mode == 1 ? " screen" : " paper"));
+    SlabCase slab;
+    slab.shoring = c.shoring;
+    vsheet::EnterAndCalculate(slab);
+    ASSERT_EQ(ConnectorAllowableShear, 173);
+    InterfaceShearFlow = c.flow;
+    RecordedSheet sheet(c.mode);
+    const size_t first = vsheet::DrawUpTo(sheet, vsheet::Section::ShearFlow);
+    DesignStageNG = 0;
+    DrawShearFlowAtConnectors();
+    const auto texts = vsheet::TextsFrom(sheet, first);
+    const size_t r = Find(texts, c.text);
+    const CanvasRecord& mark = texts[r + 1];
+    EXPECT_EQ(mark.text, c.fails ? kVerdictNg : kVerdictOk);
+    EXPECT_EQ(mark.x1, ColumnX(c.mode == 1 ? 170 : 160));
+    if (c.shoring && c.mode == 1) {
+      // A row of its own from 105 mm, the mark beside it.
+      EXPECT_EQ(texts[r].x1, ColumnX(105));
+      EXPECT_EQ(mark.y1, texts[r].y1);
+    }
+    EXPECT_EQ(mark.color, c.fails && c.mode == 1 ? clRed : TextColor);
+    EXPECT_EQ(DesignStageNG, c.fails ? 1 : 0);
+    EXPECT_EQ(CheckFailed, c.fails ? 1 : 0);
   }
 }
 

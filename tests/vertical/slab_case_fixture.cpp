@@ -1,10 +1,10 @@
-#include "tests/vertical/f1_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
 
 #include <algorithm>
 
 #include "platform/text.h"
 
-namespace f1 {
+namespace vsheet {
 
 void EnterAndCalculate(const SlabCase& c) {
   TForm1* f = MainWindow();
@@ -162,4 +162,4 @@ std::vector<CanvasRecord> RecordedSheet::Verdicts() const {
 
 int Px(double mm) { return MmToPx(mm); }
 
-}  // namespace f1
+}  // namespace vsheet

@@ -10,15 +10,15 @@
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/text.h"
-#include "tests/vertical/f1_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
 #include "vertical/construction_stage.h"
 
 namespace {
 
-using f1::Px;
-using f1::RecordedSheet;
-using f1::SlabCase;
-using f1::Support;
+using vsheet::Px;
+using vsheet::RecordedSheet;
+using vsheet::SlabCase;
+using vsheet::Support;
 
 int Row(int cursor) { return OriginY + Px(cursor); }
 
@@ -60,7 +60,7 @@ void DrawStage(RecordedSheet& sheet) {
 // Three spans of 3000 mm, W = 3018 N/m² (printed 3020) + 1470 N/m²: M = 0.1 × 3² × 4488 = 4039 N·m,
 // kept as 4.04 kN·m; σ = 4.04 / 26.3 × 10³ = 153.6 N/mm² ≦ 235.
 TEST(VerticalConstructionStage, MomentAndStressRowsOnScreen) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   ASSERT_DOUBLE_EQ(ConstructionStress, 153.6);
   RecordedSheet sheet(1);
   DrawStage(sheet);
@@ -149,7 +149,7 @@ TEST(VerticalConstructionStage, StressAtTheStrengthPassesAndAboveItFails) {
     SlabCase slab;
     slab.construction_span = 2000;  // the deflection passes
     slab.coating_index = c.coating_index;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     ConstructionStress = c.stress;
     RecordedSheet sheet(c.mode);
     DrawStage(sheet);
@@ -191,7 +191,7 @@ TEST(VerticalConstructionStage, DeflectionLimitsAndVerdictOnScreen) {
     SCOPED_TRACE(std::string(c.value) + c.limits);
     SlabCase slab;
     slab.construction_span = c.span;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     ConstructionStress = 100;
     ConstructionDeflection = c.deflection < 0 ? LimitDeflConstruction : c.deflection;
     RecordedSheet sheet(1);
@@ -213,7 +213,7 @@ TEST(VerticalConstructionStage, DeflectionLimitsAndVerdictOnScreen) {
 }
 
 TEST(VerticalConstructionStage, PaperMarkBesideTheDeflectionOrOnTheNextRow) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   ConstructionStress = 100;
   for (bool long_text : {false, true}) {
     SCOPED_TRACE(long_text);
@@ -245,7 +245,7 @@ TEST(VerticalConstructionStage, PaperMarkBesideTheDeflectionOrOnTheNextRow) {
 TEST(VerticalConstructionStage, ShoringChecksTheHalfSpan) {
   SlabCase slab;
   slab.shoring = true;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   for (int mode : {1, 2}) {
     SCOPED_TRACE(mode);
     RecordedSheet sheet(mode);
@@ -285,7 +285,7 @@ TEST(VerticalConstructionStage, SupportTypeSetsDenominatorsAndFactors) {
     SlabCase slab;
     slab.deck = c.deck;
     slab.support = c.support;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     RecordedSheet sheet(1);
     DrawStage(sheet);
     const auto texts = TextRecords(sheet);
@@ -304,7 +304,7 @@ TEST(VerticalConstructionStage, SupportTypeSetsDenominatorsAndFactors) {
 // (RoundSig(44.88) = 40; 9 bytes + 1) and " 145×2.05×10×66.3 " (21 + 1): the numerator is indented
 // (22 - 10) / 2 = 6 mm. Drawn: " 1×4490×3" (RoundSig(4488)) over " 145×2.05×10⁵×66.3 ".
 TEST(VerticalConstructionStage, DeflectionFractionsOnScreen) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(1);
   DrawStage(sheet);
   const auto texts = TextRecords(sheet);
@@ -352,7 +352,7 @@ TEST(VerticalConstructionStage, CantileverSectionsFollowTheMainChecks) {
   SlabCase slab;
   slab.cantilever = 1000;
   slab.construction_span = 2500;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   ASSERT_DOUBLE_EQ(CantileverConstructionDeflection, 4.128);
   RecordedSheet sheet(1);
   DrawStage(sheet);
@@ -416,7 +416,7 @@ TEST(VerticalConstructionStage, CantileverChecksPassAndFailOnTheirOwn) {
     SlabCase slab;
     slab.cantilever = 800;
     slab.construction_span = 2000;
-    f1::EnterAndCalculate(slab);
+    vsheet::EnterAndCalculate(slab);
     CantileverConstructionStress = c.stress;
     CantileverConstructionDeflection = c.deflection;
     RecordedSheet sheet(2);
@@ -432,7 +432,7 @@ TEST(VerticalConstructionStage, CantileverChecksPassAndFailOnTheirOwn) {
 TEST(VerticalConstructionStage, PaperCantileverDeflectionKeepsTheExponentOnTheRow) {
   SlabCase slab;
   slab.cantilever = 1000;
-  f1::EnterAndCalculate(slab);
+  vsheet::EnterAndCalculate(slab);
   RecordedSheet sheet(2);
   DrawStage(sheet);
   const auto texts = TextRecords(sheet);
@@ -443,7 +443,7 @@ TEST(VerticalConstructionStage, PaperCantileverDeflectionKeepsTheExponentOnTheRo
 }
 
 TEST(VerticalConstructionStage, NoCantileverNoCantileverSections) {
-  f1::EnterAndCalculate(SlabCase{});
+  vsheet::EnterAndCalculate(SlabCase{});
   CantileverConstructionStress = 1;  // a stale value of an earlier calculation
   RecordedSheet sheet(1);
   DrawStage(sheet);
