@@ -204,6 +204,8 @@ class TControl : public TObject {
   virtual void EnterFocus() {}
   virtual void LeaveFocus() {}
   bool PressPending() const { return press_pending_; }
+  // Ends a press without a click (the control stopped taking input while the button was down).
+  void CancelPress();
   // True when Qt's own handling of a press must follow ours (caret placement, opening a list).
   virtual bool QtHandlesMouse() const { return false; }
   // The control can receive input now: shown, enabled, and not behind a modal window.
