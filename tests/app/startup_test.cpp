@@ -146,6 +146,32 @@ TEST_F(StartupMarker, NoticeHasNoCloseBoxAndItsButtonClosesAndFreesIt) {
   EXPECT_TRUE(notice_widget.isNull()) << "the notice frees itself when closed";
 }
 
+TEST_F(StartupMarker, NoticeIsCentredOnTheMainWindowAtTheFirstStartAndFromTheLink) {
+  struct Place {
+    int centre_x, centre_y, window_x, window_y;
+  };
+  std::vector<Place> notices;
+  const auto note = [&](TForm& form) {
+    notices.push_back({form.Left() + form.Width() / 2, form.Top() + form.Height() / 2, form.Widget()->x(),
+                       form.Widget()->y()});
+    EXPECT_EQ(form.Widget()->pos(), QPoint(form.Left(), form.Top())) << "the window is where the form says";
+    form.Close();
+  };
+  Application->Script().modalActions.push_back(note);
+  Start();
+  ASSERT_TRUE(Form1->Visible());
+  Application->Script().modalActions.push_back(note);
+  ASSERT_TRUE(Form1->Label38->UserClick());
+  ASSERT_EQ(notices.size(), 2u);
+  const int main_x = Form1->Left() + Form1->Width() / 2;
+  const int main_y = Form1->Top() + Form1->Height() / 2;
+  ASSERT_GT(Form1->Left(), 0) << "the main window is centred on the screen";
+  for (const Place& p : notices) {
+    EXPECT_NEAR(p.centre_x, main_x, 1);
+    EXPECT_NEAR(p.centre_y, main_y, 1);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Order of the start, caption, hint line.
 
