@@ -796,6 +796,9 @@ class TImage : public TControl {
   TCanvas* Canvas();
   // The bitmap (null before the first canvas access).
   QImage* Bitmap() const { return bitmap_.get(); }
+  // Makes the bitmap again at the control's current size, filled with `fill`; the canvas keeps its
+  // font, pen, brush and pen position.
+  void RemakeBitmap(TColor fill);
   // Repaints the control from the bitmap.
   void Invalidate();
 

@@ -81,6 +81,9 @@ class TForm3 : public TForm {
   void ShowHorizontalView();
   // Height of both sheet images; the scroll boxes scroll over it.
   void SetSheetHeight(int height);
+  // Makes the vertical sheet's image width x height (never narrower than designed, 565 px) with a
+  // bitmap that holds all of it, and the scroll ranges follow the image.
+  void SizeVerticalSheetImage(int width, int height);
   // What each sheet is drawn on: its image's canvas (or screenCanvas in its place, to record what the
   // image would receive) down to the image's height, in the window's font.
   SheetTarget VerticalSheetTarget(TCanvas* screenCanvas = nullptr);
