@@ -1,6 +1,8 @@
 // Every window of the program at its designed client size, with the control rectangles the design
 // fixes, and nothing cut or covered: each shown control lies inside its parent's client area and no two
 // shown controls of one parent overlap (frames drawn around others excepted).
+#include <QDir>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -164,6 +166,9 @@ TEST_F(WindowSizes, EveryWindowHasItsDesignedSizeAndNothingIsCutOrCovered) {
       EXPECT_EQ(RectOf(ctl), rect) << ctl->Name();
     }
     for (const std::string& fault : LayoutFaults(form)) ADD_FAILURE() << fault;
+    if (form == Form7 && !qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR").isEmpty())
+      form->Widget()->grab().save(QDir(qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR"))
+                                      .filePath(QString("print_settings_%1.png").arg(form->ClientHeight())));
   }
   Form7->Hide();
   // The file window is never shown and has no layout of its own; its buffer stays hidden.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,6 +36,15 @@ bool Has(const QStringList& texts, const QString& wanted) {
   return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(wanted); });
 }
 
+// A picture of a dialog to look at, when KZ_SHEET_SNAPSHOT_DIR names a folder.
+void Snapshot(QWidget* dialog, const char* file) {
+  const QString dir = qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR");
+  if (dir.isEmpty()) return;
+  dialog->show();
+  dialog->grab().save(QDir(dir).filePath(file));
+  dialog->hide();
+}
+
 class UiToolkitLanguage : public ::testing::Test {
  protected:
   void SetUp() override { InitApplication(); }
@@ -50,6 +60,8 @@ TEST_F(UiToolkitLanguage, FileDialogsAreInJapanese) {
   EXPECT_FALSE(Has(buttons, QStringLiteral("Cancel"))) << buttons.join(" | ").toStdString();
   const QStringList labels = LabelTexts(&open);
   EXPECT_TRUE(Has(labels, QStringLiteral("ファイル名"))) << labels.join(" | ").toStdString();
+  open.setNameFilters({QStringLiteral("データファイル(*.kd10)"), QStringLiteral("旧バージョンデータファイル(*.kdt)")});
+  Snapshot(&open, "file_dialog.png");
 
   QFileDialog save;
   save.setOption(QFileDialog::DontUseNativeDialog);
@@ -65,6 +77,7 @@ TEST_F(UiToolkitLanguage, PrintDialogIsInJapanese) {
   EXPECT_TRUE(Has(buttons, QStringLiteral("印刷"))) << buttons.join(" | ").toStdString();
   EXPECT_TRUE(Has(buttons, QStringLiteral("キャンセル"))) << buttons.join(" | ").toStdString();
   EXPECT_FALSE(Has(buttons, QStringLiteral("Cancel"))) << buttons.join(" | ").toStdString();
+  Snapshot(&dialog, "print_dialog.png");
 }
 
 TEST_F(UiToolkitLanguage, MessageBoxButtonsAreInJapanese) {

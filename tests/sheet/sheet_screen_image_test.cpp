@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QWidget>
 #include <memory>
 #include <string>
 
@@ -142,9 +143,16 @@ TEST_F(SheetScreenImage, TheImageHoldsTheWholeLongSheetWithItsJudgementBox) {
       EXPECT_LE(r.y1 + r.textHeight, image.Height()) << r.text;
     }
   }
-  if (!qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR").isEmpty())
-    bitmap->copy(0, 0, image.Width(), image.Height())
-        .save(QDir(qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR")).filePath("screen_long_failing.png"));
+  const QString snapshots = qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR");
+  if (!snapshots.isEmpty()) {
+    bitmap->copy(0, 0, image.Width(), image.Height()).save(QDir(snapshots).filePath("screen_long_failing.png"));
+    // The window scrolled to the end of the sheet, as a user sees it.
+    Form3->Show();
+    Form3->ScrollBox1->VertScrollBar().SetPosition(image.Height());
+    Form3->Widget()->grab().save(QDir(snapshots).filePath("sheet_window_end.png"));
+    Form3->Hide();
+    Form3->ScrollBox1->VertScrollBar().SetPosition(0);
+  }
 }
 
 TEST_F(SheetScreenImage, ASheetThatFitsKeepsTheDesignedImage) {
