@@ -336,7 +336,9 @@ void SetFontFields(CanvasRecord& r, const TFont& font, int ppi) {
 
 int RecorderDevice::Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) {
   const int advance = MeasureText(utf8, font);
+  const FontEntry& metrics = fonts_->cache.For(font, font_ppi_);
   CanvasRecord r;
+  r.textHeight = metrics.ascent + metrics.descent;
   r.kind = CanvasRecord::Text;
   r.x1 = x;
   r.y1 = y;

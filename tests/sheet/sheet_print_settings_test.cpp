@@ -160,7 +160,7 @@ TEST_F(SheetPrintSettings, RemarksSwitchLaysOutTheWindowAndCountsLines) {
   Open();
   Form7->RichEdit1->Lines().Assign({"", "二行目", "", "", "", ""});
   ASSERT_TRUE(Form7->CheckBox1->UserClick());
-  EXPECT_EQ(Form7->Height(), 400);
+  EXPECT_EQ(Form7->ClientHeight(), 375);
   EXPECT_TRUE(Form7->RichEdit1->Visible());
   EXPECT_EQ(Form7->BitBtn2->Top(), 338);
   EXPECT_EQ(Form7->Label3->Top(), 352);
@@ -170,7 +170,7 @@ TEST_F(SheetPrintSettings, RemarksSwitchLaysOutTheWindowAndCountsLines) {
 
   Open();
   ASSERT_TRUE(Form7->CheckBox1->UserClick());
-  EXPECT_EQ(Form7->Height(), 244);
+  EXPECT_EQ(Form7->ClientHeight(), 375 - (400 - 244));
   EXPECT_FALSE(Form7->RichEdit1->Visible());
   EXPECT_EQ(Form7->BitBtn1->Top(), 181);
   ASSERT_TRUE(Cancel());
