@@ -120,7 +120,8 @@ void TApplication::AboutToBlock() {
     skip_block_ = false;
     return;
   }
-  if (idle_posted_ || !OnIdle || !running_) return;
+  // A wait inside a nested loop is no idle moment of the main loop.
+  if (idle_posted_ || !OnIdle || !running_ || nesting_ != 0) return;
   idle_posted_ = true;
   QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { IdleCheck(); }, Qt::QueuedConnection);
 }

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/fonts.h"
+#include "tests/support/driven_clock.h"
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   InstallFontSubstitutions();
+  // The program's pauses (the start-up splash) pass on a driven clock; a test that needs real time
+  // puts the system clock back for its own length.
+  kztest::DrivenClock clock;
+  kztest::ScopedClock drivenTime(&clock);
   return RUN_ALL_TESTS();
 }
