@@ -209,6 +209,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     } else {
       result = EscapeAnswer(flags);
       ++script_.unansweredMessages;
+      if (script_.onUnscripted) script_.onUnscripted("message box [" + shown_caption + "] " + text);
     }
     script_.messages.push_back({text, shown_caption, flags, result});
     return result;

@@ -21,6 +21,7 @@
 #include "platform/os.h"
 #include "platform/screen.h"
 #include "tests/program_windows.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace kztest {
 

@@ -343,6 +343,7 @@ TEST_F(StartupCommandLine, AnUnreadableFileIsReportedAndTheStartGoesOn) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Application->Script().Clear();
+    kztest::ExpectOkBoxes(Application->Script(), static_cast<int>(row.messages));
     ResetDataFileIdentity();
     DataFileVersion = -1;
     StartAsUsual(row.args);
