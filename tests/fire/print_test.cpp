@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "tests/support/unscripted_boxes.h"
 #include "fire/fire_check.h"
 #include "fire/form_tk.h"
 #include "platform/printer.h"
@@ -156,6 +157,7 @@ TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
   Calculate(Design{});
   {
     ScriptedUi quiet;
+    kztest::AllowUnscriptedBoxes complaint;
     Form1->Edit8->SetText("abc");  // the stud handler complains about the text itself
     Form1->CheckBox1->SetChecked(false);
   }

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/os.h"
 #include "tests/platform/ui_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ TEST_F(UiApplication, AnExceptionInAUserEventIsShownAndTheProgramGoesOn) {
     throw std::runtime_error("'abc' is not a valid integer value");
   };
   form.Show();
+  kztest::ExpectOkBoxes(*script, 2);
   EXPECT_TRUE(button->UserClick());
   EXPECT_TRUE(button->UserClick());
   EXPECT_EQ(clicks, 2);
@@ -136,6 +138,7 @@ TEST_F(UiApplication, ErrorsOfHandlersRunBySettersAndFocusMoves) {
   edit->OnChange = fail;
   edit->OnExit = fail;
   box->OnClick = fail;
+  kztest::ExpectOkBoxes(*script, 3);
   EXPECT_NO_THROW(edit->SetText("60"));
   EXPECT_EQ(edit->Text(), "60");
   EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"boom"});
@@ -160,6 +163,12 @@ TEST_F(UiApplication, ErrorsOfHandlersRunBySettersAndFocusMoves) {
 TEST_F(UiApplication, MessageBoxesTakeScriptedAnswersAndAreLogged) {
   Application->SetTitle("KZ check");
   script->messageAnswers = {IDNO, IDYES};
+  std::vector<std::string> unscripted;
+  struct RestoreHook {
+    std::function<void(const std::string&)> saved = Application->Script().onUnscripted;
+    ~RestoreHook() { Application->Script().onUnscripted = saved; }
+  } restore;
+  script->onUnscripted = [&](const std::string& what) { unscripted.push_back(what); };
   const std::string text = "データが編集されています。\n閉じる前に保存しますか？";
   EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
@@ -175,6 +184,8 @@ TEST_F(UiApplication, MessageBoxesTakeScriptedAnswersAndAreLogged) {
   EXPECT_EQ(script->messages[2].caption, "KZ check");  // a plain box shows the title
   EXPECT_EQ(script->messages[2].result, IDOK);
   EXPECT_EQ(script->unansweredMessages, 3);
+  EXPECT_EQ(unscripted, (std::vector<std::string>{"message box [KZ check] 既に起動しています。",
+                                                  "message box [確認] " + text, "message box [確認] " + text}));
 }
 
 // A message quotes outside text (file names, paths): it is shown as written, never read as markup, so
@@ -202,13 +213,19 @@ TEST_F(UiApplication, FileDialogsTakeScriptedNamesOrCancelAndLogTheirSettings) {
   save.SetDefaultExt("Data.kd10");
   save.SetInitialDir("/home/user/data");
   save.SetFileName("KZ240501-101500.kd10");
+  save.SetOptions(ofOverwritePrompt | ofHideReadOnly);
+  save.SetTitle("名前を付けて保存");
+  save.SetFilterIndex(2);
   script->fileAnswers = {std::string("/tmp/a.kd10"), std::nullopt};
   EXPECT_TRUE(save.Execute());
   EXPECT_EQ(save.FileName(), "/tmp/a.kd10");
   EXPECT_FALSE(save.Execute());
   EXPECT_EQ(save.FileName(), "/tmp/a.kd10");  // a cancel leaves the name alone
   TOpenDialog open("OpenDialog1");
-  EXPECT_FALSE(open.Execute());  // nothing scripted: cancel
+  {
+    kztest::AllowUnscriptedBoxes escape;
+    EXPECT_FALSE(open.Execute());  // nothing scripted: cancel
+  }
   ASSERT_EQ(script->fileDialogs.size(), 3u);
   const ShownFileDialog& first = script->fileDialogs[0];
   EXPECT_TRUE(first.save);
@@ -216,6 +233,10 @@ TEST_F(UiApplication, FileDialogsTakeScriptedNamesOrCancelAndLogTheirSettings) {
   EXPECT_EQ(first.initialDir, "/home/user/data");
   EXPECT_EQ(first.fileName, "KZ240501-101500.kd10");
   EXPECT_TRUE(first.accepted);
+  EXPECT_EQ(first.options, ofOverwritePrompt | ofHideReadOnly);
+  EXPECT_EQ(first.title, "名前を付けて保存");
+  EXPECT_EQ(first.filterIndex, 2);
+  EXPECT_EQ(script->fileDialogs[2].options, ofHideReadOnly | ofEnableSizing);
   EXPECT_FALSE(script->fileDialogs[1].accepted);
   EXPECT_FALSE(script->fileDialogs[2].save);
   EXPECT_EQ(script->unansweredFileDialogs, 1);

@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "tests/platform/ui_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST_F(UiFocus, AValidatorThatKeepsTheFocusStopsTheMove) {
   form->Show();
   edit3->SetFocus();
   log.Clear();
+  kztest::ExpectOkBoxes(*script);
   edit4->SetFocus();
   EXPECT_EQ(log.events, Events{"Edit3.exit"});  // once: the message box takes no focus from the window
   EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"スパンの値を正しく入力して下さい。"});
@@ -91,6 +93,7 @@ TEST_F(UiFocus, PressOnAButtonIsLostWhenTheLeavingControlKeepsTheFocus) {
     SCOPED_TRACE(c.target->Name());
     edit3->SetFocus();
     log.Clear();
+    kztest::ExpectOkBoxes(*script);
     EXPECT_FALSE(c.target->UserClick());
     EXPECT_EQ(log.events, Events{"Edit3.exit"});
     EXPECT_TRUE(edit3->Focused());

@@ -20,6 +20,7 @@
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ TEST_F(SheetCommands, AFailingPrintIsAbortedAndReported) {
   ShowCalculationSheets(RunEngineOnMainWindow);
   TPrintDialog::QueuePrintToPdf("/nonexistent-folder/for/kz.pdf", 600);
   ScriptedUi ui;
+  kztest::ExpectOkBoxes(*ui);
   ASSERT_TRUE(Form3->SpeedButton2->UserClick());
   EXPECT_EQ(ui->messages.size(), 1u);  // the error, shown once
   EXPECT_FALSE(Printer()->Printing());
