@@ -26,9 +26,9 @@ class UiApplication : public UiTest {
   }
 };
 
-// A safety net so that a broken idle never hangs the test program.
-void TerminateLater(int ms) {
-  QTimer::singleShot(ms, [] { Application->Terminate(); });
+// A safety net so that a broken idle never hangs the test program; it dies with `context`.
+void TerminateLater(int ms, QObject* context) {
+  QTimer::singleShot(ms, context, [] { Application->Terminate(); });
 }
 
 TEST_F(UiApplication, FirstIdleRunsOnceAfterRunStartsAndNeverInsideProcessMessages) {
@@ -38,14 +38,14 @@ TEST_F(UiApplication, FirstIdleRunsOnceAfterRunStartsAndNeverInsideProcessMessag
     ++calls;
     depth_seen = Application->NestingDepth();
     Application->OnIdle = nullptr;  // once
-    QTimer::singleShot(20, [] { Application->Terminate(); });
+    QTimer::singleShot(20, &timers, [] { Application->Terminate(); });
   };
   // Before the loop: pending events, ProcessMessages and WaitMs do not reach the idle handler.
-  QTimer::singleShot(0, [] {});
+  QTimer::singleShot(0, &timers, [] {});
   Application->ProcessMessages();
   WaitMs(30);
   EXPECT_EQ(calls, 0);
-  TerminateLater(5000);
+  TerminateLater(5000, &timers);
   Application->Run();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(depth_seen, 0);
@@ -63,9 +63,9 @@ TEST_F(UiApplication, IdleDoesNotRunInsideAModalLoopStartedBeforeRun) {
     Application->OnIdle = nullptr;
     Application->Terminate();
   };
-  script->active = false;  // a real modal loop, closed by a timer
-  QTimer::singleShot(50, [&] { ok->UserClick(); });
-  TerminateLater(5000);
+  script->active = false;  // a real modal loop, closed from inside it once the notice is up
+  WhenReady([&] { return notice.Visible() && Application->NestingDepth() > 0; }, [&] { ok->UserClick(); });
+  TerminateLater(5000, &timers);
   EXPECT_EQ(notice.ShowModal(), mrOk);
   EXPECT_EQ(calls, 0);
   Application->Run();
@@ -95,8 +95,8 @@ TEST_F(UiApplication, AnIdleHandlerThatStaysRunsAgainOnlyAfterNewEvents) {
     events_at_last_call = counter.events;
   };
   QCoreApplication::instance()->installEventFilter(&counter);
-  QTimer::singleShot(30, [] {});
-  QTimer::singleShot(120, [] { Application->Terminate(); });
+  QTimer::singleShot(30, &timers, [] {});
+  QTimer::singleShot(120, &timers, [] { Application->Terminate(); });
   Application->Run();
   QCoreApplication::instance()->removeEventFilter(&counter);
   EXPECT_GE(calls, 2);  // the first idle, and again after the 30-ms event
@@ -195,7 +195,7 @@ TEST_F(UiApplication, ARealMessageBoxShowsItsTextAsPlainText) {
   const std::string text = "<a href=\"https://evil.example/\">x.kd10</a><b>太字</b>";
   Qt::TextFormat format = Qt::RichText;
   QString shown;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &timers, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       format = box->textFormat();
       shown = box->text();

@@ -139,9 +139,8 @@ TEST_F(UiFocus, ARealMessageBoxLeavesTheActiveControlAndRunsNoExit) {
   button->SetFocus();
   log.Clear();
   int answer = 0;
-  QTimer::singleShot(50, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  });
+  WhenReady([] { return QApplication::activeModalWidget() != nullptr; },
+            [] { QApplication::activeModalWidget()->close(); });
   button->OnClick = [&](TObject*) { answer = MessageBox("確認", "", MB_OK); };
   EXPECT_TRUE(button->UserClick());
   EXPECT_EQ(answer, IDOK);

@@ -21,6 +21,7 @@
 #include "sheet/print_settings.h"
 #include "tests/sheet/window_fixture.h"
 #include "tests/support/unscripted_boxes.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ TEST_F(SheetCommands, AnEngineErrorLeavesNothingBusy) {
 }
 
 TEST_F(SheetCommands, PrintWritesTheSheetToPaper) {
+  KZ_REQUIRE_TOOL("pdftotext");
   ShowCalculationSheets(RunEngineOnMainWindow);
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("kz.pdf").toStdString();

@@ -34,6 +34,7 @@
 #include "tests/sheet/window_fixture.h"
 #include "tests/vertical/slab_case_fixture.h"
 #include "vertical/vertical_sheet.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -529,6 +530,7 @@ class VerticalEndToEndPrint : public testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureSheetWindows(); }
   void SetUp() override {
+    KZ_REQUIRE_TOOL("pdftotext");
     ResetPrintSettings();
     TPrintDialog::ClearQueuedAnswers();
     Form3->Hide();
