@@ -183,6 +183,24 @@ TEST_F(UiFocus, TabMovesInCreationOrderThroughTheSameExitPath) {
   EXPECT_EQ(log.events, (Events{"Edit3.exit", "Edit4.enter", "Edit4.exit", "Edit3.enter"}));
 }
 
+// At the ends of the window the focus goes round: Tab on the last control that can take it goes to
+// the first, Shift+Tab on the first to the last; hidden and disabled controls are passed over there too.
+TEST_F(UiFocus, TabGoesRoundAtBothEndsPassingOverWhatCannotTakeTheFocus) {
+  auto* hidden = new TEdit(form.get(), "Edit5");
+  hidden->SetVisible(false);
+  auto* disabled = new TEdit(form.get(), "Edit6");
+  disabled->SetEnabled(false);
+  form->Show();
+  button->SetFocus();
+  log.Clear();
+  EXPECT_TRUE(button->UserKeyDown(VK_TAB));
+  EXPECT_EQ(form->ActiveControl(), edit3);
+  EXPECT_TRUE(edit3->Focused());
+  EXPECT_TRUE(edit3->UserKeyDown(VK_TAB, ssShift));
+  EXPECT_EQ(form->ActiveControl(), button);
+  EXPECT_EQ(log.events, (Events{"BitBtn1.exit", "Edit3.enter", "Edit3.exit", "BitBtn1.enter"}));
+}
+
 TEST_F(UiFocus, HidingTheFocusedControlClearsTheActiveControlWithoutExit) {
   form->Show();
   edit3->SetFocus();
