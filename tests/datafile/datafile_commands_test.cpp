@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <cctype>
 
+#include "platform/dialogs.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "engine/shared_state.h"
@@ -103,6 +104,24 @@ constexpr const char* kNoFileCaption = "KZ check [ データ読込無し ]";
 
 // ---------------------------------------------------------------------------------------------------
 // Saving
+
+// The save dialog asks before it overwrites a file; both hide the read-only box and can be resized.
+TEST_F(DatafileCommands, DialogsOpenWithTheirFiltersAndOptions) {
+  ASSERT_FALSE(Form1->Modified);
+  Ui().fileAnswers = {std::nullopt, std::nullopt};
+  ASSERT_TRUE(Form1->BitBtn7->UserClick());
+  Form1->SaveDataAs();
+  ASSERT_EQ(Ui().fileDialogs.size(), 2u);
+  const ShownFileDialog& open = Ui().fileDialogs[0];
+  EXPECT_FALSE(open.save);
+  EXPECT_EQ(open.filter, "データファイル(*.kd10)|*.kd10|旧バージョンデータファイル(*.kdt)|*.kdt");
+  EXPECT_EQ(open.options, ofHideReadOnly | ofEnableSizing);
+  const ShownFileDialog& save = Ui().fileDialogs[1];
+  EXPECT_TRUE(save.save);
+  EXPECT_EQ(save.filter, "データファイル(*.kd10)|*.kd10");
+  EXPECT_EQ(save.options, ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
+  EXPECT_TRUE(Ui().messages.empty());
+}
 
 TEST_F(DatafileCommands, StartupDesignSavedThroughTheDialog) {
   Form1->SetModified(true);
