@@ -107,7 +107,7 @@ constexpr const char* kNoFileCaption = "KZ check [ データ読込無し ]";
 
 // The save dialog asks before it overwrites a file; both hide the read-only box and can be resized.
 TEST_F(DatafileCommands, DialogsOpenWithTheirFiltersAndOptions) {
-  ASSERT_FALSE(Form1->Modified);
+  Form1->SetModified(false);  // no question before the open dialog
   Ui().fileAnswers = {std::nullopt, std::nullopt};
   ASSERT_TRUE(Form1->BitBtn7->UserClick());
   Form1->SaveDataAs();
