@@ -17,6 +17,7 @@
 #include "app/form1.h"
 #include "app/startup.h"
 #include "datafile/file_identity.h"
+#include "engine/frame_reactions.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/screen.h"
@@ -76,6 +77,8 @@ class ProgramTest : public ::testing::Test {
     SetCommandLineForTesting({});
     ResetDataFileIdentity();
     DataFileVersion = -1;
+    // A program starts with no frame reactions confirmed; an earlier test's must not remind this one.
+    FrameReactionState = TFrameReactionState();
     Application->ClearTerminated();
   }
 
