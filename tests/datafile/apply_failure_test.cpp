@@ -99,7 +99,7 @@ TEST_F(DatafileApplyFailure, ScreenAndFileStayAsTheyWere) {
     const std::string file = TaggedFile("thin.kd10", "tagged_type10.kd10", {{101, "30"}});
     const std::function<void()> mend = c.breakHandler();
     Ui().Clear();
-    Open(file);
+    Open(file, 1);
     mend();
 
     EXPECT_THAT(LoadMessages(), ElementsAre(c.message)) << c.what;
@@ -137,7 +137,7 @@ TEST_F(DatafileApplyFailure, FailedFileIsNotTheSaveTarget) {
 
   TNotifyEvent own = Form1->Edit6->OnChange;
   Form1->Edit6->OnChange = [](TObject*) { throw EConvertError("bad"); };
-  Open(failing);
+  Open(failing, 1);
   Form1->Edit6->OnChange = own;
   EXPECT_THAT(LoadMessages(), ElementsAre(kUnreadableDataFile));
   EXPECT_TRUE(Form1->Modified);

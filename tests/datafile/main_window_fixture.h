@@ -18,6 +18,7 @@
 #include "engine/frame_reactions.h"
 #include "platform/application.h"
 #include "tests/program_windows.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace datafile_test {
 
@@ -53,6 +54,8 @@ class MainWindowTest : public testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   UiScript& Ui() { return **ui_; }
+  // The next `count` boxes are ones the test expects; each takes OK.
+  void ExpectBox(int count = 1) { kztest::ExpectOkBoxes(Ui(), count); }
 
   std::filesystem::path dir_;
   // The program's own applier; a test may put another in its place for its duration.
