@@ -192,9 +192,11 @@ TEST_F(SheetClosingBlock, MakerLineCarriesTheDateWithoutAFile) {
   ASSERT_NE(maker, nullptr);
   EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + TodayOnTheSheet() + "]");
   // Nothing else stands on the maker's line: no file name, not even a stale one.
-  for (const CanvasRecord& rec : r)
-    if (rec.kind == CanvasRecord::Text && &rec != maker && rec.y1 == maker->y1)
+  for (const CanvasRecord& rec : r) {
+    if (rec.kind == CanvasRecord::Text && &rec != maker && rec.y1 == maker->y1) {
       EXPECT_EQ(rec.text, "") << "a text beside the maker line";
+    }
+  }
 }
 
 // First printed page: the block stands at 265, 268 (top number) or 261 mm (bottom number) from the top
