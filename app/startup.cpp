@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 #include "datafile/form6.h"
+#include "horizontal/form9.h"
 #include "platform/application.h"
 #include "platform/fonts.h"
 #include "platform/os.h"
@@ -36,9 +37,12 @@ void CreateProgramWindows() {
   Application->CreateForm(Form3);
   Application->CreateForm(Form6);
   Application->CreateForm(Form7);
+  Application->CreateForm(Form9);
 }
 
 void DestroyProgramWindows() {
+  delete Form9;
+  Form9 = nullptr;
   delete Form7;
   Form7 = nullptr;
   delete Form6;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "engine/frame_reactions.h"
+#include "horizontal/frame_reaction_state.h"
 #include "tables_fixture.h"
 
 namespace kztest {

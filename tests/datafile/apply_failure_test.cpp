@@ -9,9 +9,8 @@
 #include <string>
 
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
+#include "horizontal/frame_reaction_state.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "platform/text.h"

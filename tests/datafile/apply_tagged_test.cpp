@@ -10,9 +10,8 @@
 
 #include "app/tables.h"
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
+#include "horizontal/frame_reaction_state.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"

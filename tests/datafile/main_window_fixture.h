@@ -14,8 +14,7 @@
 #include "datafile/data_commands.h"
 #include "datafile/file_identity.h"
 #include "datafile/form6.h"
-#include "datafile/frame_ratios.h"
-#include "engine/frame_reactions.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/application.h"
 
 namespace datafile_test {
