@@ -77,10 +77,11 @@ TForm9::TForm9() : TForm("Form9") {
   SetShowHint(true);
 
   Label4 = MakeLabel(this, "Label4", "設定スラブ伝達水平せん断力          kN", 16, 16);
-  Label5 = MakeLabel(this, "Label5", "1568", 178, 16);
+  // Q sits right-aligned in the blanks before "kN".
+  Label5 = MakeLabel(this, "Label5", "1568", 0, 16);
   Label5->SetAutoSize(false);
-  Label5->SetWidth(56);
   Label5->SetAlignment(TAlignment::taRightJustify);
+  Label5->SetBounds(Label4->Left() + Label4->Width() - 20 - 56, 16, 56, Label4->Height());
   bl_Button1 = new TButton(this, "bl_Button1");
   bl_Button1->SetBounds(462, 8, 110, 28);
   bl_Button1->SetCaption("反 力 計 算");
@@ -430,7 +431,7 @@ void TForm9::DrawExample() {
   c->Font().SetColor(RGBColor(42, 48, 88));
 
   // The plan: X frames upright, Y frames across.
-  const int left = 26, right = 136, top = 24, bottom = 84;
+  const int left = 26, right = 136, top = 22, bottom = 70;
   const int xs[3] = {left, (left + right) / 2, right};
   const char* const x_ratios[3] = {"1.0", "1.5", "2.0"};
   c->Pen().SetWidth(1);
