@@ -6,8 +6,8 @@
 
 #include "app/form1.h"
 #include "app/input_data.h"
-#include "horizontal/frame_reaction_state.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/form7.h"
 #include "sheet/print_settings.h"
