@@ -340,14 +340,14 @@ bool TStringGrid::HandleChar(char16_t ch) {
 
 void TStringGrid::HandleMouseDown(int x, int y, TMouseButton button, TShiftState shift) {
   const bool had_focus = Focused();
-  TControl::HandleMouseDown(x, y, button, shift);
-  if (button != TMouseButton::mbLeft) return;
   // The grid takes the focus first; when the control that had it keeps it (a refused entry), the
   // press goes no further.
-  if (!TakeFocusForPress()) {
+  if (button == TMouseButton::mbLeft && !TakeFocusForPress()) {
     press_pending_ = false;
     return;
   }
+  TControl::HandleMouseDown(x, y, button, shift);
+  if (button != TMouseButton::mbLeft) return;
   const int sizing = SizingColumnAt(x, y);
   if (sizing >= 0) {
     sizing_col_ = sizing;

@@ -97,6 +97,9 @@ TEST_F(StiffnessGrid, EveryCellIsFilledAndItsTextCentredInWhite) {
     }
     EXPECT_TRUE(filled && written) << e.col << "," << e.row;
   }
+  // A column the grid does not have reads empty and takes nothing.
+  grid->SetCells(12, 1, "5");
+  EXPECT_EQ(grid->Cells(12, 1), "");
   // Cells lie side by side with a one-pixel line between them.
   EXPECT_EQ(grid->CellRect(1, 1).Left, grid->CellRect(0, 1).Right + 1);
   EXPECT_EQ(grid->CellRect(1, 1).Right - grid->CellRect(1, 1).Left, 46);
