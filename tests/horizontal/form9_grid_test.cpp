@@ -260,6 +260,13 @@ TEST_F(StiffnessGridInProgram, WindowLooksAsDrawn) {
     for (int y = 0; y < Form9->Image1->Height(); ++y) dark += pixel_at(Form9->Image1, x, y) != clWhite ? 1 : 0;
   EXPECT_GT(dark, 500);
   EXPECT_EQ(pixel_at(Form9->Image1, 3, 30), clWhite);
+
+  if (const char* dir = std::getenv("KZ_SCREENSHOT_DIR")) {
+    TypeCell(1, 2, "1.25");
+    SendClick(grid->Widget(), Centre(grid->CellRect(1, 2)));
+    form9_test::SendText(grid->Widget(), "0");
+    Form9->Widget()->grab().toImage().save(QString(dir) + "/form9_editing.png");
+  }
 }
 
 }  // namespace
