@@ -9,13 +9,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
+#include "datafile/form6.h"
 #include "horizontal/form9.h"
 #include "horizontal/frame_reaction_state.h"
 #include "platform/application.h"
+#include "sheet/form3.h"
+#include "sheet/form7.h"
 #include "tests/app/mainwindow_fixture.h"
 
 namespace form9_test {
@@ -56,9 +60,52 @@ inline void SendClick(QWidget* w, QPoint at) {
 
 inline QPoint Centre(const TRect& r) { return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
 
+// Windows and frame-reaction values that other tests of this program may have made, set aside while a
+// test makes its own and put back afterwards.
+class SharedStateGuard {
+ public:
+  SharedStateGuard()
+      : form1_(Form1), form3_(Form3), form6_(Form6), form7_(Form7), form9_(Form9),
+        main_(Application->MainForm()), reactions_(FrameReactionState), ratio_x_(StiffnessRatioX),
+        ratio_y_(StiffnessRatioY), confirmed_x_(ConfirmedStiffnessRatioX), confirmed_y_(ConfirmedStiffnessRatioY) {
+    Form1 = nullptr;
+    Form3 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Form9 = nullptr;
+    Application->SetMainForm(nullptr);
+  }
+  ~SharedStateGuard() {
+    Form1 = form1_;
+    Form3 = form3_;
+    Form6 = form6_;
+    Form7 = form7_;
+    Form9 = form9_;
+    Application->SetMainForm(main_);
+    FrameReactionState = reactions_;
+    StiffnessRatioX = ratio_x_;
+    StiffnessRatioY = ratio_y_;
+    ConfirmedStiffnessRatioX = confirmed_x_;
+    ConfirmedStiffnessRatioY = confirmed_y_;
+  }
+  SharedStateGuard(const SharedStateGuard&) = delete;
+  SharedStateGuard& operator=(const SharedStateGuard&) = delete;
+
+ private:
+  TForm1* form1_;
+  TForm3* form3_;
+  TForm6* form6_;
+  TForm7* form7_;
+  TForm9* form9_;
+  TForm* main_;
+  TFrameReactionState reactions_;
+  FrameRatioArray ratio_x_, ratio_y_, confirmed_x_, confirmed_y_;
+};
+
 class StiffnessWindowTest : public kztest::ProgramTest {
  protected:
   void SetUp() override {
+    guard_.emplace();
     ProgramTest::SetUp();
     FrameReactionState = TFrameReactionState();
     StartAsUsual();
@@ -68,6 +115,11 @@ class StiffnessWindowTest : public kztest::ProgramTest {
     ASSERT_TRUE(Form1->CheckBox3->UserClick());
     ASSERT_TRUE(Form1->CheckBox3->Checked());
     script_->Clear();
+  }
+
+  void TearDown() override {
+    ProgramTest::TearDown();
+    guard_.reset();
   }
 
   UiScript& Ui() { return *script_; }
@@ -108,6 +160,8 @@ class StiffnessWindowTest : public kztest::ProgramTest {
     for (int c = 1; c <= last; ++c) cells.push_back(Form9->bl_StringGrid->Cells(c, row));
     return cells;
   }
+
+  std::optional<SharedStateGuard> guard_;
 };
 
 }  // namespace form9_test

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class StiffnessGrid : public ::testing::Test {
  protected:
   void SetUp() override {
     InitApplication();
+    guard_.emplace();
     FrameReactionState = TFrameReactionState();
     Form9 = MakeForm<TForm9>();
     Form9->Show();
@@ -45,9 +47,11 @@ class StiffnessGrid : public ::testing::Test {
   void TearDown() override {
     delete Form9;
     Form9 = nullptr;
+    guard_.reset();
   }
   void ClickCell(int col, int row) { SendClick(w, Centre(grid->CellRect(col, row))); }
 
+  std::optional<form9_test::SharedStateGuard> guard_;
   ScriptedUi script;
   TStringGrid* grid = nullptr;
   QWidget* w = nullptr;
