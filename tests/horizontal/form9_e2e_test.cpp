@@ -167,6 +167,21 @@ TEST_F(StiffnessEndToEnd, FileWithReactionsNotSetStillFillsTheWindowFields) {
   EXPECT_DOUBLE_EQ(FrameReactionY, 300);
 }
 
+TEST_F(StiffnessEndToEnd, OlderLayoutFillsTheWindowToo) {
+  // The positional layout with the shear-value data: 5 and 3 frames, Q 2000, Ry 410, Rx 655.
+  Load(std::string(KZ_TEST_SOURCE_DIR) + "/datafile/fixtures/remarks430.kdt");
+  EXPECT_EQ(Form9->MaskEdit1->EditText(), "___410");
+  EXPECT_EQ(Form9->MaskEdit2->EditText(), "___655");
+  EXPECT_EQ(ReactionTransferShear, 2000);
+  OpenWindow();
+  EXPECT_EQ(Row(0, 6), (Cells{"1", "2", "3", "4", "5", ""}));
+  EXPECT_EQ(Row(1, 6), (Cells{"2.0", "1.0", "3.0", "1.0", "1.0", ""}));
+  EXPECT_EQ(Row(2, 4), (Cells{"1.0", "4.0", "1.0", ""}));
+  EXPECT_EQ(Form9->Label5->Caption(), "2000");
+  EXPECT_TRUE(Form9->GroupBox1->Visible());
+  EXPECT_EQ(Form9->MaskEdit1->EditText(), "___410");
+}
+
 TEST_F(StiffnessEndToEnd, FailingLoadPutsTheWindowBack) {
   EnterDesign();
   ConfirmRatios();
