@@ -107,6 +107,8 @@ TEST_F(StiffnessWindow, MadeAtStartWithItsControls) {
 
 TEST_F(StiffnessWindow, DefaultFramesGiveQOverTheirNumber) {
   OpenWindow();
+  EXPECT_EQ(Form9->Left(), (Screen->Width() - 599) / 2);
+  EXPECT_EQ(Form9->Top(), (Screen->Height() - 375) / 2);
   EXPECT_EQ(Row(1), (Cells{"1.0", "1.0", "1.0", "1.0", "1.0", "1.0", "", "", "", "", ""}));
   EXPECT_EQ(Row(2), (Cells{"1.0", "1.0", "1.0", "1.0", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Form9->Label5->Caption(), "1568");
