@@ -10,6 +10,7 @@
 #include "datafile/data_commands.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "horizontal/form9.h"
 #include "horizontal/frame_reaction_state.h"
@@ -202,7 +203,7 @@ void TForm1::BuildControls() {
   CoatingLabel = MakeLabel(Panel2, "CoatingLabel", "表面処理", 14, 91);
   ComboBox7 = MakeCombo(Panel2, "ComboBox7",
                         {"めっき無し", "Z12", "Z27", "Y18[高耐食]", "Y27[高耐食]", "K27[高耐食]", "K35[高耐食]",
-                         "他[めっき]"},
+                         kOtherCoatingText},
                         1, 84, 87, 118);
   DeckWeightLabel = MakeLabel(Panel2, "DeckWeightLabel", "デッキ重量", 14, 121);
   Edit99 = MakeEdit(Panel2, "Edit99", "127", 84, 117, 60);
@@ -404,7 +405,7 @@ void TForm1::BuildControls() {
 
   // ----- command column -----------------------------------------------------------------------------
   BitBtn1 = MakeCommand(this, "BitBtn1", "計    算   ", 8);
-  BitBtn10 = MakeCommand(this, "BitBtn10", "耐火補強筋-無 ", 44);
+  BitBtn10 = MakeCommand(this, "BitBtn10", kFireRebarOffCaption, 44);
   BitBtn7 = MakeCommand(this, "BitBtn7", "データ読込  ", 88);
   BitBtn8 = MakeCommand(this, "BitBtn8", "データ保存  ", 124);
   BitBtn2 = MakeCommand(this, "BitBtn2", "終　 了   ", 160);
@@ -673,7 +674,7 @@ void TForm1::ApplyWindowHeight() {
   if (!CheckBox1->Checked()) {
     SetHeight(448);
   } else {
-    SetHeight(ComboBox5->ItemIndex() == 1 ? 631 : 578);
+    SetHeight(ComboBox5->ItemIndex() == kHeadedStud ? 631 : 578);
   }
 }
 

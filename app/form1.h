@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/design_conventions.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 
@@ -207,6 +208,12 @@ class TForm1 : public TForm {
   double TotalLoad = 0;     // N/m²: live + finishing + concrete above 100 mm
   bool Modified = false;    // inputs changed since the last load or save; written through SetModified
   bool Loading = false;     // true while a data file is applied
+
+  // ----- the design conditions as their controls encode them (engine/design_conventions.h) -----------
+  // Headed studs are the connection to the beams (ComboBox5).
+  bool HeadedStudsChosen() const { return ComboBox5->ItemIndex() == kHeadedStud; }
+  // The fire-protection reinforcement is on (the caption of BitBtn10).
+  bool FireRebarChosen() const { return BitBtn10->Caption() == kFireRebarOnCaption; }
 
   // ----- window life (form1.cpp) ----------------------------------------------------------------------
   void FormCreate(TObject* Sender);

@@ -6,6 +6,7 @@
 
 #include "app/form1.h"
 #include "app/input_data.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
@@ -13,8 +14,6 @@
 #include "sheet/print_settings.h"
 
 namespace {
-
-constexpr const char* kFireRebarOnCaption = "耐火補強筋-有 ";
 
 int IndexIn(const TComboBox* box, int first, int last, int otherwise) {
   const int index = box->ItemIndex();

@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/option_look.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "platform/text.h"
@@ -122,7 +123,7 @@ void TForm1::RadioButton1Click(TObject* Sender) {
   DeckHeight = 50;
   StudCheckState = 0;
   StudSetByUser = 0;
-  if (CheckBox1->Checked() && ComboBox5->ItemIndex() == 1) {
+  if (CheckBox1->Checked() && ComboBox5->ItemIndex() == kHeadedStud) {
     ComboBox6->Show();
     ComboBox6->SetEnabled(true);
     ComboBox3->Hide();
@@ -137,7 +138,7 @@ void TForm1::RadioButton3Click(TObject* Sender) {
   ShowChosenOption(RadioButton3, {RadioButton1, RadioButton3});
   DeckHeight = 75;
   StudSetByUser = 0;
-  if (CheckBox1->Checked() && ComboBox5->ItemIndex() == 1) {
+  if (CheckBox1->Checked() && ComboBox5->ItemIndex() == kHeadedStud) {
     ComboBox3->Show();
     ComboBox3->SetEnabled(true);
     ComboBox6->Hide();
@@ -234,21 +235,21 @@ void TForm1::SpeedButton3Click(TObject*) {
 // follow it.
 void TForm1::SpeedButton4Click(TObject* Sender) {
   ShowChosenOption(SpeedButton4, {SpeedButton4, SpeedButton5, SpeedButton6});
-  if (ComboBox5->ItemIndex() == 1) CalcStudStrength();
+  if (ComboBox5->ItemIndex() == kHeadedStud) CalcStudStrength();
   if (FieldNumber(Edit3)) CalcTotalLoad(Sender);
   SetModified(true);
 }
 
 void TForm1::SpeedButton5Click(TObject* Sender) {
   ShowChosenOption(SpeedButton5, {SpeedButton4, SpeedButton5, SpeedButton6});
-  if (ComboBox5->ItemIndex() == 1) CalcStudStrength();
+  if (ComboBox5->ItemIndex() == kHeadedStud) CalcStudStrength();
   if (FieldNumber(Edit3)) CalcTotalLoad(Sender);
   SetModified(true);
 }
 
 void TForm1::SpeedButton6Click(TObject* Sender) {
   ShowChosenOption(SpeedButton6, {SpeedButton4, SpeedButton5, SpeedButton6});
-  if (ComboBox5->ItemIndex() == 1) CalcStudStrength();
+  if (ComboBox5->ItemIndex() == kHeadedStud) CalcStudStrength();
   if (!Loading) WarnConcreteRange();
   if (FieldNumber(Edit3)) CalcTotalLoad(Sender);
   SetModified(true);
@@ -258,7 +259,7 @@ void TForm1::RadioButton18Click(TObject* Sender) {
   ShowChosenOption(RadioButton18, {RadioButton18, RadioButton19});
   UnitWeightMode = 0;
   StudSetByUser = 0;
-  if (ComboBox5->ItemIndex() == 1) CalcStudStrength();
+  if (ComboBox5->ItemIndex() == kHeadedStud) CalcStudStrength();
   if (FieldNumber(Edit3)) CalcTotalLoad(Sender);
   SetModified(true);
 }
@@ -267,7 +268,7 @@ void TForm1::RadioButton19Click(TObject* Sender) {
   ShowChosenOption(RadioButton19, {RadioButton18, RadioButton19});
   UnitWeightMode = 1;
   StudSetByUser = 0;
-  if (ComboBox5->ItemIndex() == 1) CalcStudStrength();
+  if (ComboBox5->ItemIndex() == kHeadedStud) CalcStudStrength();
   if (FieldNumber(Edit3)) CalcTotalLoad(Sender);
   SetModified(true);
 }
@@ -276,7 +277,7 @@ void TForm1::RadioButton19Click(TObject* Sender) {
 // Change handlers.
 
 void TForm1::ComboBox1Change(TObject*) {
-  if (ComboBox5->ItemIndex() == 1) CalcStudStrength();
+  if (ComboBox5->ItemIndex() == kHeadedStud) CalcStudStrength();
   if (!Loading) WarnConcreteRange();
   SetModified(true);
 }
@@ -308,7 +309,7 @@ void TForm1::Edit3Change(TObject* Sender) {
   if (*thickness >= 60) StudCheckState = 0;
   StudSetByUser = 0;
   CalcTotalLoad(Sender);
-  if (CheckBox1->Checked() && ComboBox5->ItemIndex() == 1) SetStudLength();
+  if (CheckBox1->Checked() && ComboBox5->ItemIndex() == kHeadedStud) SetStudLength();
 }
 
 void TForm1::Edit4Change(TObject* Sender) {
@@ -354,11 +355,11 @@ void TForm1::MaskEdit4Change(TObject*) { SetModified(true); }
 
 // The fire-protection reinforcement: the button's caption is the state.
 void TForm1::BitBtn10Click(TObject*) {
-  if (BitBtn10->Caption() == "耐火補強筋-有 ") {
-    BitBtn10->SetCaption("耐火補強筋-無 ");
+  if (BitBtn10->Caption() == kFireRebarOnCaption) {
+    BitBtn10->SetCaption(kFireRebarOffCaption);
     BitBtn10->SetHint("耐火補強筋無し|耐火補強筋の使用を切替えます");
   } else {
-    BitBtn10->SetCaption("耐火補強筋-有 ");
+    BitBtn10->SetCaption(kFireRebarOnCaption);
     BitBtn10->SetHint("耐火補強筋有り|耐火補強筋の使用を切替えます");
   }
   SetModified(true);

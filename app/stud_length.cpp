@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/tables.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "platform/application.h"
@@ -25,15 +26,6 @@ constexpr const char* kThinConcreteMessage =
     "[水平荷重時]頭付きスタッド使用の場合、コンクリート厚さは60mm以上必要です。";
 constexpr const char* kThinConcrete22Message =
     "[水平荷重時]KZ20-50デッキで頭付きスタッド 径22mm使用の場合、コンクリート厚さは70mm以上必要です。";
-
-bool ReadInt(const std::string& text, int& value) {
-  try {
-    value = StrToInt(text);
-    return true;
-  } catch (const EConvertError&) {
-    return false;
-  }
-}
 
 // The standard lengths named in the hint: the three of the choice, and 150 above 16 mm.
 std::string StandardLengthsText(int diameter) {

@@ -4,12 +4,9 @@
 
 #include <string>
 
-class TForm1;
+#include "engine/design_conventions.h"
 
-// Connection types, the item index of the connection box.
-inline constexpr int kPlugWeld = 0;
-inline constexpr int kHeadedStud = 1;
-inline constexpr int kShotPin = 2;
+class TForm1;
 
 // The building use whose live load is typed by hand ("その他（数値入力）").
 inline constexpr int kOtherBuildingUse = 7;

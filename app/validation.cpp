@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "app/tables.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
 #include "horizontal/frame_reaction_state.h"
@@ -16,15 +17,6 @@
 #include "sheet/calculation_view.h"
 
 namespace {
-
-bool ReadInt(const std::string& text, int& value) {
-  try {
-    value = StrToInt(text);
-    return true;
-  } catch (const EConvertError&) {
-    return false;
-  }
-}
 
 // Number of characters of a UTF-8 text.
 size_t CharCount(const std::string& text) {

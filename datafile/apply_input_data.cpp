@@ -11,6 +11,7 @@
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "horizontal/form9.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr int kPlateCodes[] = {10, 12, 16};  // by the item of the plate-thickness box
 constexpr int kMinFrameCount = 1;
 constexpr int kMaxFrameCount = 11;
-constexpr const char* kHandTypedCoating = "他[めっき]";
-constexpr const char* kFireRebarOn = "耐火補強筋-有 ";
-constexpr const char* kFireRebarOff = "耐火補強筋-無 ";
 
 using Handler = void (TForm1::*)(TObject*);
 
@@ -348,7 +346,7 @@ void SetInputDataPositional(TForm1& form, const CInputData& data) {
     ApplyShearValueFields(form, data);
     ApplyStiffnessRatios(data, 1);
     ApplyCoating(form, data.Coating);
-    if (form.ComboBox7->Text() == kHandTypedCoating) form.Edit99->SetText(IntToStr(data.DeckWeight));
+    if (form.ComboBox7->Text() == kOtherCoatingText) form.Edit99->SetText(IntToStr(data.DeckWeight));
     ApplyFrameReactions(data);
   }
 }
@@ -441,10 +439,10 @@ void SetInputDataTagged(TForm1& form, TObject* /*Sender*/, CInputData data) {
   form.CalcTotalLoad(nullptr);
 
   if (data.FireRebar == "T") {
-    form.BitBtn10->SetCaption(kFireRebarOn);
+    form.BitBtn10->SetCaption(kFireRebarOnCaption);
     form.BitBtn10->SetHint("耐火補強筋有り|耐火補強筋の使用を切替えます");
   } else {
-    form.BitBtn10->SetCaption(kFireRebarOff);
+    form.BitBtn10->SetCaption(kFireRebarOffCaption);
     form.BitBtn10->SetHint("耐火補強筋無し|耐火補強筋の使用を切替えます");
   }
 

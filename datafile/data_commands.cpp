@@ -12,6 +12,7 @@
 #include "datafile/form6.h"
 #include "datafile/screen_snapshot.h"
 #include "datafile/text_file.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "platform/application.h"
 #include "platform/os.h"
@@ -20,8 +21,6 @@
 std::function<void(CInputData data)> SetInputData = [](CInputData data) { ApplyInputData(*Form1, std::move(data)); };
 
 namespace {
-
-constexpr const char* kHandTypedCoating = "他[めっき]";
 
 void RestoreIdentity(TForm1& form) {
   RestoreDataFileIdentity();
@@ -41,7 +40,7 @@ void FillBufferFromScreen(TForm1& form) {
 void ReplaceHandTypedCoatingWithoutWeight(TForm1& form) {
   TComboBox* coating = form.ComboBox7;
   const int index = coating->ItemIndex();
-  if (index < 0 || coating->Items().Strings(index) != kHandTypedCoating) return;
+  if (index < 0 || coating->Items().Strings(index) != kOtherCoatingText) return;
   if (!form.Edit99->Text().empty()) return;
   coating->SetItemIndex(coating->Items().Count() == 8 ? 1 : 0);
   form.ComboBox7Change(nullptr);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/design_conventions.h"
 #include "engine/frame_reactions.h"
 #include "engine/rounding.h"
 #include "engine/shared_state.h"
@@ -24,9 +25,6 @@ TDesignLimits DesignLimits;
 TCalcConditions CalcConditions;
 
 namespace {
-
-constexpr int kHeadedStud = 1;
-constexpr int kPlugWeld = 0;
 
 int PlateRow(int plate_thickness_code) {
   if (plate_thickness_code == 12) return 1;

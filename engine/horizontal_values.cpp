@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/rounding.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
@@ -12,9 +13,6 @@ TRigidFloorCheck RigidFloorCheck;
 TShearValueCheck ShearValueCheck;
 
 namespace {
-
-constexpr int kPlugWeld = 0;
-constexpr int kHeadedStud = 1;
 
 // Plate thickness in mm (1.0, 1.2, 1.6).
 double PlateThickness() { return PlateThicknessCode / 10.0; }

@@ -2,6 +2,7 @@
 // (and the one that writes the strength field). Everything else works on the engine's own values.
 #include "app/form1.h"
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "platform/application.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kFireRebarOffCaption = "耐火補強筋-無 ";
-constexpr const char* kFireRebarOnCaption = "耐火補強筋-有 ";
 constexpr const char* kConcreteRangeNotice = "注意！　コンクリートの設定が適用範囲外ですが、計算は可能です。";
 
 int IntOf(const TEdit* edit) { return StrToInt(edit->Text()); }
@@ -137,7 +136,7 @@ void CalcStudStrength() {
 void WarnConcreteRange() {
   const TForm1* f = Form1;
   if (f->Loading) return;
-  if (ConcreteFc == 18 && f->SpeedButton6->Down() && f->CheckBox1->Checked() && f->ComboBox5->ItemIndex() == 1) {
+  if (ConcreteFc == 18 && f->SpeedButton6->Down() && f->CheckBox1->Checked() && f->ComboBox5->ItemIndex() == kHeadedStud) {
     ShowMessage(kConcreteRangeNotice);
   }
 }

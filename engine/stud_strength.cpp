@@ -3,17 +3,12 @@
 #include <cmath>
 
 #include "engine/calc_input.h"
+#include "engine/design_conventions.h"
 #include "engine/rounding.h"
 #include "engine/shared_state.h"
 #include "platform/text.h"
 
 TStudCheck StudCheck;
-
-namespace {
-
-constexpr int kHeadedStud = 1;
-
-}  // namespace
 
 std::string CalcStudStrengthFrom(const TStudConditions& c) {
   StudRibWidth = DeckHeight == 50 ? 140 : 145;

@@ -7,7 +7,7 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/sheets.h"
 
 namespace {
 constexpr int kSheetHeight = 1150;
@@ -16,11 +16,7 @@ constexpr int kSheetHeightWithCantilever = 1530;
 void ResetScreenOutputState() {
   SheetOutputMode = 1;
   PageCounter = 0;
-  PrintLayoutStuds = 0;
-  PrintLayoutShoring = 0;
-  PrintLayoutThickSlab = 0;
-  PrintLayoutHeavyLoad = 0;
-  PrintLayoutFireAppendix = 0;
+  PrintLayoutFlags = TPrintLayoutFlags();
   RemarkLineCount = 0;
   RemarksDrawn = 0;
 }
@@ -31,13 +27,15 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
     if (runEngine) runEngine();
     Form3->SetSheetHeight(CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight);
     ResetScreenOutputState();
-    DrawVerticalSheet(*Form3);
+    DrawVerticalSheet(Form3->VerticalSheetTarget());
+    if (Form1->CheckBox1->Checked()) DrawHorizontalSheet(Form3->HorizontalSheetTarget());
     SheetOutputMode = 0;
   } catch (...) {
     SheetOutputMode = 0;
     throw;
   }
   Form3->Image1->Invalidate();
+  Form3->Image3->Invalidate();
 }
 
 void ShowCalculationSheets(const std::function<void()>& runEngine) {

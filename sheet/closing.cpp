@@ -8,24 +8,10 @@
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
 
-int ConstructionStageNG = 0;
-int DesignStageNG = 0;
-int CrackRebarNG = 0;
-int PlugWeldShearNG = 0;
-int InPlaneShearNG = 0;
-int ConnectionSpacingNG = 0;
-int StudSpacingNG = 0;
-int SlabShearXNG = 0;
-int SlabShearYNG = 0;
-int JointShearXNG = 0;
-int JointShearYNG = 0;
-int InterfaceShearNG = 0;
-
+TVerticalJudgement VerticalJudgement;
+THorizontalJudgement HorizontalJudgement;
 
 namespace {
-bool OnScreen() { return SheetOutputMode == 1; }
-bool OnPaper() { return SheetOutputMode == 2; }
-
 void SetFontColor(TColor c) { SheetCanvas->Font().SetColor(c); }
 
 // The box "《 判　　定 》" JudgeColumn mm wide and 8.5 mm high at the origin, its heading in the font in
@@ -116,7 +102,7 @@ void DrawVerticalClosing() {
 
 void DrawHorizontalClosing() {
   TrackPen();
-  const bool headedStuds = Form1->ComboBox5->ItemIndex() == 1;
+  const bool headedStuds = Form1->HeadedStudsChosen();
   if (OnScreen()) {
     // Below the connection figure with plug welds and shot pins.
     OriginY = headedStuds ? CurY + MmToPx(16) : BaselineY + MmToPx(74.8);

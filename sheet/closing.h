@@ -5,24 +5,42 @@
 
 #include <string>
 
-// Failure flags of the vertical sheet (0 or 1).
-extern int ConstructionStageNG;
-extern int DesignStageNG;
-extern int CrackRebarNG;
+// Failure flags of the vertical sheet (0 or 1); the sheet clears them all when it starts.
+struct TVerticalJudgement {
+  int ConstructionStageNG = 0;
+  int DesignStageNG = 0;
+  int CrackRebarNG = 0;
+};
+extern TVerticalJudgement VerticalJudgement;
+inline int& ConstructionStageNG = VerticalJudgement.ConstructionStageNG;
+inline int& DesignStageNG = VerticalJudgement.DesignStageNG;
+inline int& CrackRebarNG = VerticalJudgement.CrackRebarNG;
 
-// Failure flags of the horizontal sheet (0 or 1).
-// Rigid-floor method:
-extern int PlugWeldShearNG;
-extern int InPlaneShearNG;
-extern int ConnectionSpacingNG;
-// Transferred shear with headed studs:
-extern int StudSpacingNG;
-extern int SlabShearXNG;
-extern int SlabShearYNG;
-// Transferred shear with plug welds or shot pins:
-extern int JointShearXNG;
-extern int JointShearYNG;
-extern int InterfaceShearNG;
+// Failure flags of the horizontal sheet (0 or 1); the sheet clears them all when it starts.
+struct THorizontalJudgement {
+  // Rigid-floor method:
+  int PlugWeldShearNG = 0;
+  int InPlaneShearNG = 0;
+  int ConnectionSpacingNG = 0;
+  // Transferred shear with headed studs:
+  int StudSpacingNG = 0;
+  int SlabShearXNG = 0;
+  int SlabShearYNG = 0;
+  // Transferred shear with plug welds or shot pins:
+  int JointShearXNG = 0;
+  int JointShearYNG = 0;
+  int InterfaceShearNG = 0;
+};
+extern THorizontalJudgement HorizontalJudgement;
+inline int& PlugWeldShearNG = HorizontalJudgement.PlugWeldShearNG;
+inline int& InPlaneShearNG = HorizontalJudgement.InPlaneShearNG;
+inline int& ConnectionSpacingNG = HorizontalJudgement.ConnectionSpacingNG;
+inline int& StudSpacingNG = HorizontalJudgement.StudSpacingNG;
+inline int& SlabShearXNG = HorizontalJudgement.SlabShearXNG;
+inline int& SlabShearYNG = HorizontalJudgement.SlabShearYNG;
+inline int& JointShearXNG = HorizontalJudgement.JointShearXNG;
+inline int& JointShearYNG = HorizontalJudgement.JointShearYNG;
+inline int& InterfaceShearNG = HorizontalJudgement.InterfaceShearNG;
 
 // The current date as printed in the maker line.
 extern std::string DateText;

@@ -5,9 +5,11 @@
 #include "sheet/form7.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/sheets.h"
 
 TForm3* Form3 = nullptr;
+
+TForm* ResultWindow() { return Form3; }
 
 namespace {
 constexpr TColor kWindowColor = RGBColor(231, 234, 238);
@@ -170,6 +172,14 @@ void TForm3::SetSheetHeight(int height) {
   ScrollBox2->VertScrollBar().SetRange(height);
 }
 
+SheetTarget TForm3::VerticalSheetTarget(TCanvas* screenCanvas) {
+  return {screenCanvas != nullptr ? screenCanvas : Image1->Canvas(), Image1->Height(), &Font().AsTFont()};
+}
+
+SheetTarget TForm3::HorizontalSheetTarget(TCanvas* screenCanvas) {
+  return {screenCanvas != nullptr ? screenCanvas : Image3->Canvas(), Image3->Height(), &Font().AsTFont()};
+}
+
 void TForm3::N1Click(TObject*) {
   PreparePrintLayoutFlags();
   PrintDialog1->SetOptions(0);
@@ -177,7 +187,10 @@ void TForm3::N1Click(TObject*) {
   BusyPopup popup(this, "　印刷中 ・・・");
   SheetOutputMode = 2;
   try {
-    if (Image1->Visible()) DrawVerticalSheet(*this);
+    if (Image1->Visible())
+      DrawVerticalSheet(VerticalSheetTarget());
+    else
+      DrawHorizontalSheet(HorizontalSheetTarget());
     SheetOutputMode = 0;
   } catch (...) {
     // Leave no half-printed job behind and the output state idle; the error is shown by the caller.

@@ -6,6 +6,8 @@
 #include "platform/forms.h"
 #include "platform/printer.h"
 #include "sheet/output.h"
+#include "sheet/result_window.h"
+#include "sheet/sheet_frame.h"
 
 // Busy popup: a borderless panel "　計算中 ・・・" / "　印刷中 ・・・", made for one command.
 class TForm5 : public TForm {
@@ -79,6 +81,10 @@ class TForm3 : public TForm {
   void ShowHorizontalView();
   // Height of both sheet images; the scroll boxes scroll over it.
   void SetSheetHeight(int height);
+  // What each sheet is drawn on: its image's canvas (or screenCanvas in its place, to record what the
+  // image would receive) down to the image's height, in the window's font.
+  SheetTarget VerticalSheetTarget(TCanvas* screenCanvas = nullptr);
+  SheetTarget HorizontalSheetTarget(TCanvas* screenCanvas = nullptr);
 
  private:
   TSpeedButton* MakeToolButton(const std::string& name, const std::string& caption, const std::string& hint,

@@ -3,8 +3,8 @@
 #include "app/form1.h"
 #include "platform/application.h"
 #include "platform/text.h"
-#include "sheet/form3.h"
 #include "sheet/print_settings.h"
+#include "sheet/result_window.h"
 
 TForm7* Form7 = nullptr;
 
@@ -135,7 +135,7 @@ void TForm7::FormCreate(TObject*) {
 }
 
 void TForm7::FormShow(TObject*) {
-  if (Form3 != nullptr) Form3->SetEnabled(false);
+  if (TForm* sheets = ResultWindow()) sheets->SetEnabled(false);
   Edit1->SetText(PrintTitle);
   if (Edit2->Enabled()) Edit2->SetText(SavedStartPageText);
   Edit1->SetFocus();
@@ -198,10 +198,10 @@ void TForm7::ApplyPrintSettings() {
 void TForm7::FinishButton(bool modified) {
   ApplyPrintSettings();
   SetModalResult(mrNone);
-  if (Form3 != nullptr) Form3->SetEnabled(true);
+  if (TForm* sheets = ResultWindow()) sheets->SetEnabled(true);
   Hide();
   if (modified) Form1->SetModified(true);
-  if (Form3 != nullptr) Form3->SetFocus();
+  if (TForm* sheets = ResultWindow()) sheets->SetFocus();
 }
 
 void TForm7::BitBtn2Click(TObject*) {

@@ -4,46 +4,11 @@
 
 #include "platform/text.h"
 
-int SheetOutputMode = 0;
-TCanvas* SheetCanvas = nullptr;
-int DotsPerInch = 72;
-double PixelsPerMm = 72 / 25.4;
-TColor TextColor = clWhite;
-int BaseFontSize = 9;
-int PageWidthPx = 0;
-int PageHeightPx = 0;
-
-int OriginX = 0;
-int OriginY = 0;
-int LineCursor = 0;
-int LinePitch = 5;
-int JudgeColumn = 170;
-int CheckFailed = 0;
-std::string LineText;
-int CurX = 0;
-int CurY = 0;
-int BaselineY = 0;
-int AlignX = 0;
-std::string WorkText;
-std::string WorkText2;
-double InlineDxMm = 0;
-double InlineDyMm = 0;
-
-std::string FractionNumText;
-std::string FractionDenText;
-std::string FractionLongText;
-std::string FractionShortText;
-int FractionLongY = 0;
-int FractionShortY = 0;
-double FractionLengthDiff = 0;
-int FractionLeftX = 0;
-int FractionRightX = 0;
-double FractionBarFactor = 0.45;
-int LastFormulaY = 0;
+TSheetOutput SheetOutput;
+TSheetCursor SheetCursor;
+TFractionCells FractionCells;
 
 namespace {
-bool OnScreen() { return SheetOutputMode == 1; }
-
 // Draws a small text relative to the pen, in mm offsets, and leaves CurX at the pen after it.
 void DrawOffsetSmallText(const std::string& text, int size, int restoreSize, double dxMm, double downMm) {
   TrackPen();

@@ -16,76 +16,126 @@
 
 // ---- Output device -------------------------------------------------------------------------------
 
-// 0 idle, 1 screen, 2 printer. Set only by the commands that draw (calculate: 1, print: 2) and put
-// back to 0 when they end.
-extern int SheetOutputMode;
-// Where the sheet is drawn: the canvas of the vertical or horizontal sheet image, or the printer's.
-extern TCanvas* SheetCanvas;
-// 72 on screen; the printer's vertical resolution on paper.
-extern int DotsPerInch;
-// DotsPerInch / 25.4.
-extern double PixelsPerMm;
-// Colour of normal text: white on the dark screen background, black on paper.
-extern TColor TextColor;
-// Normal text size in points: 9 on screen (10 from the calculation part of the vertical sheet), 10 on paper.
-extern int BaseFontSize;
-// Printer page size in device pixels (printable area), set when a sheet starts printing.
-extern int PageWidthPx;
-extern int PageHeightPx;
+struct TSheetOutput {
+  // 0 idle, 1 screen, 2 printer. Set only by the commands that draw (calculate: 1, print: 2) and put
+  // back to 0 when they end.
+  int SheetOutputMode = 0;
+  // Where the sheet is drawn: the canvas of the vertical or horizontal sheet image, or the printer's.
+  TCanvas* SheetCanvas = nullptr;
+  // 72 on screen; the printer's vertical resolution on paper.
+  int DotsPerInch = 72;
+  // DotsPerInch / 25.4.
+  double PixelsPerMm = 72 / 25.4;
+  // Colour of normal text: white on the dark screen background, black on paper.
+  TColor TextColor = clWhite;
+  // Normal text size in points: 9 on screen (10 from the calculation part of the vertical sheet), 10 on
+  // paper.
+  int BaseFontSize = 9;
+  // Printer page size in device pixels (printable area), set when a sheet starts printing.
+  int PageWidthPx = 0;
+  int PageHeightPx = 0;
+};
+extern TSheetOutput SheetOutput;
+inline int& SheetOutputMode = SheetOutput.SheetOutputMode;
+inline TCanvas*& SheetCanvas = SheetOutput.SheetCanvas;
+inline int& DotsPerInch = SheetOutput.DotsPerInch;
+inline double& PixelsPerMm = SheetOutput.PixelsPerMm;
+inline TColor& TextColor = SheetOutput.TextColor;
+inline int& BaseFontSize = SheetOutput.BaseFontSize;
+inline int& PageWidthPx = SheetOutput.PageWidthPx;
+inline int& PageHeightPx = SheetOutput.PageHeightPx;
+
+// The one test of the device a sheet is being drawn on.
+inline bool OnScreen() { return SheetOutputMode == 1; }
+inline bool OnPaper() { return SheetOutputMode == 2; }
 
 // ---- Layout cursor --------------------------------------------------------------------------------
 
-// Left and top reference of the current text block, device pixels.
-extern int OriginX;
-extern int OriginY;
-// Distance of the current line below OriginY, whole millimetres.
-extern int LineCursor;
-// Distance between lines, millimetres: 5 (screen heading part), 6 (screen calculation part), 4 (paper).
-extern int LinePitch;
-// Distance right of OriginX, in mm, at which a verdict is drawn; the closing block uses it as its width.
-extern int JudgeColumn;
-// 1 while the check being drawn has failed, else 0.
-extern int CheckFailed;
-// The text or piece of text being drawn.
-extern std::string LineText;
-// Running pen position for inline typesetting (normally the pen after the last text output).
-extern int CurX;
-extern int CurY;
-// y of the main line of a formula (numerators above it, denominators below).
-extern int BaselineY;
-// x remembered after a label so that continuation lines start under it.
-extern int AlignX;
-// Scratch texts for formatted values and limits within one line.
-extern std::string WorkText;
-extern std::string WorkText2;
-// Per-device shift and raise of a hand-placed small text, in mm (set by the vertical sheet where used).
-extern double InlineDxMm;
-extern double InlineDyMm;
+struct TSheetCursor {
+  // Left and top reference of the current text block, device pixels.
+  int OriginX = 0;
+  int OriginY = 0;
+  // Distance of the current line below OriginY, whole millimetres.
+  int LineCursor = 0;
+  // Distance between lines, millimetres: 5 (screen heading part), 6 (screen calculation part), 4 (paper).
+  int LinePitch = 5;
+  // Distance right of OriginX, in mm, at which a verdict is drawn; the closing block uses it as its
+  // width.
+  int JudgeColumn = 170;
+  // 1 while the check being drawn has failed, else 0.
+  int CheckFailed = 0;
+  // The text or piece of text being drawn.
+  std::string LineText;
+  // Running pen position for inline typesetting (normally the pen after the last text output).
+  int CurX = 0;
+  int CurY = 0;
+  // y of the main line of a formula (numerators above it, denominators below).
+  int BaselineY = 0;
+  // x remembered after a label so that continuation lines start under it.
+  int AlignX = 0;
+  // Scratch texts for formatted values and limits within one line.
+  std::string WorkText;
+  std::string WorkText2;
+  // Per-device shift and raise of a hand-placed small text, in mm (set by the vertical sheet where used).
+  double InlineDxMm = 0;
+  double InlineDyMm = 0;
+  // The pen y that the vertical sheet records at its last formula; the closing block keeps clear of it
+  // when it prints the fire appendix. A field of the sheet window (TForm3::LastFormulaY refers to this
+  // cell) that lives here so that it exists before the window does.
+  int LastFormulaY = 0;
+};
+extern TSheetCursor SheetCursor;
+inline int& OriginX = SheetCursor.OriginX;
+inline int& OriginY = SheetCursor.OriginY;
+inline int& LineCursor = SheetCursor.LineCursor;
+inline int& LinePitch = SheetCursor.LinePitch;
+inline int& JudgeColumn = SheetCursor.JudgeColumn;
+inline int& CheckFailed = SheetCursor.CheckFailed;
+inline std::string& LineText = SheetCursor.LineText;
+inline int& CurX = SheetCursor.CurX;
+inline int& CurY = SheetCursor.CurY;
+inline int& BaselineY = SheetCursor.BaselineY;
+inline int& AlignX = SheetCursor.AlignX;
+inline std::string& WorkText = SheetCursor.WorkText;
+inline std::string& WorkText2 = SheetCursor.WorkText2;
+inline double& InlineDxMm = SheetCursor.InlineDxMm;
+inline double& InlineDyMm = SheetCursor.InlineDyMm;
+inline int& LastFormulaY = SheetCursor.LastFormulaY;
 
 // ---- Fraction cells -------------------------------------------------------------------------------
 
-// In: numerator and denominator handed to PrepareFraction.
-extern std::string FractionNumText;
-extern std::string FractionDenText;
-// Out of PrepareFraction: the longer and the shorter text by byte length (numerator wins a tie) ...
-extern std::string FractionLongText;
-extern std::string FractionShortText;
-// ... the y at which each is drawn ...
-extern int FractionLongY;
-extern int FractionShortY;
-// ... and the difference of their byte lengths.
-extern double FractionLengthDiff;
-// Kept by the caller: where the bar starts and ends (the following text continues at the right end).
-extern int FractionLeftX;
-extern int FractionRightX;
-// The bar is drawn at BaselineY + trunc(|font height px * FractionBarFactor|). A field of the sheet
-// window (TForm3::FractionBarFactor refers to this cell) so that it exists before the window does.
-// The sheets set 0.45 on screen and 0.48 on paper, 0.4 and 0.5 in the calculation part of the
-// vertical sheet.
-extern double FractionBarFactor;
-// The pen y that the vertical sheet records at its last formula; the closing block keeps clear of it
-// when it prints the fire appendix. A field of the sheet window as well (TForm3::LastFormulaY).
-extern int LastFormulaY;
+struct TFractionCells {
+  // In: numerator and denominator handed to PrepareFraction.
+  std::string FractionNumText;
+  std::string FractionDenText;
+  // Out of PrepareFraction: the longer and the shorter text by byte length (numerator wins a tie) ...
+  std::string FractionLongText;
+  std::string FractionShortText;
+  // ... the y at which each is drawn ...
+  int FractionLongY = 0;
+  int FractionShortY = 0;
+  // ... and the difference of their byte lengths.
+  double FractionLengthDiff = 0;
+  // Kept by the caller: where the bar starts and ends (the following text continues at the right end).
+  int FractionLeftX = 0;
+  int FractionRightX = 0;
+  // The bar is drawn at BaselineY + trunc(|font height px * FractionBarFactor|). A field of the sheet
+  // window (TForm3::FractionBarFactor refers to this cell) so that it exists before the window does.
+  // The sheets set 0.45 on screen and 0.48 on paper, 0.4 and 0.5 in the calculation part of the
+  // vertical sheet.
+  double FractionBarFactor = 0.45;
+};
+extern TFractionCells FractionCells;
+inline std::string& FractionNumText = FractionCells.FractionNumText;
+inline std::string& FractionDenText = FractionCells.FractionDenText;
+inline std::string& FractionLongText = FractionCells.FractionLongText;
+inline std::string& FractionShortText = FractionCells.FractionShortText;
+inline int& FractionLongY = FractionCells.FractionLongY;
+inline int& FractionShortY = FractionCells.FractionShortY;
+inline double& FractionLengthDiff = FractionCells.FractionLengthDiff;
+inline int& FractionLeftX = FractionCells.FractionLeftX;
+inline int& FractionRightX = FractionCells.FractionRightX;
+inline double& FractionBarFactor = FractionCells.FractionBarFactor;
 
 // ---- Fixed texts ------------------------------------------------------------------------------------
 

@@ -11,20 +11,8 @@
 #include "sheet/output.h"
 #include "sheet/print_settings.h"
 
-int PageCounter = 0;
-int TopPageNumber = 0;
-int BottomPageNumber = 0;
-int PageNumberX = 0;
-int PageNumberY = 0;
-int PageHeaderTop = 0;
-int PageBreakDone = 0;
-int PrintLayoutStuds = 0;
-int PrintLayoutShoring = 0;
-int PrintLayoutThickSlab = 0;
-int PrintLayoutHeavyLoad = 0;
-int PrintLayoutFireAppendix = 0;
-int RebarAdviceDrawn = 0;
-int RemarksDrawn = 0;
+TPageState PageState;
+TPrintLayoutFlags PrintLayoutFlags;
 
 namespace {
 constexpr int kPageNumberPoints = 10;
@@ -121,7 +109,7 @@ void DrawPageNumberFooter() {
 }
 
 void PreparePrintLayoutFlags() {
-  if (Form1->ComboBox5->ItemIndex() == 1) PrintLayoutStuds = 1;
+  if (Form1->HeadedStudsChosen()) PrintLayoutStuds = 1;
   if (Form1->RadioButton6->Checked()) PrintLayoutShoring = 1;
   if (StrToIntDef(Form1->Edit3->Text(), 0) > 100) PrintLayoutThickSlab = 1;
   if (SuperimposedLoad > 9800) PrintLayoutHeavyLoad = 1;

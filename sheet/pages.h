@@ -5,30 +5,50 @@
 
 #include <string>
 
-// Number of the printed page being drawn, from 1; 0 while drawing on screen.
-extern int PageCounter;
-// The number drawn at the top or the bottom of the current page.
-extern int TopPageNumber;
-extern int BottomPageNumber;
-// Where that number is drawn, device px.
-extern int PageNumberX;
-extern int PageNumberY;
-// y of the page head, device px.
-extern int PageHeaderTop;
-// 0 at the start of the vertical sheet, 1 once a new page has been begun.
-extern int PageBreakDone;
+struct TPageState {
+  // Number of the printed page being drawn, from 1; 0 while drawing on screen.
+  int PageCounter = 0;
+  // The number drawn at the top or the bottom of the current page.
+  int TopPageNumber = 0;
+  int BottomPageNumber = 0;
+  // Where that number is drawn, device px.
+  int PageNumberX = 0;
+  int PageNumberY = 0;
+  // y of the page head, device px.
+  int PageHeaderTop = 0;
+  // 0 at the start of the vertical sheet, 1 once a new page has been begun.
+  int PageBreakDone = 0;
+  // 1 when the vertical sheet drew one of its rebar recommendations.
+  int RebarAdviceDrawn = 0;
+  // 0 until the remarks have been printed on the current sheet.
+  int RemarksDrawn = 0;
+};
+extern TPageState PageState;
+inline int& PageCounter = PageState.PageCounter;
+inline int& TopPageNumber = PageState.TopPageNumber;
+inline int& BottomPageNumber = PageState.BottomPageNumber;
+inline int& PageNumberX = PageState.PageNumberX;
+inline int& PageNumberY = PageState.PageNumberY;
+inline int& PageHeaderTop = PageState.PageHeaderTop;
+inline int& PageBreakDone = PageState.PageBreakDone;
+inline int& RebarAdviceDrawn = PageState.RebarAdviceDrawn;
+inline int& RemarksDrawn = PageState.RemarksDrawn;
 
 // Layout flags (0/1), set to 1 by PreparePrintLayoutFlags where their condition holds; cleared by the
 // calculate command.
-extern int PrintLayoutStuds;         // headed studs
-extern int PrintLayoutShoring;       // temporary shoring
-extern int PrintLayoutThickSlab;     // concrete above 100 mm
-extern int PrintLayoutHeavyLoad;     // superimposed load above 9800 N/m2
-extern int PrintLayoutFireAppendix;  // printing with the fire appendix
-// 1 when the vertical sheet drew one of its rebar recommendations.
-extern int RebarAdviceDrawn;
-// 0 until the remarks have been printed on the current sheet.
-extern int RemarksDrawn;
+struct TPrintLayoutFlags {
+  int PrintLayoutStuds = 0;         // headed studs
+  int PrintLayoutShoring = 0;       // temporary shoring
+  int PrintLayoutThickSlab = 0;     // concrete above 100 mm
+  int PrintLayoutHeavyLoad = 0;     // superimposed load above 9800 N/m2
+  int PrintLayoutFireAppendix = 0;  // printing with the fire appendix
+};
+extern TPrintLayoutFlags PrintLayoutFlags;
+inline int& PrintLayoutStuds = PrintLayoutFlags.PrintLayoutStuds;
+inline int& PrintLayoutShoring = PrintLayoutFlags.PrintLayoutShoring;
+inline int& PrintLayoutThickSlab = PrintLayoutFlags.PrintLayoutThickSlab;
+inline int& PrintLayoutHeavyLoad = PrintLayoutFlags.PrintLayoutHeavyLoad;
+inline int& PrintLayoutFireAppendix = PrintLayoutFlags.PrintLayoutFireAppendix;
 
 // y of the first line after a page break: trunc(6.35 mm) (150 px at 600 dpi).
 inline constexpr double kFirstLineAfterBreakMm = 6.35;

@@ -3,12 +3,7 @@
 #include "platform/text.h"
 #include "sheet/form7.h"
 
-std::string PrintTitle = kNoTitle;
-std::string StartPageText = "1";
-int PageNumberPosition = 0;
-int RemarkLineCount = 0;
-std::string SavedStartPageText;
-int PrintWithFireAppendix = 0;
+TPrintSettings PrintSettings;
 
 int PageNumberStyle() { return Form7 != nullptr ? Form7->ComboBox1->ItemIndex() : 0; }
 

@@ -5,25 +5,38 @@
 #include <string>
 #include <vector>
 
-// The project title; kNoTitle means none.
-extern std::string PrintTitle;
-// Decimal text of the number of the first page.
-extern std::string StartPageText;
-// 0 none; 10, 11, 12 top left, centre, right; 20, 21, 22 bottom left, centre, right.
-extern int PageNumberPosition;
-// Remark lines to print, 0..15.
-extern int RemarkLineCount;
-// Start-page text as it was when the sheet window's "印刷の設定" opened the settings.
-extern std::string SavedStartPageText;
-// 1 while the print asked for includes the fire appendix.
-extern int PrintWithFireAppendix;
-
 inline constexpr const char* kNoTitle = "件名を入力";
+
+struct TPrintSettings {
+  // The project title; kNoTitle means none.
+  std::string PrintTitle = kNoTitle;
+  // Decimal text of the number of the first page.
+  std::string StartPageText = "1";
+  // 0 none; 10, 11, 12 top left, centre, right; 20, 21, 22 bottom left, centre, right.
+  int PageNumberPosition = 0;
+  // Remark lines to print, 0..15.
+  int RemarkLineCount = 0;
+  // Start-page text as it was when the sheet window's "印刷の設定" opened the settings.
+  std::string SavedStartPageText;
+  // 1 while the print asked for includes the fire appendix.
+  int PrintWithFireAppendix = 0;
+};
+extern TPrintSettings PrintSettings;
+inline std::string& PrintTitle = PrintSettings.PrintTitle;
+inline std::string& StartPageText = PrintSettings.StartPageText;
+inline int& PageNumberPosition = PrintSettings.PageNumberPosition;
+inline int& RemarkLineCount = PrintSettings.RemarkLineCount;
+inline std::string& SavedStartPageText = PrintSettings.SavedStartPageText;
+inline int& PrintWithFireAppendix = PrintSettings.PrintWithFireAppendix;
+
 inline constexpr int kMaxRemarkLines = 15;
 
 // Position codes.
 inline bool IsTopPosition(int position) { return position == 10 || position == 11 || position == 12; }
 inline bool IsBottomPosition(int position) { return position >= 20; }
+// The sheet heads' test for a number at the top of the page: any code from 1 to 19 (of which only 10,
+// 11 and 12 occur).
+inline bool TopNumberWanted(int position) { return position != 0 && position < 20; }
 
 // What the print-settings window's own controls hold (style box, its enabled state, the remarks switch,
 // the remark lines, the title field). Before the window exists these read as the window's defaults.

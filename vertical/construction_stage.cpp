@@ -10,8 +10,9 @@
 #include "engine/vertical_values.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
-#include "vertical/formula.h"
+#include "sheet/verdict.h"
 #include "vertical/vertical_sheet.h"
 
 using namespace formula;
@@ -62,19 +63,12 @@ void CentredValueFraction(const std::string& measure_numerator, const std::strin
 
 // ---- Verdicts -------------------------------------------------------------------------------------
 
-void DrawStageVerdict(bool failed, int y) {
-  JudgeColumn = OnScreen() ? 170 : 160;
-  CheckFailed = failed ? 1 : 0;
-  if (failed) ConstructionStageNG = 1;
-  BeginNgHighlight(CheckFailed);
-  DrawVerdict(failed, y);
-  EndNgHighlight(CheckFailed);
-}
+void DrawStageVerdict(bool failed, int y) { DrawCheckVerdict(failed, ConstructionStageNG, y, kVerticalJudgeColumn); }
 
 // "＝ <stress> ≦ F=235 N/mm²" (" ＞ " on a failure) at the end of a stress row, and the verdict.
 void StressResult(double stress) {
   const bool failed = !(stress <= DeckSteelF);
-  Piece("＝" + FloatToStr(stress) + (failed ? " ＞ " : " ≦ ") + SteelStrengthLabel + " " + StressUnitText);
+  Piece("＝" + FloatToStr(stress) + ComparisonText(failed) + SteelStrengthLabel + " " + StressUnitText);
   Sup("2", 6);
   DrawStageVerdict(failed, BaselineY);
 }
@@ -101,7 +95,7 @@ void DeflectionResult(double deflection, double span_limit, const std::string& s
   }
   const bool failed = over_span || over_absolute;
 
-  JudgeColumn = OnScreen() ? 170 : 160;
+  SetJudgeColumn(kVerticalJudgeColumn);
   if (OnScreen()) {
     DrawTextAt(FractionRightX, BaselineY, value_text);
     const int limit_x = limit_after_value ? PenX() : FractionRightX;

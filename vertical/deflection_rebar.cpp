@@ -11,17 +11,17 @@
 #include "engine/vertical_values.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
-#include "vertical/formula.h"
+#include "sheet/verdict.h"
 #include "vertical/vertical_sheet.h"
 
 using namespace formula;
 
 namespace {
 
-bool Printing() { return SheetOutputMode == 2; }
-bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == 1; }
+bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
 bool Shoring() { return Form1->RadioButton6->Checked(); }
 
 // "δ" with a small κ set under it, "＝", and the row's baseline from the pen after it.
@@ -66,25 +66,23 @@ void DeflectionResult(double deflection, double limit, const std::string& spanSy
 
   const bool failed = !(deflection <= limit);
   const std::string value = deflection < 0.001 ? "≒ 0" : "＝" + FloatToStr(deflection);
-  DrawTextAt(FractionRightX, BaselineY, value + (failed ? " ＞ " : " ≦ ") + spanSymbol + "/" + LimitText250 + "=" +
+  DrawTextAt(FractionRightX, BaselineY, value + ComparisonText(failed) + spanSymbol + "/" + LimitText250 + "=" +
                                             FormatFloat("##0.###", limit) + " mm      ");
-  JudgeColumn = OnScreen() ? 170 : 160;
-  CheckFailed = failed ? 1 : 0;
-  if (failed) DesignStageNG = 1;
-  BeginNgHighlight(CheckFailed);
+  SetJudgeColumn(kVerticalJudgeColumn);
+  RecordCheck(failed, DesignStageNG);
+  // Beside the result when it ends left of 160 mm (on both devices), else on the next line.
   CurX = PenX();
   if (CurX < ColumnX(160)) {
-    DrawVerdict(failed, CurY);
+    DrawCheckMark(CurY);
   } else {
     LineCursor += Pitch();
-    DrawVerdict(failed, LineY());
+    DrawCheckMark(LineY());
   }
-  EndNgHighlight(CheckFailed);
 }
 
 // δκ = κ×5·W·Ld⁴ / (384·sE·cIn/n) = numbers × 10⁹/10⁴ = δ ≦ Ld/250
 void DrawDesignDeflection() {
-  if (Printing()) EnsurePageRoom("たわみ");
+  if (OnPaper()) EnsurePageRoom("たわみ");
   NewLineAt(10, HeadedStuds() ? "3)たわみ(変形増大係数κ=1.5)" : "4)たわみ(変形増大係数κ=1.5)");
   LineCursor += HalfPitch();
 
@@ -119,7 +117,7 @@ void DrawDesignDeflection() {
 
 // Pt = at / (s·S) · 100 = a / (s × t) × 100 = ratio ≧ 0.2 %
 void DrawCrackRebar() {
-  if (Printing()) EnsurePageRoom("ひび割れ防止筋");
+  if (OnPaper()) EnsurePageRoom("ひび割れ防止筋");
   LineCursor += OnScreen() ? HalfPitch() : static_cast<int>(std::trunc(Pitch() * 3 / 4));
 
   std::string bars;
@@ -152,13 +150,8 @@ void DrawCrackRebar() {
 
   const bool failed = !(CrackRebarRatio >= LimitCrackRebarRatio);
   DrawTextAt(FractionRightX, BaselineY,
-             "×100＝" + FloatToStr(CrackRebarRatio) + (failed ? " ＜ " : " ≧ ") + MinRebarRatioText + "％");
-  JudgeColumn = OnScreen() ? 170 : 160;
-  CheckFailed = failed ? 1 : 0;
-  if (failed) CrackRebarNG = 1;
-  BeginNgHighlight(CheckFailed);
-  DrawVerdict(failed, BaselineY);
-  EndNgHighlight(CheckFailed);
+             "×100＝" + FloatToStr(CrackRebarRatio) + ComparisonText(failed, " ≧ ", " ＜ ") + MinRebarRatioText + "％");
+  DrawCheckVerdict(failed, CrackRebarNG, BaselineY, kVerticalJudgeColumn);
 }
 
 // At most one recommendation on the bars: a heavy load with φ6 bars, a slab above 125 mm, or a slab
@@ -179,7 +172,7 @@ void DrawRebarAdvice() {
 }
 
 void DrawCantileverNotes() {
-  if (Printing()) EnsurePageRoom("注意");
+  if (OnPaper()) EnsurePageRoom("注意");
   SetFontSize(9);
   LineCursor = static_cast<int>(std::trunc(LineCursor + Pitch() * 2.5));
   DrawAt(13, "注意");
@@ -194,7 +187,7 @@ void DrawCantileverNotes() {
 void DrawDeflectionsAndCrackRebar() {
   DrawDesignDeflection();
   if (CantileverSpan > 0) {
-    if (Printing()) EnsurePageRoom("はね出したわみ");
+    if (OnPaper()) EnsurePageRoom("はね出したわみ");
     DrawCantileverCreepDeflection();
   }
   DrawCrackRebar();
@@ -204,7 +197,7 @@ void DrawDeflectionsAndCrackRebar() {
 
 // δcκ = κ×L W_TL·Lc⁴ / (8×sE·cIn/n) = numbers × 10⁹/10⁴ = δ ≦ Lc/250
 void DrawCantileverCreepDeflection() {
-  if (Printing()) LineCursor += Pitch();
+  if (OnPaper()) LineCursor += Pitch();
   NewLineAt(10, HeadedStuds() ? "3A)はね出し部たわみ(変形増大係数κ=1.5)" : "4A)はね出し部たわみ(変形増大係数κ=1.5)");
   LineCursor += HalfPitch();
 

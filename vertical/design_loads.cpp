@@ -16,17 +16,13 @@ int ShortNumberShift = 0;
 
 namespace {
 
-constexpr const char* kFireRebarOnCaption = "耐火補強筋-有 ";
-
-bool OnScreen() { return SheetOutputMode == 1; }
-
 void NextLine() { LineCursor += LinePitch; }
 
 // Left column texts start 7 mm right of the block's origin.
 constexpr double kLeftColumnMm = 7;
 
-bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == 1; }
-bool FireRebarOn() { return Form1->BitBtn10->Caption() == kFireRebarOnCaption; }
+bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
+bool FireRebarOn() { return Form1->FireRebarChosen(); }
 std::string ConnectionText() { return "□鉄骨梁との接合  " + Form1->ComboBox5->Text(); }
 
 // Crack-control bars as the left column names them, with their weight in the exact unit-weight method.

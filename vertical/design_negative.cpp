@@ -9,22 +9,16 @@
 #include "engine/vertical_values.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
-#include "vertical/formula.h"
+#include "sheet/verdict.h"
 #include "vertical/vertical_sheet.h"
 
 using namespace formula;
 
 namespace {
 
-void DrawDesignVerdict(bool failed, int y) {
-  JudgeColumn = OnScreen() ? 170 : 160;
-  CheckFailed = failed ? 1 : 0;
-  if (failed) DesignStageNG = 1;
-  BeginNgHighlight(CheckFailed);
-  DrawVerdict(failed, y);
-  EndNgHighlight(CheckFailed);
-}
+void DrawDesignVerdict(bool failed, int y) { DrawCheckVerdict(failed, DesignStageNG, y, kVerticalJudgeColumn); }
 
 // "×" at the bar end and 10³ over 10³.
 void TimesThousand() {
@@ -41,7 +35,7 @@ void RootLimitResult(const std::string& coefficient, double stress, double limit
   const auto figures = nearLimit ? RoundSig5 : RoundSig4;
   const bool failed = !(stress <= limit);
 
-  DrawTextAt(FractionRightX, BaselineY, "＝" + FloatToStr(figures(stress)) + (failed ? " ＞ " : " ≦ ") + coefficient);
+  DrawTextAt(FractionRightX, BaselineY, "＝" + FloatToStr(figures(stress)) + ComparisonText(failed) + coefficient);
   CurX = PenX();
   DrawTextAt(CurX, BaselineY - MmToPx(OnScreen() ? 0.4 : 0.2), RootSignText);
   AlignX = PenX();

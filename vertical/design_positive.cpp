@@ -9,8 +9,9 @@
 #include "engine/vertical_values.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
-#include "vertical/formula.h"
+#include "sheet/verdict.h"
 #include "vertical/vertical_sheet.h"
 
 using namespace formula;
@@ -19,18 +20,13 @@ namespace {
 
 // The creep case: a superimposed load above 9800 N/m² with the creep check chosen.
 bool CreepCase() { return SuperimposedLoad > 9800 && CreepCheckOn == 1; }
-bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == 1; }
+bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
 
 // The comparison text at the bar end, the superscript 2 of N/mm², and the verdict on the baseline.
 void DesignVerdict(const std::string& comparison, bool failed) {
   DrawTextAt(FractionRightX, BaselineY, comparison);
   Sup("2", 6);
-  JudgeColumn = OnScreen() ? 170 : 160;
-  CheckFailed = failed ? 1 : 0;
-  if (failed) DesignStageNG = 1;
-  BeginNgHighlight(CheckFailed);
-  DrawVerdict(failed, BaselineY);
-  EndNgHighlight(CheckFailed);
+  DrawCheckVerdict(failed, DesignStageNG, BaselineY, kVerticalJudgeColumn);
 }
 
 // "×" at the bar end and 10³ over 10³.
@@ -105,7 +101,7 @@ void DrawCompressionLine(const std::string& moment) {
   ValueFraction(" " + moment + " ", " " + FloatToStr(CompositeZc) + " ");
   TimesThousand();
   const bool failed = !(DesignCompStress <= LimitConcreteComp);
-  DesignVerdict("＝" + FloatToStr(DesignCompStress) + (failed ? " ＞ Ｆc/" : " ≦ Ｆc/") + CompressionDivisorText +
+  DesignVerdict("＝" + FloatToStr(DesignCompStress) + ComparisonText(failed, " ≦ Ｆc/", " ＞ Ｆc/") + CompressionDivisorText +
                     "=" + FcThirdText + " " + StressUnitText,
                 failed);
   LineCursor += Pitch();
@@ -125,7 +121,7 @@ void DrawTensionLine(const std::string& moment, bool creep) {
   ValueFraction(" " + moment + " ", " " + FloatToStr(DesignTensionModulus) + " ", 0.5);
   TimesThousand();
   const bool failed = !(DesignTensionStress <= LimitDeckTension);
-  DesignVerdict("＝" + TensionStressText() + (failed ? " ＞ " : " ≦ ") + TensionLimitLabel + " " + StressUnitText2,
+  DesignVerdict("＝" + TensionStressText() + ComparisonText(failed) + TensionLimitLabel + " " + StressUnitText2,
                 failed);
   LineCursor += Pitch();
 }
@@ -177,7 +173,7 @@ void DrawCreepBlock() {
   ValueFraction(" " + liveMoment + " ", " " + FloatToStr(DesignTensionModulus) + " ");
   TimesThousand();
   const bool failed = !(CreepBottomStress <= 185);
-  DesignVerdict("＝" + FloatToStr(RoundSig4(CreepBottomStress)) + (failed ? " ＞ " : " ≦ ") + "185 " + StressUnitText2,
+  DesignVerdict("＝" + FloatToStr(RoundSig4(CreepBottomStress)) + ComparisonText(failed) + "185 " + StressUnitText2,
                 failed);
   LineCursor += Pitch();
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool OnScreen() { return SheetOutputMode == 1; }
-
 // Entry columns of a row, mm right of the block's origin.
 constexpr double kColumn1 = 5;
 constexpr double kColumn2 = 65;
@@ -53,7 +51,7 @@ void DrawEntry(double column_mm, const Entry& e) {
   if (!e.bracket.empty()) DrawTextAt(CurX, row_y, e.bracket);
 }
 
-bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == 1; }
+bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
 
 Entry CZc() { return {"□cＺc=", nullptr, CompositeZc, "##,##0", "x10", "3", "(n=15)"}; }
 Entry CIn() { return {"□cＩn=", nullptr, CompositeIn, "##,##0", " x10", "4", "(n=15)"}; }

@@ -9,9 +9,10 @@
 #include "engine/vertical_values.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
+#include "sheet/formula.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
-#include "vertical/formula.h"
+#include "sheet/verdict.h"
 #include "vertical/vertical_sheet.h"
 
 using namespace formula;
@@ -117,10 +118,10 @@ std::string DrawShoredShearFlowRows() {
 }  // namespace
 
 void DrawShearFlowAtConnectors() {
-  if (SheetOutputMode == 2) EnsurePageRoom("ずれ止め");
+  if (OnPaper()) EnsurePageRoom("ずれ止め");
   LineCursor += HalfPitch();
   SetFontSize(BaseFontSize);
-  if (Form1->ComboBox5->ItemIndex() == 1)
+  if (Form1->HeadedStudsChosen())
     LineCursor += HalfPitch();
   else
     DrawShearConnectorCheck();
@@ -136,27 +137,23 @@ void DrawShearConnectorCheck() {
   const std::string value = shoring ? DrawShoredShearFlowRows() : DrawUnshoredShearFlowRow();
 
   const bool failed = !(InterfaceShearFlow <= ConnectorAllowableShear);
-  const std::string text = value + (failed ? " ＞τa" : " ≦τa") + "=" + FloatToStr(ConnectorAllowableShear) + " " +
+  const std::string text = value + ComparisonText(failed, " ≦τa", " ＞τa") + "=" + FloatToStr(ConnectorAllowableShear) + " " +
                            ForceUnitText + "/mm/m";
-  JudgeColumn = OnScreen() ? 170 : 160;
-  CheckFailed = failed ? 1 : 0;
-  if (failed) DesignStageNG = 1;
+  SetJudgeColumn(kVerticalJudgeColumn);
+  RecordCheck(failed, DesignStageNG);
   if (shoring && OnScreen()) {
     // The long shored formula leaves no room: value and limit on a row of their own.
     LineCursor = static_cast<int>(std::trunc(LineCursor + 1.5 * Pitch()));
     DrawTextAt(ColumnX(JudgeColumn - 65), LineY(), text);
-    BeginNgHighlight(CheckFailed);
-    DrawVerdict(failed, LineY());
+    DrawCheckMark(LineY());
   } else {
     DrawTextAt(FractionRightX, BaselineY, text);
-    BeginNgHighlight(CheckFailed);
     if (PenX() < ColumnX(JudgeColumn)) {
-      DrawVerdict(failed, BaselineY);
+      DrawCheckMark(BaselineY);
       LineCursor += Pitch();
     } else {
       LineCursor += Pitch();
-      DrawVerdict(failed, LineY());
+      DrawCheckMark(LineY());
     }
   }
-  EndNgHighlight(CheckFailed);
 }

@@ -1,6 +1,7 @@
-// Starts the program's windows inside the test process as the program does (windows in their order,
-// the start-up work, the message loop up to the first idle moment), with a private per-user data
-// folder, a known screen size and scripted message boxes, dialogs and modal windows.
+// Starts the program's windows inside the test process as the program does (the windows made the one
+// way tests make them, tests/program_windows.h, then the message loop up to the first idle moment),
+// with a private per-user data folder, a known screen size and scripted message boxes, dialogs and
+// modal windows.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/screen.h"
+#include "tests/program_windows.h"
 
 namespace kztest {
 
@@ -77,7 +79,7 @@ class ProgramTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    DestroyProgramWindows();
+    DeleteProgramWindows();
     Application->OnIdle = nullptr;
     Application->OnHint = nullptr;
     Application->ClearTerminated();
@@ -107,7 +109,7 @@ class ProgramTest : public ::testing::Test {
     std::vector<std::string> command_line = {"kzcheck"};
     command_line.insert(command_line.end(), args.begin(), args.end());
     SetCommandLineForTesting(command_line);
-    CreateProgramWindows();
+    MakeProgramWindows();
     ASSERT_NE(Form1, nullptr);
     ASSERT_TRUE(static_cast<bool>(Application->OnIdle)) << "the start-up work installs the idle handler";
     auto installed = Application->OnIdle;

@@ -1,6 +1,6 @@
 // Validation of the input screen: the checks of the calculate command in their order, the checks made
 // when a field is left, the masked fields, the span coupling, and the calculate command's road to the
-// engine and the sheet window.
+// engine and the sheet window, with the frame-count reminder of the shear-value mode.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -516,6 +516,32 @@ TEST_F(ValidationTest, SpanCouplingWaitsForTheWholeNumber) {
   EXPECT_EQ(Form1->Edit2->Text(), "4000");
   Form1->Edit2->SetText("4200");
   EXPECT_EQ(Form1->Edit1->Text(), "4200");
+}
+
+TEST_F(ValidationTest, FrameCountReminderFollowsTheShearValueSwitchAlone) {
+  // Reactions confirmed for 6 × 4 frames; the X frames changed to 7 in the shear-value mode, then the
+  // horizontal-load check switched off with the shear-value switch left on.
+  ReactionFrameCountX = 6;
+  ReactionFrameCountY = 4;
+  Click(Form1->CheckBox3);
+  TypeInto(Form1->Edit14, "7");
+  Click(Form1->CheckBox1);
+  ASSERT_FALSE(Form1->CheckBox1->Checked());
+  ASSERT_TRUE(Form1->CheckBox3->Checked());
+  script_->Clear();
+  Calculate();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"「構面数変更」のため、反力値の再設定が必要です。"});
+  EXPECT_TRUE(EngineRan());
+
+  // The same counts as confirmed (the field is hidden with the check off, so set as a file sets it): no
+  // reminder.
+  Form3->Hide();
+  Form1->Show();
+  Form1->Edit14->SetText("6");
+  script_->Clear();
+  Calculate();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(EngineRan());
 }
 
 }  // namespace

@@ -30,15 +30,8 @@ class ApplyTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    Form7 = MakeForm<TForm7>();
     ASSERT_TRUE(::SetInputData) << "the program applies loaded files";
     Ui().Clear();
-  }
-
-  void TearDown() override {
-    delete Form7;
-    Form7 = nullptr;
-    MainWindowTest::TearDown();
   }
 
   // "データ読込  ", then `path` in the open dialog; unsaved changes are not saved.

@@ -1,5 +1,6 @@
 // Files of the tagged layout opened through the load button: every control shows the file's values,
-// the dependent controls follow, and the screen gives back the file's design conditions.
+// the dependent controls follow, the rib follows the size of a deck code, and the screen gives back the
+// file's design conditions.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -429,6 +430,43 @@ TEST_F(DatafileApplyTagged, TotalLoadWithTheUnitWeightOfTheFile) {
   Open(TaggedFile("exact.kd10", "default.kd10", {{111, "350"}, {117, "14"}, {119, "18"}}));
   EXPECT_DOUBLE_EQ(Form1->TotalLoad, 9650);
   EXPECT_FALSE(Form1->GroupBox8->Enabled());
+}
+
+// In files of the current codes the rib follows the size of the code (below 20: 50 mm, from 20: 75 mm)
+// even when the code names no plate; the plate then stays as the screen shows it, and the rib height
+// and plate code agree with the screen.
+TEST_F(DatafileApplyTagged, RibBySizeOfAnUnlistedCurrentCode) {
+  ASSERT_TRUE(Form1->RadioButton1->Checked());
+  ASSERT_EQ(Form1->ComboBox4->Text(), "1.2");
+
+  Open(TaggedFile("code25.kd10", "default.kd10", {{101, "25"}}));
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_FALSE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(DeckHeight, 75);
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.2");
+  EXPECT_EQ(PlateThicknessCode, 12);
+
+  Open(TaggedFile("code5.kd10", "default.kd10", {{101, "5"}}));
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(DeckHeight, 50);
+  EXPECT_EQ(PlateThicknessCode, 12);
+
+  // The unmarked *.kd10 layout uses the same rule.
+  Open(PositionalFile("code40.kd10", "plain.kd10", {{0, "40"}}));
+  ASSERT_EQ(DataFileVersion, 10);
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_EQ(DeckHeight, 75);
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.2");
+
+  Open(PositionalFile("code13.kd10", "plain.kd10", {{0, "13"}}));
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(DeckHeight, 50);
+
+  // The older codes of a *.kdt file choose nothing outside 1 to 4.
+  Form1->RadioButton3->SetChecked(true);
+  Open(TaggedFile("code25.kdt", "default.kd10", {{101, "25"}}));
+  EXPECT_TRUE(Form1->RadioButton3->Checked());
+  EXPECT_EQ(DeckHeight, 75);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The save and load commands on the main window: what a user's save writes, the names the save dialog
-// proposes and takes, saves that fail, loads of good, refused and damaged files, and the question
-// before a file is opened over unsaved changes.
+// proposes and takes, saves that fail, loads of good, refused and damaged files (with the caption a
+// refused file leaves), and the question before a file is opened over unsaved changes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "datafile/text_file.h"
 #include "engine/shared_state.h"
 #include "platform/text.h"
+#include "tests/datafile/apply_fixture.h"
 #include "tests/datafile/fixture_files.h"
 #include "tests/datafile/main_window_fixture.h"
 #include "tests/datafile/record_compare.h"
@@ -118,6 +119,9 @@ std::vector<std::string> LeftoverNames(const std::filesystem::path& dir) {
 }
 
 using DatafileCommands = MainWindowTest;
+using DatafileRefusedLoad = datafile_test::ApplyTest;
+
+constexpr const char* kNoFileCaption = "KZ check [ データ読込無し ]";
 
 // ---------------------------------------------------------------------------------------------------
 // Saving
@@ -365,6 +369,39 @@ TEST_F(DatafileCommands, RefusedOldLayoutChangesNothing) {
   // The hand-typed coating without a weight gave way to "Z12" before the file was applied.
   EXPECT_EQ(Form1->ComboBox7->ItemIndex(), 1);
   EXPECT_FALSE(Form1->Modified);
+}
+
+// With no data file current, a refused old file leaves the caption that says no data was loaded, in
+// the exact words of the refusal, whether the design holds changes or not, through the button and
+// from the command line alike.
+TEST_F(DatafileRefusedLoad, CaptionSaysNoDataLoaded) {
+  struct Case {
+    const char* what;
+    bool modified;
+    bool commandLine;
+  } cases[] = {{"button, unchanged", false, false},
+               {"button, changed", true, false},
+               {"command line", false, true}};
+  for (const Case& c : cases) {
+    ResetDataFileIdentity();
+    Form1->SetModified(c.modified);
+    Ui().Clear();
+    if (c.commandLine) {
+      DataFilePath = FixturePath("unmarked.kdt");
+      Form1->LoadData();
+    } else {
+      Open(FixturePath("unmarked.kdt"));
+    }
+    EXPECT_THAT(LoadMessages(), ElementsAre(kOldLayoutRefusal)) << c.what;
+    EXPECT_EQ(Form1->Caption(), kNoFileCaption) << c.what;
+    EXPECT_EQ(DataFilePath, "") << c.what;
+    EXPECT_EQ(DataFileVersion, -1) << c.what;
+    EXPECT_EQ(Form1->Modified, c.modified) << c.what;
+  }
+
+  // The next change builds the caption again with the version and the modified mark.
+  Form1->Edit1->SetText("3100");
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し(更新)]");
 }
 
 TEST_F(DatafileCommands, DamagedFilesShowOneMessageAndChangeNothing) {

@@ -168,7 +168,6 @@ TEST_F(DatafileGetInputData, StiffnessRatiosAndReactionsInForce) {
 TEST_F(DatafileGetInputData, PrintSettings) {
   PrintTitle = "Ａ棟";
   PageNumberPosition = 21;
-  Form7 = MakeForm<TForm7>();
   Form7->ComboBox1->SetItemIndex(1);
   Form7->Edit2->SetText("7");
   Form7->CheckBox1->SetChecked(true);
@@ -176,8 +175,6 @@ TEST_F(DatafileGetInputData, PrintSettings) {
   Form7->RichEdit1->Lines().Add("");
   Form7->RichEdit1->Lines().Add("三行目");
   const CInputData d = FromScreen();
-  delete Form7;
-  Form7 = nullptr;
 
   EXPECT_EQ(d.PrintTitle, "Ａ棟");
   EXPECT_EQ(d.PageNumberPosition, 21);

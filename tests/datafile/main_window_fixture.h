@@ -1,5 +1,5 @@
-// A main window started as the program starts it (constructor, start-up work, first show) with the
-// file window beside it, under scripted message boxes and dialogs, in a folder of its own.
+// The program's windows made as its start-up makes them, the main window shown, under scripted message
+// boxes and dialogs, in a folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "datafile/form6.h"
 #include "horizontal/frame_reaction_state.h"
 #include "platform/application.h"
+#include "tests/program_windows.h"
 
 namespace datafile_test {
 
@@ -27,29 +28,23 @@ class MainWindowTest : public testing::Test {
             testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "home");
-    ::setenv("XDG_DATA_HOME", (dir_ / "home").c_str(), 1);
+    kztest::UseDataHome((dir_ / "home").string());
 
     programApplier_ = ::SetInputData;
     InitApplication();
-    Application->SetTitle("KZ check");
     ui_ = std::make_unique<ScriptedUi>();
     ResetDataFileIdentity();
     ResetFrameRatios();
     FrameReactionState = TFrameReactionState();
 
-    Application->CreateForm(Form1);
+    kztest::MakeProgramWindows();
     Form1->Show();
-    Form6 = MakeForm<TForm6>();
     (*ui_)->Clear();
   }
 
   void TearDown() override {
     ::SetInputData = programApplier_;
-    delete Form6;
-    Form6 = nullptr;
-    Application->SetMainForm(nullptr);
-    delete Form1;
-    Form1 = nullptr;
+    kztest::DeleteProgramWindows();
     ui_.reset();
     std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
     std::filesystem::remove_all(dir_);

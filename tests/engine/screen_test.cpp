@@ -13,6 +13,7 @@
 #include "engine_fixture.h"
 #include "platform/application.h"
 #include "platform/text.h"
+#include "tests/program_windows.h"
 
 namespace {
 
@@ -29,18 +30,16 @@ class EngineScreen : public testing::Test {
             testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+    kztest::UseDataHome(dir_.string());
     InitApplication();
     ui_ = std::make_unique<ScriptedUi>();
-    Application->CreateForm(Form1);
+    kztest::MakeProgramWindows();
     Form1->Show();
     (*ui_)->Clear();
   }
 
   void TearDown() override {
-    Application->SetMainForm(nullptr);
-    delete Form1;
-    Form1 = nullptr;
+    kztest::DeleteProgramWindows();
     ui_.reset();
     std::filesystem::remove_all(dir_);
     ResetEngineState();

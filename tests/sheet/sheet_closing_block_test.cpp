@@ -31,9 +31,13 @@ class SheetClosingBlock : public testing::Test {
     StudSpacingNG = SlabShearXNG = SlabShearYNG = 0;
     JointShearXNG = JointShearYNG = InterfaceShearNG = 0;
     CantileverSpan = 0;
+    LastFormulaY = 0;
     DataFileShortName = "床版.kd10";
   }
   void TearDown() override {
+    PrintWithFireAppendix = 0;
+    PageNumberPosition = 0;
+    CantileverSpan = 0;
     ScriptedUi ui;
     Form1->CheckBox3->SetChecked(false);
     Form1->ComboBox5->SetItemIndex(1);
@@ -189,6 +193,70 @@ TEST_F(SheetClosingBlock, MakerLineCarriesTheDateWithoutAFile) {
   EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + ShortDateText() + "]");
   const CanvasRecord* file = Find(r, CanvasRecord::Text);
   ASSERT_NE(file, nullptr);
+}
+
+// First printed page: the block stands at 265, 268 (top number) or 261 mm (bottom number) from the top
+// of the page, 12 mm higher with the fire appendix, and 8 mm lower in every case.
+TEST_F(SheetClosingBlock, FirstPrintedPageFollowsPositionAndFireAppendix) {
+  DataFileShortName = "事務所.kd10";
+  struct Case {
+    int position;
+    int fire;
+    double cantilever;
+    double topMm;
+  } cases[] = {
+      {0, 0, 0, 265},   {11, 0, 0, 268},   {22, 0, 300, 261},
+      {0, 1, 0, 265},   {10, 1, 0, 268},   {21, 1, 0, 261},
+  };
+  for (const auto& c : cases) {
+    PaperSheet paper(600);
+    PageNumberPosition = c.position;
+    PrintWithFireAppendix = c.fire;
+    CantileverSpan = c.cantilever;
+    SheetCanvas->TextOut(MmToPx(13), MmToPx(150), "最後の行");
+    DrawClosingBlock(1);
+    const auto& r = paper.PageRecords(0);
+    const int originY = MmToPx(c.topMm) - (c.fire ? MmToPx(12) : 0) + MmToPx(8);
+    SCOPED_TRACE(testing::Message() << "position " << c.position << " fire " << c.fire);
+    const CanvasRecord* note = Find(r, CanvasRecord::Text, kSignificantFiguresNote);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->fontSize, 8);
+    if (c.fire == 0) {
+      const CanvasRecord* box = Find(r, CanvasRecord::Rectangle);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->y1, originY);
+      EXPECT_EQ(box->x1, MmToPx(13));
+      EXPECT_EQ(note->x1, MmToPx(13) + MmToPx(41));
+      EXPECT_EQ(note->y1, originY - MmToPx(c.cantilever > 0 ? 4.1 : 3.25));
+      const CanvasRecord* heading = Find(r, CanvasRecord::Text, kJudgementHeading);
+      ASSERT_NE(heading, nullptr);
+      EXPECT_EQ(heading->x1, MmToPx(13) + MmToPx(3));
+      EXPECT_EQ(heading->y1, originY + MmToPx(1));
+      EXPECT_EQ(heading->fontSize, 9);
+      const CanvasRecord* message = Find(r, CanvasRecord::Text, std::string(24, ' ') + "全てクリアしています。");
+      ASSERT_NE(message, nullptr);
+      EXPECT_EQ(message->y1, originY + MmToPx(2.5));
+      EXPECT_EQ(message->fontSize, 10);
+      const CanvasRecord* file = Find(r, CanvasRecord::Text, "事務所.kd10");
+      ASSERT_NE(file, nullptr);
+      EXPECT_EQ(file->x1, MmToPx(13));
+      EXPECT_EQ(file->y1, originY + MmToPx(9.5));
+      EXPECT_EQ(file->fontSize, 9);
+    } else {
+      EXPECT_EQ(Find(r, CanvasRecord::Rectangle), nullptr);
+      const CanvasRecord* caution = Find(r, CanvasRecord::Text, kFireCaution);
+      ASSERT_NE(caution, nullptr);
+      EXPECT_EQ(caution->y1, originY - MmToPx(6.5));
+      EXPECT_EQ(caution->fontSize, 9);
+      EXPECT_EQ(note->x1, MmToPx(13) + MmToPx(41));
+      EXPECT_EQ(note->y1, originY - MmToPx(3.1));
+      const CanvasRecord* rule = Find(r, CanvasRecord::Line);
+      ASSERT_NE(rule, nullptr);
+      EXPECT_EQ(rule->y1, originY);
+      EXPECT_EQ(rule->x1, MmToPx(13));
+      EXPECT_EQ(rule->penWidth, 4);
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The calculate command's drawing half and the print command end to end: images, window swap, busy
-// popup and cursor, a PDF read back as text, and a failing print.
+// popup and cursor, the print state a calculation starts from, a PDF read back as text, and a failing
+// print.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -169,6 +170,33 @@ TEST_F(SheetCommands, AFailingPrintIsAbortedAndReported) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
   QApplication::processEvents();
   EXPECT_EQ(VisibleBusyPopups(), 0);
+}
+
+// The calculation draws the screen sheet from a clean print state, whatever an earlier print left.
+TEST_F(SheetCommands, CalculationClearsWhatAnEarlierPrintLeft) {
+  ScriptedUi ui;
+  Form1->Edit7->SetText("0");
+  PageCounter = 3;
+  PrintLayoutStuds = PrintLayoutShoring = PrintLayoutThickSlab = PrintLayoutHeavyLoad = 1;
+  PrintLayoutFireAppendix = 1;
+  RemarkLineCount = 4;
+  RemarksDrawn = 1;
+  int modeWhileEngineRuns = -1;
+  DrawCalculationSheets([&] {
+    modeWhileEngineRuns = SheetOutputMode;
+    RunEngineOnMainWindow();
+  });
+  EXPECT_EQ(modeWhileEngineRuns, 0);
+  EXPECT_EQ(SheetOutputMode, 0);
+  EXPECT_EQ(PageCounter, 0);
+  EXPECT_EQ(PrintLayoutStuds, 0);
+  EXPECT_EQ(PrintLayoutShoring, 0);
+  EXPECT_EQ(PrintLayoutThickSlab, 0);
+  EXPECT_EQ(PrintLayoutHeavyLoad, 0);
+  EXPECT_EQ(PrintLayoutFireAppendix, 0);
+  EXPECT_EQ(RemarkLineCount, 0);
+  EXPECT_EQ(RemarksDrawn, 0);
+  EXPECT_EQ(Form3->Image1->Height(), 1150);
 }
 
 }  // namespace

@@ -275,4 +275,19 @@ TEST_F(SheetPages, RemarksBlockAtTheOrigin) {
   EXPECT_EQ(r[3].y1, static_cast<int>(std::trunc(9 * PixelsPerMm + 1000)));
 }
 
+TEST_F(SheetPages, RemarksBelowTheLastBlockAskForTwelveMillimetresMoreWithTheFireAppendix) {
+  struct Case {
+    int lines;
+    int fire;
+    int need;
+  } cases[] = {{1, 0, 9}, {4, 0, 21}, {15, 0, 65}, {4, 1, 33}, {15, 1, 77}};
+  for (const auto& c : cases) {
+    RemarkLineCount = c.lines;
+    PrintLayoutFireAppendix = c.fire;
+    EXPECT_EQ(PageRoomNeeded("備考1ページ"), c.need) << c.lines << " lines, fire " << c.fire;
+  }
+  RemarkLineCount = 0;
+  PrintLayoutFireAppendix = 0;
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
-// The print-settings window: confirming, cancelling, the page-number controls and the remarks switch.
+// The print-settings window: confirming, cancelling, the page-number controls, the remarks switch, and
+// the start number the two ways into it hand over.
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
@@ -19,6 +20,7 @@ class SheetPrintSettings : public testing::Test {
   void TearDown() override {
     Form7->Hide();
     Form3->SetEnabled(true);
+    Form3->Hide();
   }
   // Opens the window the way the sheet window's "印刷の設定" does.
   void Open() {
@@ -186,6 +188,32 @@ TEST_F(SheetPrintSettings, FifteenLinesAtMost) {
   lines[14] = "";
   Form7->RichEdit1->Lines().Assign(lines);
   EXPECT_EQ(CountRemarkLines(), 0);
+}
+
+// The toolbar's "印刷の設定" remembers the start number the settings had; the menu's "印刷設定" opens
+// them with whatever was remembered before.
+TEST_F(SheetPrintSettings, ToolbarSettingsRememberTheStartNumberAndTheMenuDoesNot) {
+  ScriptedUi ui;
+  Form7->RadioButton2->SetChecked(true);  // a top number: the number controls are on
+  ASSERT_TRUE(Form7->Edit2->Enabled());
+  Form7->Edit2->SetText("7");
+  SavedStartPageText = "3";
+
+  Form3->Show();
+  ASSERT_TRUE(Form3->N4->UserClick());
+  EXPECT_TRUE(Form7->Visible());
+  EXPECT_FALSE(Form3->Enabled());
+  EXPECT_EQ(SavedStartPageText, "3");
+  EXPECT_EQ(Form7->Edit2->Text(), "3");
+  ASSERT_TRUE(Form7->BitBtn1->UserClick());
+
+  Form7->Edit2->SetText("7");
+  ASSERT_TRUE(Form3->SpeedButton1->UserClick());
+  EXPECT_TRUE(Form7->Visible());
+  EXPECT_EQ(SavedStartPageText, "7");
+  EXPECT_EQ(Form7->Edit2->Text(), "7");
+  ASSERT_TRUE(Form7->BitBtn1->UserClick());
+  EXPECT_TRUE(Form3->Enabled());
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class SheetVerticalFrame : public testing::Test {
     PageCounter = 1;
     PreparePrintLayoutFlags();
     SheetOutputMode = 2;
-    DrawVerticalSheet(*Form3);
+    DrawVerticalSheet(Form3->VerticalSheetTarget());
   }
 };
 
@@ -151,7 +151,7 @@ TEST_F(SheetVerticalFrame, SpanDependentTextsFollowTheSupportButtons) {
 TEST_F(SheetVerticalFrame, ScreenFrameAndCalculationHeading) {
   RecordingSheet screen(1, 72);
   ConstructionStageNG = DesignStageNG = CrackRebarNG = 1;
-  DrawVerticalSheet(*Form3, screen.canvas.get());
+  DrawVerticalSheet(Form3->VerticalSheetTarget(screen.canvas.get()));
   const auto& r = screen.recorder->records;
   ASSERT_FALSE(r.empty());
   EXPECT_EQ(r[0].kind, CanvasRecord::FillRect);

@@ -1,11 +1,6 @@
-// The windows the sheet tests need, made once per test program: the main window with its start-up
-// defaults (its first-start marker goes to a private temporary folder, the splash and notice run under
-// a script), the result window and the print settings; and a calculation of the main window's design.
+// The windows the sheet tests need, made once per test program (the program's windows, with the main
+// window's start-up defaults), and a calculation of the main window's design.
 #pragma once
-
-#include <QTemporaryDir>
-#include <cstdlib>
-#include <memory>
 
 #include "app/form1.h"
 #include "engine/calc_input.h"
@@ -15,18 +10,13 @@
 #include "sheet/form7.h"
 #include "sheet/output.h"
 #include "sheet/print_settings.h"
+#include "tests/program_windows.h"
 
 inline void EnsureSheetWindows() {
   static bool made = false;
   if (made) return;
   made = true;
-  static QTemporaryDir dataHome;
-  setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
-  InitApplication();
-  ScriptedUi script;
-  Application->CreateForm(Form1);
-  Application->CreateForm(Form3);
-  Application->CreateForm(Form7);
+  kztest::EnsureProgramWindows();
   // As after the first calculation: showing the main window again leaves its switches alone.
   Form1->FirstShowDone = 1;
 }

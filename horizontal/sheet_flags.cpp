@@ -1,0 +1,3 @@
+#include "horizontal/sheet_flags.h"
+
+void ClearHorizontalSheetFlags() { HorizontalJudgement = THorizontalJudgement{}; }
