@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "datafile/data_commands.h"
 #include "engine/calc_input.h"
+#include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/form3.h"
 #include "tests/horizontal/form9_fixture.h"
@@ -20,6 +25,30 @@ using testing::IsEmpty;
 namespace {
 
 using Cells = std::vector<std::string>;
+
+// The text of a PDF without its blanks (also ideographic ones), which the layout puts between pieces.
+std::string PrintedText(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!p.waitForFinished(60000)) return {};
+  const std::string text = p.readAllStandardOutput().toStdString();
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') continue;
+    if (text.compare(i, 3, "\xE3\x80\x80") == 0) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+int Occurrences(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
 
 class StiffnessEndToEnd : public form9_test::StiffnessWindowTest {
  protected:
@@ -53,6 +82,30 @@ class StiffnessEndToEnd : public form9_test::StiffnessWindowTest {
     ASSERT_TRUE(Form3->UserClose());
     ASSERT_TRUE(Form1->Visible());
   }
+
+  // The calculate command, the horizontal sheet brought up and printed into a PDF, the sheet window
+  // closed again; the printed text without blanks.
+  std::string CalculateAndPrint() {
+    Ui().Clear();
+    const std::string pdf = TempPath("sheet" + std::to_string(++prints_) + ".pdf");
+    EXPECT_TRUE(Form1->BitBtn1->UserClick());
+    EXPECT_TRUE(Form3->Visible()) << testing::PrintToString(Ui().MessageTexts());
+    if (Form3->Image1->Visible()) {
+      EXPECT_TRUE(Form3->SpeedButton6->UserClick());
+    }
+    EXPECT_TRUE(Form3->Image3->Visible());
+    TPrintDialog::QueuePrintToPdf(pdf, 600);
+    EXPECT_TRUE(Form3->SpeedButton2->UserClick());
+    TPrintDialog::ClearQueuedAnswers();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
+    if (const char* dir = std::getenv("KZ_SCREENSHOT_DIR"))
+      QFile::copy(QString::fromStdString(pdf), QString("%1/form9_sheet%2.pdf").arg(dir).arg(prints_));
+    EXPECT_TRUE(Form3->UserClose());
+    EXPECT_TRUE(Form1->Visible());
+    return PrintedText(pdf);
+  }
+
+  int prints_ = 0;
 
   void Save(const std::string& path) {
     Ui().fileAnswers.push_back(path);
@@ -88,6 +141,39 @@ TEST_F(StiffnessEndToEnd, ConfirmedReactionsAreJudgedByTheNextCalculation) {
   OpenWindow();
   EXPECT_EQ(Row(1, 3), (Cells{"1.0", "1.5", "2.0"}));
   EXPECT_EQ(Form9->MaskEdit1->EditText(), "___400");
+}
+
+TEST_F(StiffnessEndToEnd, PrintedSheetShowsAndJudgesTheConfirmedReactionsAgainAfterReloading) {
+  EnterDesign();
+  ConfirmRatios();
+  const std::string first = CalculateAndPrint();
+  ASSERT_FALSE(first.empty()) << "pdftotext read nothing";
+  // The specification block and the checks show Qx = Rx = 450 and Qy = Ry = 400, not the engine's
+  // Q / Nx = 300.
+  EXPECT_EQ(Occurrences(first, "最大せん断力[デッキ長手方向]Ｑx＝450kN[デッキ幅方向]Ｑy＝400kN"), 1);
+  EXPECT_GE(Occurrences(first, "Ｑy＝400kN"), 2) << first;
+  EXPECT_GE(Occurrences(first, "Ｑx＝450kN"), 2) << first;
+  EXPECT_EQ(Occurrences(first, "Ｑy＝300kN"), 0);
+  const int ok = Occurrences(first, "【O.K.】");
+  const int ng = Occurrences(first, "【不可】");
+  EXPECT_GT(ok + ng, 0);
+
+  const std::string file = TempPath("paper.kd10");
+  Save(file);
+  // Other reactions confirmed, then the file loaded again.
+  OpenWindow();
+  TypeCell(1, 1, "3");
+  Click(Form9->bl_Button1);
+  Click(Form9->Button1);
+  const std::string other = CalculateAndPrint();
+  EXPECT_EQ(Occurrences(other, "Ｑy＝400kN"), 0);
+  Load(file);
+  const std::string again = CalculateAndPrint();
+  EXPECT_EQ(Occurrences(again, "最大せん断力[デッキ長手方向]Ｑx＝450kN[デッキ幅方向]Ｑy＝400kN"), 1);
+  EXPECT_EQ(Occurrences(again, "Ｑy＝400kN"), Occurrences(first, "Ｑy＝400kN"));
+  EXPECT_EQ(Occurrences(again, "Ｑx＝450kN"), Occurrences(first, "Ｑx＝450kN"));
+  EXPECT_EQ(Occurrences(again, "【O.K.】"), ok);
+  EXPECT_EQ(Occurrences(again, "【不可】"), ng);
 }
 
 TEST_F(StiffnessEndToEnd, DiscardedWindowLeavesTheEngineItsDefaults) {
