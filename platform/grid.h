@@ -17,7 +17,7 @@
 // OnSelectCell first, which may refuse it. Fixed cells are never current.
 //
 // Editing (goEditing): a character typed into the grid opens the editor on the current cell with that
-// character as its text; Return or F2 open it on the cell's text, a click on the current cell of a
+// character as its text; Return or the F2 key open it on the cell's text, a click on the current cell of a
 // focused grid too. Every change in the editor is written to the cell at once. Return closes the
 // editor, Escape closes it and puts the cell's text back as it was when the editor opened; Up/Down
 // close it and move; the grid losing the focus closes it. Tab moves the focus to the next control.

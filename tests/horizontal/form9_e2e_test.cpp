@@ -148,7 +148,7 @@ TEST_F(StiffnessEndToEnd, PrintedSheetShowsAndJudgesTheConfirmedReactionsAgainAf
   ConfirmRatios();
   const std::string first = CalculateAndPrint();
   ASSERT_FALSE(first.empty()) << "pdftotext read nothing";
-  // The specification block and the checks show Qx = Rx = 450 and Qy = Ry = 400, not the engine's
+  // The design-data block and the checks show Qx = Rx = 450 and Qy = Ry = 400, not the engine's
   // Q / Nx = 300.
   EXPECT_EQ(Occurrences(first, "最大せん断力[デッキ長手方向]Ｑx＝450kN[デッキ幅方向]Ｑy＝400kN"), 1);
   EXPECT_GE(Occurrences(first, "Ｑy＝400kN"), 2) << first;

@@ -160,7 +160,7 @@ TEST_F(StiffnessGrid, TypingEditsTheCurrentCell) {
   EXPECT_FALSE(grid->EditorMode());
   EXPECT_EQ(grid->Cells(1, 1), "2.5");
 
-  // F2, caret moves, delete and backspace.
+  // The function key that opens the editor, caret moves, delete and backspace.
   SendKey(w, Qt::Key_F2);
   ASSERT_TRUE(grid->EditorMode());
   SendKey(w, Qt::Key_Home);
