@@ -728,6 +728,7 @@ class TMemo : public TCustomMemo {
 class TRichEdit : public TCustomMemo {
  public:
   TRichEdit(TControl* parent, const std::string& name);
+  void LoadRtf(const struct RtfDocument& document);  // formatted and read-only; Lines() = the paragraphs
 };
 
 // Scroll bar of a scroll box: Range = height (or width) of the content; Position clamped to

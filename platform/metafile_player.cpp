@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <queue>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +37,8 @@ constexpr double kMaxNaturalPixels = 65535;
 // Shapes and texts whose target coordinates run beyond this are not painted: nothing of them could
 // be seen, and a painter asked to fill them would work for nothing.
 constexpr double kMaxTargetCoordinate = 1e7;
+// Text whose glyphs would be larger than this many pixels is drawn as outlines.
+constexpr double kMaxGlyphPixels = 400;
 
 // ---------------------------------------------------------------------------------------------
 // Bounds-checked little-endian reads from one record.
@@ -511,13 +515,25 @@ class Player {
     return QRectF(QPointF(l, t), QPointF(rt, b));
   }
 
+  // A new WMF object takes the lowest free slot of the table. Freed slots wait in a heap, and the
+  // slots above them were never used, so no create scans the table.
   void StoreWmf(const GdiObject& o) {
-    for (GdiObject& slot : objects_) {
-      if (slot.type == GdiObject::None) {
-        slot = o;
-        return;
-      }
+    size_t slot;
+    if (!freedSlots_.empty()) {
+      slot = freedSlots_.top();
+      freedSlots_.pop();
+    } else if (nextUnusedSlot_ < objects_.size()) {
+      slot = nextUnusedSlot_++;
+    } else {
+      return;  // the table is full: the object is not made
     }
+    objects_[slot] = o;
+  }
+
+  void DeleteWmf(std::uint16_t slot) {
+    if (slot >= objects_.size() || objects_[slot].type == GdiObject::None) return;
+    objects_[slot] = GdiObject{};
+    freedSlots_.push(slot);
   }
 
   void Wmf(std::uint16_t function, const Bytes& r) {
@@ -552,11 +568,7 @@ class Player {
         if (i < objects_.size()) Select(objects_[i]);
         break;
       }
-      case 0x01F0: {
-        const std::uint16_t i = r.U16(6);
-        if (i < objects_.size()) objects_[i] = GdiObject{};
-        break;
-      }
+      case 0x01F0: DeleteWmf(r.U16(6)); break;
       case 0x02FA: {  // META_CREATEPENINDIRECT
         GdiObject o;
         o.type = GdiObject::Pen;
@@ -861,7 +873,7 @@ class Player {
     if (pen.width <= 0 || width < 1.0 || !std::isfinite(width)) {
       q.setWidth(0);  // one device pixel
     } else {
-      q.setWidthF(std::min(width, kMaxTargetCoordinate));
+      q.setWidthF(std::min(width, 32000.0));  // Qt takes no wider pen; nothing drawn is that wide
     }
     switch (style) {
       case 1: q.setStyle(Qt::DashLine); break;
@@ -973,16 +985,22 @@ class Player {
         std::abs(origin.x()) > kMaxTargetCoordinate || std::abs(origin.y()) > kMaxTargetCoordinate) {
       return;
     }
+    // A page stretched far more one way than the other leaves no readable text, and glyphs that
+    // stretched are more than the font rasteriser is safe with.
+    const double aniso = xs / ys;
+    if (aniso > 16 || aniso < 1.0 / 16) return;
     static const bool substitutions = (InstallFontSubstitutions(), true);
     (void)substitutions;
     QFont font(f.face);
-    const int pixels = std::max(1, static_cast<int>(std::lround(em)));
+    // Large text is drawn as outlines of a moderate font scaled up, never as giant glyph images.
+    const bool outlines = em * std::max(aniso, 1.0) > kMaxGlyphPixels;
+    const int pixels = outlines ? 256 : std::max(1, static_cast<int>(std::lround(em)));
     font.setPixelSize(pixels);
     if (f.height > 0) {  // a cell height: the em is the cell less the internal leading
       const QFontMetricsF cell(font);
       const double h = cell.ascent() + cell.descent();
       if (h > 0) em = em * pixels / h;
-      font.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
+      if (!outlines) font.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
     }
     if (f.weight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp(f.weight, 100, 900)));
     font.setItalic(f.italic);
@@ -1008,7 +1026,7 @@ class Player {
     QTransform local;
     local.translate(origin.x(), origin.y());
     if (f.escapement != 0) local.rotate(-f.escapement / 10.0);
-    local.scale(fix * xs / ys, fix);
+    local.scale(fix * aniso, fix);
     painter_->save();
     if ((options & 0x4) && !rect.isNull()) {  // ETO_CLIPPED
       QPainterPath box;
@@ -1021,9 +1039,15 @@ class Player {
       painter_->fillRect(QRectF(x, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
                          ToQColor(dc_.bkColor));
     }
-    painter_->setFont(font);
-    painter_->setPen(ToQColor(dc_.textColor));
-    painter_->drawText(QPointF(x, baseline), text);
+    if (outlines) {
+      QPainterPath glyphs;
+      glyphs.addText(QPointF(x, baseline), font, text);
+      painter_->fillPath(glyphs, ToQColor(dc_.textColor));
+    } else {
+      painter_->setFont(font);
+      painter_->setPen(ToQColor(dc_.textColor));
+      painter_->drawText(QPointF(x, baseline), text);
+    }
     painter_->restore();
     if (updateCp) dc_.current = ref + QPointF(width * fix / ys, 0);  // the advance in logical units
   }
@@ -1036,6 +1060,8 @@ class Player {
   Dc dc_;
   std::vector<Dc> saved_;
   std::vector<GdiObject> objects_;
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<size_t>> freedSlots_;
+  size_t nextUnusedSlot_ = 0;
   bool inPath_ = false;
   QPainterPath path_;
   bool sawWindowOrg_ = false;

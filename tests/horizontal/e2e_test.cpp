@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/globals.h"
 #include "engine/calc_input.h"
 #include "engine/frame_reactions.h"
 #include "engine/horizontal_values.h"
@@ -269,6 +270,11 @@ class HorizontalEndToEnd : public testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureWindows(); }
   void SetUp() override {
+    // The sheet figures the build generates beside the program, when this test program finds them
+    // there (it runs from a folder of its own).
+    saved_load_data_ = LoadDataDir;
+    const std::string built = Application->ExeDir() + "../load_data/";
+    if (QFileInfo::exists(QString::fromStdString(built + "fig-beam.wmf"))) LoadDataDir = built;
     ResetPrintSettings();
     TPrintDialog::ClearQueuedAnswers();
     Form3->Hide();
@@ -278,8 +284,12 @@ class HorizontalEndToEnd : public testing::Test {
     TPrintDialog::ClearQueuedAnswers();
     ResetPrintSettings();
     if (Form3->Visible()) Form3->SpeedButton3->UserClick();
+    LoadDataDir = saved_load_data_;
   }
   void Run(const Case& c);
+
+ private:
+  std::string saved_load_data_;
 };
 
 void HorizontalEndToEnd::Run(const Case& c) {
@@ -416,6 +426,32 @@ TEST_F(HorizontalEndToEnd, HeadedStudsInTheShearValueMethod) {
   c.design.shear_value = true;
   c.design.q = "   300";
   Run(c);
+}
+
+// 計算 draws the horizontal sheet only while the horizontal-load check is on: a drawing clears the
+// sheet's judgement flags, so a flag left set shows that no horizontal sheet was drawn.
+TEST_F(HorizontalEndToEnd, CalculateDrawsTheHorizontalSheetOnlyWithTheCheckOn) {
+  for (bool horizontal : {true, false}) {
+    SCOPED_TRACE(horizontal ? "check on" : "check off");
+    Design d;
+    ASSERT_NO_FATAL_FAILURE(Enter(d));
+    if (!horizontal) {
+      ASSERT_TRUE(Form1->CheckBox1->UserClick());
+    }
+    ASSERT_EQ(Form1->CheckBox1->Checked(), horizontal);
+    InPlaneShearNG = 1;
+    ScriptedUi ui;
+    ASSERT_TRUE(Form1->BitBtn1->UserClick());
+    for (const ShownMessage& m : ui->messages) ADD_FAILURE() << "message shown: " << m.text;
+    ASSERT_TRUE(Form3->Visible());
+    EXPECT_EQ(InPlaneShearNG, horizontal ? 0 : 1);
+    EXPECT_EQ(Form3->SpeedButton6->Enabled(), horizontal) << "the view switch";
+    if (!horizontal) {
+      EXPECT_TRUE(Form3->Image1->Visible()) << "the view goes back to the vertical sheet";
+    }
+    Form3->SpeedButton3->UserClick();
+  }
+  InPlaneShearNG = 0;
 }
 
 }  // namespace

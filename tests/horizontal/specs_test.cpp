@@ -3,6 +3,7 @@
 // on the connection, the concrete and the thickness come and go with them.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 
@@ -98,6 +99,31 @@ TEST_F(HorizontalSpecs, ShortNumbersAreAlignedInTheirColumns) {
   const CanvasRecord* six = FindText(records, "   600 N/㎡");
   ASSERT_NE(six, nullptr);
   EXPECT_EQ(six->x1, 15 + Px(115 + 43, 72));
+}
+
+// The excess concrete of a slab above 100 mm is a load of the right column: its value stands in the
+// column's own place (measured from the block's origin like every other value there), 0.6 mm (screen)
+// or 0.7 mm (paper) further right for every digit short of four.
+TEST_F(HorizontalSpecs, ExcessConcreteLoadStandsInTheLoadColumn) {
+  Design d;
+  d.thickness = "120";
+  ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
+  const std::string number = FormatFloat("##,##0", RoundSig(SlabSelfWeightConstruction - SlabSelfWeight));
+  const std::string text = PadLeft(number, 6) + " N/㎡)";
+  const int n = static_cast<int>(number.size());
+  const auto screen = DrawOnScreen();
+  const CanvasRecord* s = FindText(screen, text);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->x1, 15 + Px((4 - n) * 0.6 + 115 + 43, 72));
+  const CanvasRecord* label = FindText(screen, "          （超過分");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->y1, s->y1);
+
+  QTemporaryDir dir;
+  const Printed paper = Print(dir);
+  const CanvasRecord* p = FindText(paper.pages.at(0), text);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->x1, Px(13, 600) + Px((4 - n) * 0.7 + 100 + 43, 600));
 }
 
 // The right column (loads, W_F) does not move the line the sheet continues from: the connector line

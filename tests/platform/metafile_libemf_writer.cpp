@@ -10,7 +10,8 @@ std::string WriteEmfWithLibEmf() {
   std::FILE* file = std::tmpfile();
   if (file == nullptr) return {};
   RECT frame = {0, 0, 5000, 3000};  // 0.01 mm
-  HDC dc = CreateEnhMetaFileWithFILEA(0, file, &frame, "test");
+  // The description is two strings, each ended by a NUL, and a final NUL.
+  HDC dc = CreateEnhMetaFileWithFILEA(0, file, &frame, "tests\0figure\0");
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
   HGDIOBJ oldBrush = SelectObject(dc, red);
   SelectObject(dc, GetStockObject(NULL_PEN));

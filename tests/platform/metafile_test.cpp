@@ -210,6 +210,28 @@ TEST(Metafile, WmfWindowMapsOntoTheTarget) {
   EXPECT_EQ(At(image, 60, 60), 0xFFFFFFu);
 }
 
+TEST(Metafile, WmfObjectsTakeTheLowestFreeSlot) {
+  auto brush = [](std::uint32_t colour) { return WmfBytes::Le16(0) + EmfBytes::Le32(colour) + WmfBytes::Le16(0); };
+  const std::string nullPen = WmfBytes::Le16(5) + WmfBytes::Le16(0) + WmfBytes::Le16(0) + EmfBytes::Le32(0);
+  // Slots: 0 red brush, 1 null pen, 2 blue brush; 0 is freed and the next brush (green) takes it.
+  const std::string bytes = WmfBytes(0, 0, 100, 100, 100, 3)
+                                .Raw(0x02FC, brush(kRed))
+                                .Raw(0x02FA, nullPen)
+                                .Raw(0x02FC, brush(kBlue))
+                                .Rec(0x012D, {1})
+                                .Rec(0x01F0, {0})
+                                .Raw(0x02FC, brush(0x00FF00))
+                                .Raw(0x02FC, brush(kRed))  // the table is full: not made
+                                .Rec(0x012D, {0})
+                                .Rec(0x041B, {50, 100, 0, 0})
+                                .Rec(0x012D, {2})
+                                .Rec(0x041B, {100, 100, 50, 0})
+                                .End();
+  const QImage image = Paint(TMetafile::LoadFromBytes(bytes), 100, 100, TRect{0, 0, 100, 100});
+  EXPECT_EQ(At(image, 50, 25), 0x00FF00u);
+  EXPECT_EQ(At(image, 50, 75), 0x0000FFu);
+}
+
 TEST(Metafile, JapaneseTextInBothFormats) {
   const std::string japanese = "耐火認定　デッキ（７５）";
   std::u16string utf16;
@@ -229,8 +251,11 @@ TEST(Metafile, JapaneseTextInBothFormats) {
                               .Font(-40, 0, "Arial")
                               .Rec(0x012D, {1})
                               .TextOut(10, 100, std::string("\x80 5", 3))
+                              .Font(-40, 1, "Arial")  // the default set: the writing system's code page
+                              .Rec(0x012D, {2})
+                              .TextOut(10, 200, sjis)
                               .End();
-  EXPECT_EQ(TextOf(TMetafile::LoadFromBytes(wmf)), japanese + "€ 5");
+  EXPECT_EQ(TextOf(TMetafile::LoadFromBytes(wmf)), japanese + "€ 5" + japanese);
 }
 
 TEST(Metafile, TextLooksLikeQtDrawingTheSameFont) {
@@ -265,6 +290,83 @@ TEST(Metafile, TextLooksLikeQtDrawingTheSameFont) {
   EXPECT_NEAR(a.top(), b.top(), 1);
   EXPECT_NEAR(a.right(), b.right(), 1);
   EXPECT_NEAR(a.bottom(), b.bottom(), 1);
+}
+
+TEST(Metafile, TextAlignmentRotationAndLargeText) {
+  // Frame 400 x 400 reference pixels drawn 1:1; "HHHH" in a 40-unit font, transparent, at (200, 200).
+  auto page = [](int align, int escapement, int height = -40) {
+    return EmfBytes(0, 0, 4000, 4000)
+        .Font(1, height, u"Liberation Sans", 0, escapement)
+        .Rec(37, {1})
+        .Rec(18, {1})
+        .Rec(22, {align})
+        .TextW(200, 200, u"HHHH")
+        .End();
+  };
+  auto ink = [](const std::string& bytes) {
+    return Box(Paint(TMetafile::LoadFromBytes(bytes), 400, 400, TRect{0, 0, 400, 400}), qRgb(0, 0, 0));
+  };
+  const QRect leftTop = ink(page(0, 0));
+  EXPECT_NEAR(leftTop.left(), 200, 4);
+  EXPECT_GT(leftTop.top(), 200);
+  EXPECT_LT(leftTop.top(), 215);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(40);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setKerning(false);
+  const double advance = QFontMetricsF(font).horizontalAdvance(QStringLiteral("HHHH"));
+  const QRect right = ink(page(2, 0));  // TA_RIGHT: the whole advance to the left of the point
+  EXPECT_NEAR(leftTop.left() - right.left(), advance, 1);
+  EXPECT_EQ(right.width(), leftTop.width());
+  const QRect centre = ink(page(6 | 24, 0));  // TA_CENTER | TA_BASELINE
+  EXPECT_NEAR(centre.center().x(), 200, 2);
+  EXPECT_NEAR(centre.bottom(), 199, 1);  // capitals stand on the baseline
+  const QRect turned = ink(page(0, 900));  // a quarter turn anticlockwise: reads upwards
+  EXPECT_EQ(turned.height(), leftTop.width());
+  EXPECT_LT(turned.bottom(), 201);
+  EXPECT_GT(turned.left(), 200);
+
+  // Text far larger than any glyph image is drawn as outlines, where Qt would draw it.
+  const QRect large = ink(EmfBytes(0, 0, 4000, 4000)
+                              .Font(1, -300, u"Liberation Sans")
+                              .Rec(37, {1})
+                              .Rec(18, {1})
+                              .TextW(20, 30, u"H")
+                              .End());
+  QImage expected = White(400, 400);
+  {
+    QPainter p(&expected);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(300);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(20, 30 + QFontMetricsF(f).ascent()), QStringLiteral("H"));
+  }
+  const QRect want = Box(expected, qRgb(0, 0, 0));
+  EXPECT_NEAR(large.left(), want.left(), 2);
+  EXPECT_NEAR(large.top(), want.top(), 2);
+  EXPECT_NEAR(large.right(), want.right(), 2);
+  EXPECT_NEAR(large.bottom(), want.bottom(), 2);
+}
+
+TEST(Metafile, ArcsRunAnticlockwiseUnlessSetOtherwise) {
+  // A red pie in the box 0..100 from the point at 0 degrees (right) to the one at 90 (top).
+  auto pie = [](bool clockwise) {
+    EmfBytes e(0, 0, 1000, 1000);
+    e.Rec(39, {1, 0, kRed, 0}).Rec(37, {1}).Rec(37, {0x80000008});
+    if (clockwise) e.Rec(57, {2});
+    e.Rec(47, {0, 0, 100, 100, 100, 50, 50, 0});
+    return Paint(TMetafile::LoadFromBytes(e.End()), 100, 100, TRect{0, 0, 100, 100});
+  };
+  const QRgb red = qRgb(255, 0, 0) & 0xFFFFFF;
+  const QImage anticlockwise = pie(false);
+  EXPECT_EQ(At(anticlockwise, 75, 25), red);
+  EXPECT_NE(At(anticlockwise, 25, 25), red);
+  EXPECT_NE(At(anticlockwise, 75, 75), red);
+  const QImage clockwise = pie(true);
+  EXPECT_NE(At(clockwise, 75, 25), red);
+  EXPECT_EQ(At(clockwise, 25, 25), red);
+  EXPECT_EQ(At(clockwise, 75, 75), red);
 }
 
 TEST(Metafile, UnknownRecordsAreSkipped) {

@@ -1,0 +1,311 @@
+// The support files in load_data (help pages, fire figures, sheet figures, overview): each one that
+// the build generates loads and draws at the size the program gives it, its Japanese text reaches
+// the painter as written in the source, and the generator's records carry the bytes the formats
+// define.
+//
+// Set KZ_SUPPORT_PNG_DIR to a folder to also get every picture rendered there as a PNG.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/metafile.h"
+#include "tools/supportgen/figscript.h"
+#include "tools/supportgen/figwriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tests run from build/tests; the program, and load_data beside it, is one folder up.
+fs::path LoadDataDir() {
+  return fs::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() / "load_data";
+}
+
+fs::path SourceDir() { return fs::path(KZ_TEST_SOURCE_DIR).parent_path() / "tools" / "support_files"; }
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char* digits = "0123456789ABCDEF";
+  std::string s;
+  for (unsigned char c : bytes) {
+    if (!s.empty()) s += ' ';
+    s += digits[c >> 4];
+    s += digits[c & 15];
+  }
+  return s;
+}
+
+struct Drawn {
+  const char* name;
+  int width;   // device pixels the program draws the picture at
+  int height;
+};
+
+// Help pages and fire figures are drawn on the 96-ppi windows; the paper figures at 600 dpi.
+const Drawn kFiles[] = {
+    {"KZ_tag0.emf", 437, 229},      {"KZ_tag1.emf", 437, 1028},     {"KZ_tag2.emf", 437, 576},
+    {"KZ_tag3.emf", 437, 469},      {"KZ_tag4.emf", 437, 710},      {"KZ_tag5.emf", 437, 695},
+    {"KZ_tag6.emf", 437, 389},      {"KZ_tag7.emf", 437, 842},      {"KZ_tag8.emf", 437, 1104},
+    {"taika1-50.emf", 438, 2097},   {"taika1-75.emf", 438, 1929},   {"taika1-50T.emf", 438, 952},
+    {"taika1-75T.emf", 438, 952},   {"taika2-50.emf", 438, 1304},   {"taika2-75.emf", 438, 3390},
+    {"taika2-50T.emf", 438, 966},   {"taika2-75T.emf", 438, 3636},  {"fig-beam.wmf", 1765, 1430},
+    {"fig_beam_Dirct.wmf", 1772, 1327}, {"fig-pw.wmf", 1527, 1159}, {"fig-fas.wmf", 1499, 1159},
+};
+
+// Keeps every text the painter is asked to draw, joined in drawing order (Qt may split one text
+// into several runs when it falls back to another font for some characters).
+class TextCatcher : public QPaintDevice {
+ public:
+  class Engine : public QPaintEngine {
+   public:
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text().toStdString(); }
+    Type type() const override { return QPaintEngine::User; }
+    std::string text;
+  };
+  QPaintEngine* paintEngine() const override { return &engine; }
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
+      default: return 4000;
+    }
+  }
+  mutable Engine engine;
+};
+
+// The help and figure windows paint RGB(42, 48, 88) under the pictures; the paper is white.
+QImage Render(const TMetafile& mf, int w, int h, QRgb background) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(background);
+  QPainter p(&image);
+  mf.Paint(p, TRect{0, 0, w, h});
+  return image;
+}
+
+TEST(SupportFiles, EveryFileLoadsAndDrawsAtTheSizeTheProgramGivesIt) {
+  const char* png_dir = std::getenv("KZ_SUPPORT_PNG_DIR");
+  for (const Drawn& f : kFiles) {
+    SCOPED_TRACE(f.name);
+    const TMetafile loaded = TMetafile::LoadFromFile((LoadDataDir() / f.name).string());
+    // The picture's own aspect ratio is that of its drawn size, so nothing is stretched.
+    ASSERT_GT(loaded.NaturalHeight(), 0);
+    const double natural = static_cast<double>(loaded.NaturalWidth()) / loaded.NaturalHeight();
+    EXPECT_NEAR(natural, static_cast<double>(f.width) / f.height, 0.01 * natural);
+
+    TMetafile mf = loaded;
+    mf.SetWidth(f.width);
+    mf.SetHeight(f.height);
+    RecorderDevice* recorder = nullptr;
+    auto canvas = MakeRecorderCanvas(96, 96, &recorder);
+    canvas->Draw(0, 0, mf.Snapshot());
+    ASSERT_EQ(recorder->records.size(), 1u);
+    const CanvasRecord& r = recorder->records[0];
+    EXPECT_EQ(r.kind, CanvasRecord::Draw);
+    EXPECT_EQ(r.x2 - r.x1, f.width);
+    EXPECT_EQ(r.y2 - r.y1, f.height);
+
+    // Something is drawn, and the figure's frame holds all of it: on a canvas twice the size, no
+    // pixel outside the target rectangle changes.
+    const bool paper = std::string(f.name).ends_with(".wmf");
+    const QRgb background = paper ? qRgb(255, 255, 255) : qRgb(42, 48, 88);
+    QImage big(f.width * 2, f.height * 2, QImage::Format_RGB32);
+    big.fill(background);
+    {
+      QPainter p(&big);
+      mf.Paint(p, TRect{0, 0, f.width, f.height});
+    }
+    int inside = 0, outside = 0;
+    for (int y = 0; y < big.height(); y += 2) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(big.constScanLine(y));
+      for (int x = 0; x < big.width(); x += 2) {
+        if ((line[x] & 0xFFFFFF) == (background & 0xFFFFFF)) continue;
+        (x < f.width && y < f.height ? inside : outside) += 1;
+      }
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+
+    if (png_dir != nullptr) {
+      Render(mf, f.width, f.height, background).save(QString::fromStdString((fs::path(png_dir) / f.name).string() + ".png"));
+    }
+  }
+}
+
+// Every text of every source comes out of the player as written: UTF-16 in the EMFs, code page 932
+// bytes with a Shift-JIS font in the WMFs. This also shows that load_data holds what the sources say.
+TEST(SupportFiles, PlayerDrawsTheTextsOfTheSources) {
+  for (const Drawn& f : kFiles) {
+    SCOPED_TRACE(f.name);
+    const std::string name = f.name;
+    const figgen::FigResult source =
+        figgen::RenderFigScript(ReadFile(SourceDir() / (name + ".fig")),
+                                name.ends_with(".wmf") ? figgen::FigKind::Wmf : figgen::FigKind::Emf, name);
+    ASSERT_FALSE(source.texts.empty());
+    std::string expected;
+    for (const std::string& t : source.texts) expected += t;
+
+    const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / name).string());
+    TextCatcher device;
+    {
+      QPainter p(&device);
+      mf.Paint(p, TRect{0, 0, f.width, f.height});
+    }
+    EXPECT_EQ(device.engine.text, expected);
+  }
+}
+
+// The screen figure of the horizontal sheet is drawn at its own size (96-ppi pixels of its frame) on
+// the 72-dpi sheet, with labels put over it at fixed millimetre offsets from its top-left corner.
+// The figure must reach under the furthest of them: the "600" of the lower panel.
+TEST(SupportFiles, ScreenConnectionFigureReachesUnderTheSheetsLabels) {
+  const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / "fig-pw-disp.emf").string());
+  const double ppm = 72 / 25.4;
+  RecorderDevice* recorder = nullptr;
+  auto canvas = MakeRecorderCanvas(72, 96, &recorder);
+  canvas->Font().SetName("ＭＳ Ｐゴシック");
+  canvas->Font().SetSize(10);
+  const int label_right = static_cast<int>(74.8 * ppm) + canvas->TextWidth("600");
+  const int label_bottom = static_cast<int>(53.8 * ppm) + 13;  // 10 pt at 96 ppi is 13 px high
+  const int position_right = static_cast<int>(64 * ppm) + 11 * 11;  // 11 characters of 8 pt
+  EXPECT_GE(mf.NaturalWidth(), label_right);
+  EXPECT_GE(mf.NaturalWidth(), position_right - 5);
+  EXPECT_GE(mf.NaturalHeight(), label_bottom);
+  // ...and not far beyond them: the closing block is placed 74.8 mm under the figure's top.
+  EXPECT_LT(mf.NaturalHeight(), static_cast<int>(74.8 * ppm));
+
+  TextCatcher device;
+  {
+    QPainter p(&device);
+    mf.Paint(p, TRect{0, 0, mf.NaturalWidth(), mf.NaturalHeight()});
+  }
+  EXPECT_TRUE(device.engine.text.empty()) << "the sheet draws the labels itself: " << device.engine.text;
+
+  // For looking at: the figure on a screen sheet image with the labels where the sheet puts them.
+  if (const char* png_dir = std::getenv("KZ_SUPPORT_PNG_DIR")) {
+    QImage image(400, 220, QImage::Format_RGB32);
+    image.fill(qRgb(42, 48, 88));
+    auto sheet = MakeImageCanvas(&image);
+    const int x = 40, y = 20;
+    auto mm = [&](double v) { return static_cast<int>(v * ppm); };
+    sheet->Draw(x, y, mf.Snapshot());
+    sheet->Brush().SetStyle(TBrushStyle::Clear);
+    sheet->Font().SetColor(clWhite);
+    sheet->Font().SetSize(10);
+    sheet->TextOut(x + mm(1), y - mm(3), "KZ20-50");
+    sheet->TextOut(x + mm(1), y + mm(33), "KZ20-75");
+    for (double lx : {28.8, 74.8})
+      for (double ly : {17.0, 53.8}) sheet->TextOut(x + mm(lx), y + mm(ly), "600");
+    sheet->Font().SetSize(8);
+    sheet->TextOut(x + mm(64), y - mm(0.4), "焼抜き栓溶接の接合位置");
+    sheet->TextOut(x + mm(64), y + mm(36.4), "焼抜き栓溶接の接合位置");
+    image.save(QString::fromStdString((fs::path(png_dir) / "fig-pw-disp-on-sheet.png").string()));
+  }
+}
+
+// ---- the generator's own records, against bytes worked out by hand from the formats
+
+TEST(SupportFileWriter, WmfTextIsShiftJisBytesInATextOutRecord) {
+  // "耐火" is 91 CF 89 CE in code page 932; 8 words: size, function, length, 4 bytes, y, x.
+  EXPECT_EQ(Hex(figgen::WmfWriter::TextOut(10, 20, "耐火")),
+            "08 00 00 00 21 05 04 00 91 CF 89 CE 14 00 0A 00");
+  // An odd byte count is padded to a whole word.
+  EXPECT_EQ(Hex(figgen::WmfWriter::TextOut(1, 2, "ｱ60")), "08 00 00 00 21 05 03 00 B1 36 30 00 02 00 01 00");
+  // The font: em height as a negative height, weight, charset 128, fixed pitch, face in CP932.
+  EXPECT_EQ(Hex(figgen::WmfWriter::CreateFont({"ＭＳ ゴシック", 67, false})),
+            "13 00 00 00 FB 02 BD FF 00 00 00 00 00 00 90 01 00 00 00 80 00 00 00 31 "
+            "82 6C 82 72 20 83 53 83 56 83 62 83 4E 00");
+}
+
+TEST(SupportFileWriter, PlaceableHeaderChecksumIsTheXorOfItsWords) {
+  // CDD7 ^ 9AC6 ^ 06E5 (1765) ^ 0596 (1430) ^ 0258 (600) = 563A.
+  EXPECT_EQ(Hex(figgen::WmfWriter::PlaceableHeader(1765, 1430, 600)),
+            "D7 CD C6 9A 00 00 00 00 00 00 E5 06 96 05 58 02 00 00 00 00 3A 56");
+}
+
+TEST(SupportFileWriter, EmfTextIsUtf16WithFixedPitchAdvances) {
+  // Record of 88 bytes: the string at 76 ("床" 5E8A, "1" 0031), the advances at 80: a full-width
+  // character takes the em height (12), a half-width one half of it (6).
+  const std::string r = figgen::EmfWriter::ExtTextOutW(5, 6, "床1", 12);
+  EXPECT_EQ(Hex(r),
+            "54 00 00 00 58 00 00 00 "                                   // EMR_EXTTEXTOUTW, size
+            "05 00 00 00 06 00 00 00 16 00 00 00 11 00 00 00 "           // bounds 5,6 - 22,17
+            "01 00 00 00 00 00 00 00 00 00 00 00 "                       // compatible mode, scales
+            "05 00 00 00 06 00 00 00 02 00 00 00 4C 00 00 00 00 00 00 00 "  // ref, 2 chars at 76
+            "00 00 00 00 00 00 00 00 FF FF FF FF FF FF FF FF 50 00 00 00 "  // no clip, dx at 80
+            "8A 5E 31 00 0C 00 00 00 06 00 00 00");
+}
+
+TEST(SupportFileWriter, EmfHeaderFrameMatchesTheSizeAt96Ppi) {
+  const std::string h = figgen::EmfWriter::Header(437, 229, 1000, 10, 4);
+  ASSERT_EQ(h.size(), 108u);
+  auto i32 = [&](std::size_t at) {
+    return static_cast<int>(static_cast<unsigned char>(h[at]) | (static_cast<unsigned char>(h[at + 1]) << 8) |
+                            (static_cast<unsigned char>(h[at + 2]) << 16) |
+                            (static_cast<unsigned char>(h[at + 3]) << 24));
+  };
+  EXPECT_EQ(i32(32), 11562);  // 437 px × 2540 / 96 = 11562.3 hundredths of a millimetre
+  EXPECT_EQ(i32(36), 6059);   // 229 px × 2540 / 96 = 6059.0
+  EXPECT_EQ(i32(40), 0x464D4520);
+  EXPECT_EQ(i32(48), 1000);
+  EXPECT_EQ(i32(52), 10);
+}
+
+TEST(SupportFileWriter, RtfEscapesBothBytesOfJapaneseCharacters) {
+  // "ソ" is 83 5C: its trail byte is a backslash and must not be written bare.
+  const std::string rtf = figgen::MarkupToRtf("> https://a.example/qa/ ソ{x}\n= 概要\nplain\n");
+  EXPECT_NE(rtf.find("\\cf2\\ul https://a.example/qa/ \\'83\\'5c\\{x\\}\\ulnone\\cf0\\par"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("\\b\\fs22 \\'8a\\'54\\'97\\'76\\b0"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("plain\\par"), std::string::npos);
+  EXPECT_EQ(rtf.find("\\ansicpg932"), 11u);
+}
+
+TEST(SupportFileWriter, SourcesThatOutgrowTheirFrameOrMisspellAreRefused) {
+  struct Case {
+    const char* source;
+    const char* message;
+  } cases[] = {
+      {"size 100 50\nline 0 0 101 0\n", "x.fig:2:"},
+      {"size 100 50\nfont gothic 12\ntext 90 0 \"長い\"\n", "x.fig:3:"},  // 24 px wide from x 90
+      {"size 100 50\nflow 30 16\nt 0 \"a\"\nt 0 \"b\"\n", "x.fig:4:"},  // second line ends at 58
+      {"size 100 50\nlin 0 0 1 1\n", "unknown command"},
+      {"size 100 50\ntext 0 0 \"\xE2\x82\"\n", "x.fig:2:"},
+      {"size 100 50\nuse NOPE 0 0\n", "unknown group"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    try {
+      figgen::RenderFigScript(c.source, figgen::FigKind::Emf, "x.fig");
+      ADD_FAILURE() << "accepted";
+    } catch (const figgen::FigError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
