@@ -20,6 +20,7 @@
 #include "datafile/form6.h"
 #include "datafile/text_file.h"
 #include "engine/shared_state.h"
+#include "horizontal/form9.h"
 #include "mainwindow_fixture.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
@@ -186,7 +187,7 @@ TEST_F(StartupSequence, WindowsAreMadeHiddenAndTheMainWindowShowsAtTheFirstIdleM
   ASSERT_NE(Form1, nullptr);
   EXPECT_EQ(Application->MainForm(), Form1);
   EXPECT_EQ(Application->Title(), "KZ check");
-  for (TForm* form : std::initializer_list<TForm*>{Form1, Form3, Form6, Form7}) {
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form3, Form6, Form7, Form9}) {
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->Visible()) << form->Name();
   }

@@ -8,8 +8,8 @@
 
 #include "app/globals.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/form3.h"
 #include "tables_fixture.h"

@@ -9,11 +9,10 @@
 #include <string>
 
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"

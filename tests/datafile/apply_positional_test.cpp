@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"
 

@@ -11,10 +11,9 @@
 
 #include "app/tables.h"
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"
