@@ -1,6 +1,5 @@
 #include "datafile/text_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/os.h"
 #include "platform/text.h"
 
 namespace {
@@ -24,11 +24,6 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Closes a descriptor and removes the temporary file unless the write went through.
@@ -59,25 +54,6 @@ class TempFile {
 // Temporary files of a save are named "." + target name + kTempMarker + six random characters, in
 // the target's folder.
 constexpr const char* kTempMarker = ".kzsave-";
-
-// Removes what an interrupted save (the program killed between writing and renaming) left in the
-// folder: our own temporary files, owned by this user, and nothing else.
-void RemoveAbandonedTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  const std::string marker = kTempMarker;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() < 1 + marker.size() + 6 || name[0] != '.') continue;
-    const size_t at = name.size() - 6 - marker.size();
-    if (name.compare(at, marker.size(), marker) != 0) continue;
-    const std::string full = folder + "/" + name;
-    struct stat info;
-    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    ::unlink(full.c_str());
-  }
-  ::closedir(dir);
-}
 
 // The file a save really replaces: a symbolic link is followed, so that the link stays and the file
 // it points to gets the new contents.
@@ -171,11 +147,16 @@ void WriteDataFileText(const std::string& path, const std::vector<std::string>& 
   const std::string target = ResolveSaveTarget(path);
   RefuseReadOnlyTarget(target, path);
   const std::string folder = FolderOf(target);
-  RemoveAbandonedTemporaries(folder);
-  std::string pattern = folder + "/." + NameOf(target) + kTempMarker + "XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) RaiseFileError("ファイルを保存できません", path, errno);
-  TempFile temp(fd, pattern);
+  RemoveAbandonedTemporaries(folder, kTempMarker);
+  const std::string temporary = MakeHiddenTemporary(target, kTempMarker);
+  if (temporary.empty()) RaiseFileError("ファイルを保存できません", path, errno);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    RaiseFileError("ファイルを保存できません", path, error);
+  }
+  TempFile temp(fd, temporary);
 
   size_t written = 0;
   while (written < bytes.size()) {

@@ -1,6 +1,7 @@
 // Operating-system services.
 #include "platform/os.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -262,6 +263,30 @@ bool ForceDirectories(const std::string& path) {
 }
 
 bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+
+std::string MakeHiddenTemporary(const std::string& target, const std::string& marker) {
+  std::string pattern = JoinPath(ExtractFileDir(target).empty() ? "." : ExtractFileDir(target),
+                                 "." + ExtractFileName(target) + marker + "XXXXXX");
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return "";
+  ::close(fd);
+  return pattern;
+}
+
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& marker) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() < 1 + marker.size() + 6 || name[0] != '.') continue;
+    if (name.compare(name.size() - 6 - marker.size(), marker.size(), marker) != 0) continue;
+    const std::string full = JoinPath(folder, name);
+    struct stat info {};
+    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    ::unlink(full.c_str());
+  }
+  ::closedir(dir);
+}
 
 // ----- paths ---------------------------------------------------------------------------------------
 

@@ -81,6 +81,14 @@ bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 bool DeleteFile(const std::string& path);
 
+// Temporary files that a save or print writes beside its target before renaming it into place are
+// named "." + target name + marker + six random characters. Creates one (empty, private) for `target`
+// and returns its path; "" when the folder takes no new file.
+std::string MakeHiddenTemporary(const std::string& target, const std::string& marker);
+// Removes what an interrupted save or print (the program killed before its rename) left in the folder:
+// files of that naming with this marker, owned by this user, and nothing else.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& marker);
+
 // ----- paths ---------------------------------------------------------------------------------------
 // Last component ("C:/a/b.kd10" -> "b.kd10").
 std::string ExtractFileName(const std::string& path);

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
-#include <dirent.h>
+#include "platform/os.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,35 +139,6 @@ namespace {
 // the target's folder.
 constexpr const char* kPrintTempMarker = ".kzprint-";
 
-std::string FolderOfPath(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOfPath(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Removes what an interrupted print (the program killed while writing) left in the folder: our own
-// temporary files, owned by this user, and nothing else.
-void RemoveAbandonedPrintTemporaries(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  const std::string marker = kPrintTempMarker;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() < 1 + marker.size() + 6 || name[0] != '.') continue;
-    if (name.compare(name.size() - 6 - marker.size(), marker.size(), marker) != 0) continue;
-    const std::string full = folder + "/" + name;
-    struct stat info;
-    if (::lstat(full.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    ::unlink(full.c_str());
-  }
-  ::closedir(dir);
-}
-
 // The PDF writer does not report failed writes (a full disk, a quota): the file is whole only when it
 // reaches the disk and ends with the end-of-file marker that closes every PDF.
 bool IsWholePdf(const std::string& path) {
@@ -194,13 +166,9 @@ void TPrinter::SendToPrinter() {
   const std::string target = PdfFileName();
   std::string temporary;
   if (!target.empty()) {
-    const std::string folder = FolderOfPath(target);
-    RemoveAbandonedPrintTemporaries(folder);
-    std::string pattern = folder + "/." + NameOfPath(target) + kPrintTempMarker + "XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
-    ::close(fd);
-    temporary = pattern;
+    RemoveAbandonedTemporaries(ExtractFileDir(target).empty() ? "." : ExtractFileDir(target), kPrintTempMarker);
+    temporary = MakeHiddenTemporary(target, kPrintTempMarker);
+    if (temporary.empty()) throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
     printer_->setOutputFileName(QString::fromStdString(temporary));
   }
   auto restore_target = [&] {
