@@ -1,15 +1,20 @@
-// The sheet's two heavy paths, each against replaying its own recorded drawing calls onto the same
-// device (the cost of the device alone):
-//  - the calculate command from the click to the drawn image: input checks, busy popup, engine, and
-//    the vertical sheet on the result window's image (showing the window is not counted);
-//  - printing the vertical sheet to a PDF file at 600 dpi, the fire check that the print command runs
-//    first included, also with the fire appendix.
-// Reported time: the path itself; counter "replay_ms" the replay, "ratio" path / replay. Counter
-// "fire_check_ms" is the fire check's own time: part of the print path; after the calculation, the
-// time the result window's fire-check button adds before its panel shows. A last entry sets the fire
-// check alone against the engine's calculation of the same design.
+// What the user waits for on the sheets, each beside the floor of the same drawing (bench/lean_replay.h:
+// the recorded calls on one painter, every text drawn once):
+//  - the calculate command from the click to the drawn sheet images: input checks, busy popup, engine,
+//    and every sheet the command draws on the result window's images (showing the window is not
+//    counted); the floor is the lean replay of the same sheets on one painter per image. The first run
+//    also checks that the floor draws exactly the program's pixels;
+//  - the print command's work to the closed PDF at 600 dpi (the dialog left out), from its fire check,
+//    for a one-page design, a two-page design and the fire appendix; the floor is the lean replay of the
+//    printed pages on a PDF printer of the same settings (writing the file included).
+// Reported time: the path itself; counter "floor_ms" the floor, "ratio" path / floor, both summed over
+// the iterations of one run. Counter "fire_check_ms" is the fire check's own time. A last entry sets the
+// fire check alone against the engine's calculation of the same design.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
@@ -18,6 +23,7 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
+#include "bench/lean_replay.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"
@@ -53,6 +59,9 @@ class ProgramWindows {
     DestroyProgramWindows();
     Application->OnIdle = nullptr;
     Application->OnHint = nullptr;
+    PrintWithFireAppendix = 0;
+    PrintTitle = "件名を入力";
+    PageNumberPosition = 0;
     unsetenv("XDG_DATA_HOME");
   }
 
@@ -66,12 +75,72 @@ void RunEngine() {
   CalcVerticalChecks();
 }
 
-void BM_SheetCalculateToImage(benchmark::State& state) {
+bool TypeInto(TEdit* edit, const std::string& text) {
+  if (!edit->UserFocus()) return false;
+  edit->SelectAll();
+  return edit->UserType(text) && edit->Text() == text;
+}
+
+bool Choose(TComboBox* box, int index) { return box->ItemIndex() == index || box->UserSelect(index); }
+
+// Shoring, three spans, a 1-m cantilever and the creep check, fire bars, printed with a title and page
+// numbers at the foot: the vertical sheet takes two pages and the tall screen image.
+bool EnterTwoPageDesign() {
+  TForm1* f = Form1;
+  f->Show();
+  bool ok = f->RadioButton1->UserClick() && Choose(f->ComboBox4, 2) && Choose(f->ComboBox7, 1) &&
+            f->SpeedButton1->UserClick() && f->RadioButton6->UserClick() && f->SpeedButton4->UserClick() &&
+            f->RadioButton18->UserClick();
+  if (ok && f->CheckBox1->Checked()) ok = f->CheckBox1->UserClick();
+  ok = ok && TypeInto(f->Edit3, "130") && Choose(f->ComboBox1, 1) && f->CheckBox1->UserClick() &&
+       Choose(f->ComboBox5, 0) && TypeInto(f->Edit1, "4000") && TypeInto(f->Edit2, "4000") &&
+       TypeInto(f->Edit7, "1000") && Choose(f->ComboBox2, 7) && TypeInto(f->Edit4, "7500") &&
+       TypeInto(f->Edit5, "2000") && TypeInto(f->Edit6, "0") && f->RadioButton7->UserClick() &&
+       f->RadioButton13->UserClick();
+  if (ok && f->BitBtn10->Caption() != "耐火補強筋-有 ") ok = f->BitBtn10->UserClick();
+  ok = ok && f->GroupBox8->Enabled() && f->RadioButton14->UserClick();
+  PrintTitle = "第三倉庫棟 増築";
+  PageNumberPosition = 21;
+  return ok;
+}
+
+enum class Design { kStartUp, kTwoPage };
+
+bool Enter(Design d) { return d == Design::kStartUp || EnterTwoPageDesign(); }
+
+// Every sheet the calculate command draws, recorded as the screen images would receive it.
+struct ScreenRecording {
+  std::vector<CanvasRecord> vertical;
+};
+
+ScreenRecording RecordScreenSheets() {
+  ScreenRecording out;
+  RecorderDevice* recorder = nullptr;
+  auto canvas = MakeRecorderCanvas(72, 96, &recorder);
+  SheetOutputMode = 1;
+  PageCounter = 0;
+  PrintLayoutFlags = TPrintLayoutFlags();
+  RemarkLineCount = 0;
+  RemarksDrawn = 0;
+  DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
+  SheetOutputMode = 0;
+  out.vertical = std::move(recorder->records);
+  return out;
+}
+
+void CalculateToImages(benchmark::State& state, Design design) {
   ProgramWindows windows;
   ScriptedUi ui;
-  double replay = 0;
+  if (!Enter(design)) {
+    state.SkipWithError("the design could not be entered");
+    return;
+  }
+  double floor = 0;
   double path = 0;
   double fire = 0;
+  bool checked = false;
+  QImage lean_vertical;
+  LeanReplay lean(96);
   for (auto _ : state) {
     const auto t0 = Clock::now();
     if (!Form1->CheckInputs()) state.SkipWithError("the inputs were refused");
@@ -83,39 +152,62 @@ void BM_SheetCalculateToImage(benchmark::State& state) {
     RunFireCheck();
     fire += Seconds(t1, Clock::now());
 
-    // The same drawing recorded, then replayed onto the image's own device.
-    RecorderDevice* recorder = nullptr;
-    auto canvas = MakeRecorderCanvas(72, 96, &recorder);
-    SheetOutputMode = 1;
-    DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
-    SheetOutputMode = 0;
-    CanvasDevice& image = Form3->Image1->Canvas()->Device();
+    const ScreenRecording recording = RecordScreenSheets();
+    const QImage& shown_vertical = *Form3->Image1->Bitmap();
+    if (lean_vertical.size() != shown_vertical.size()) {
+      lean_vertical = QImage(shown_vertical.size(), QImage::Format_RGB32);
+      lean_vertical.fill(Qt::white);  // as the image starts
+    }
     const auto t2 = Clock::now();
-    recorder->ReplayOnto(image);
+    {
+      QPainter p(&lean_vertical);
+      lean.Play(p, recording.vertical);
+    }
     const auto t3 = Clock::now();
+    if (!checked) {
+      checked = true;
+      if (lean_vertical != shown_vertical) state.SkipWithError("the floor did not draw the program's pixels");
+    }
 
     state.SetIterationTime(Seconds(t0, t1));
     path += Seconds(t0, t1);
-    replay += Seconds(t2, t3);
+    floor += Seconds(t2, t3);
   }
-  state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = replay > 0 ? path / replay : 0;
+  state.counters["floor_ms"] = benchmark::Counter(floor * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = floor > 0 ? path / floor : 0;
   state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SheetCalculateToImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The print command's work from its fire check to the closed document (the dialog left out), with or
-// without the fire appendix; the appendix is printed for a design with the horizontal-load check on.
-void PrintToPdf600(benchmark::State& state, bool fireAppendix) {
+void BM_CalculateToSheetImages(benchmark::State& state) { CalculateToImages(state, Design::kStartUp); }
+void BM_CalculateToSheetImagesTall(benchmark::State& state) { CalculateToImages(state, Design::kTwoPage); }
+BENCHMARK(BM_CalculateToSheetImages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_CalculateToSheetImagesTall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The PDF printer of the floor: the settings the print command's printer has.
+void SetUpFloorPrinter(QPrinter& printer, const QString& file) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setResolution(600);
+  printer.setDocName(QString::fromStdString(Printer()->Title()));
+  printer.setOutputFileName(file);
+}
+
+void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, int expectedPages) {
   ProgramWindows windows;
   ScriptedUi ui;
+  if (!Enter(design)) {
+    state.SkipWithError("the design could not be entered");
+    return;
+  }
   if (fireAppendix) Form1->CheckBox1->SetChecked(true);
   RunEngine();
   PrintWithFireAppendix = fireAppendix ? 1 : 0;
   QTemporaryDir out;
   const std::string pdf = out.filePath("sheet.pdf").toStdString();
+  const QString floor_pdf = out.filePath("floor.pdf");
   TPrinter* printer = Printer();
-  double replay = 0;
+  double floor = 0;
   double path = 0;
   double fire = 0;
   for (auto _ : state) {
@@ -130,35 +222,38 @@ void PrintToPdf600(benchmark::State& state, bool fireAppendix) {
     DrawVerticalSheet(Form3->VerticalSheetTarget());
     SheetOutputMode = 0;
     const auto t1 = Clock::now();
+    if (printer->PageNumber() != expectedPages) state.SkipWithError("the sheet did not take the expected pages");
 
-    // The pages just printed, replayed onto the printer as a new document of the same file.
     std::vector<std::vector<CanvasRecord>> pages;
     for (const auto& page : printer->Pages()) pages.push_back(page->records);
     const auto t2 = Clock::now();
-    printer->BeginDoc();
-    for (size_t i = 0; i < pages.size(); ++i) {
-      if (i > 0) printer->NewPage();
-      RecorderDevice copy(600, 600);
-      copy.records = pages[i];
-      copy.ReplayOnto(printer->Canvas()->Device());
+    {
+      QPrinter qprinter(QPrinter::HighResolution);
+      SetUpFloorPrinter(qprinter, floor_pdf);
+      QPainter p(&qprinter);
+      LeanReplay lean(600);
+      for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) qprinter.newPage();
+        lean.Play(p, pages[i]);
+      }
     }
-    printer->EndDoc();
     const auto t3 = Clock::now();
 
     state.SetIterationTime(Seconds(t0, t1));
     path += Seconds(t0, t1);
-    replay += Seconds(t2, t3);
+    floor += Seconds(t2, t3);
   }
-  state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = replay > 0 ? path / replay : 0;
+  state.counters["floor_ms"] = benchmark::Counter(floor * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = floor > 0 ? path / floor : 0;
   state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
-  PrintWithFireAppendix = 0;
 }
 
-void BM_SheetPrintToPdf600(benchmark::State& state) { PrintToPdf600(state, false); }
-void BM_SheetPrintWithFireAppendixToPdf600(benchmark::State& state) { PrintToPdf600(state, true); }
-BENCHMARK(BM_SheetPrintToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_SheetPrintWithFireAppendixToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_PrintOnePageToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, false, 1); }
+void BM_PrintTwoPagesToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kTwoPage, false, 2); }
+void BM_PrintWithFireAppendixToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, true, 1); }
+BENCHMARK(BM_PrintOnePageToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintTwoPagesToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintWithFireAppendixToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The fire check alone on a design with the horizontal-load check on, against the engine's calculation
 // of the same design; counter "engine_ms" the calculation, "ratio" check / calculation.
