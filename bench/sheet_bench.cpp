@@ -2,8 +2,9 @@
 // the recorded calls on one painter, every text drawn once):
 //  - the calculate command from the click to the drawn sheet images: input checks, busy popup, engine,
 //    and every sheet the command draws on the result window's images (showing the window is not
-//    counted); the floor is the lean replay of the same sheets on one painter per image. The first run
-//    also checks that the floor draws exactly the program's pixels;
+//    counted), with a new span each time so that the figures change; the floor is the lean replay of
+//    the same sheets on one painter per image. The first run also checks that the floor draws exactly
+//    the program's pixels;
 //  - the print command's work to the closed PDF at 600 dpi (the dialog left out), from its fire check,
 //    for a one-page design, a two-page design and the fire appendix; the floor is the lean replay of the
 //    printed pages on a PDF printer of the same settings (writing the file included).
@@ -29,6 +30,7 @@
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "sheet/calculation_view.h"
 #include "sheet/form3.h"
 #include "sheet/output.h"
@@ -141,7 +143,12 @@ void CalculateToImages(benchmark::State& state, Design design) {
   bool checked = false;
   QImage lean_vertical;
   LeanReplay lean(96);
+  // A new span for every calculation, so that the figures on the sheet are new each time as they are
+  // for a user who changes the design; the labels and units stay.
+  const int span = StrToInt(Form1->Edit1->Text());
+  int run = 0;
   for (auto _ : state) {
+    Form1->Edit1->SetText(IntToStr(span + 10 * (++run % 50)));
     const auto t0 = Clock::now();
     if (!Form1->CheckInputs()) state.SkipWithError("the inputs were refused");
     {

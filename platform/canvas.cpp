@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -58,11 +59,17 @@ struct FontEntry {
   QFontMetricsF metrics{QFont()};
   int ascent = 0;
   int descent = 0;
+  // Advances of the texts measured in this font. A sheet draws the same labels, units and figures
+  // again on every calculation and every print, and measuring shapes the whole text: a look-up
+  // spares that (the drawing then shapes it once).
+  QHash<QString, int> advances;
 };
 
 class FontCache {
+  static constexpr qsizetype kAdvancesKept = 4096;
+
  public:
-  const FontEntry& For(const TFont& font, int ppi) {
+  FontEntry& For(const TFont& font, int ppi) {
     for (size_t i = 0; i < entries_.size(); ++i) {
       FontEntry& e = entries_[i];
       if (e.size == font.Size() && e.ppi == ppi && e.bold == font.Bold() && e.underline == font.Underline() &&
@@ -86,8 +93,13 @@ class FontCache {
     return entries_[0];
   }
 
-  int Advance(const FontEntry& e, const QString& text) const {
-    return static_cast<int>(std::lround(e.metrics.horizontalAdvance(text)));
+  int Advance(FontEntry& entry, const QString& text) {
+    const auto known = entry.advances.constFind(text);
+    if (known != entry.advances.cend()) return *known;
+    const int advance = static_cast<int>(std::lround(entry.metrics.horizontalAdvance(text)));
+    if (entry.advances.size() >= kAdvancesKept) entry.advances.clear();
+    entry.advances.insert(text, advance);
+    return advance;
   }
 
  private:
@@ -106,11 +118,10 @@ QPen MakeQPen(const TPen& pen) {
   return QPen(ToQColor(pen.Color()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::string& utf8, const TFont& font,
-              const TBrush& brush) {
-  const FontEntry& e = fonts.For(font, ppi);
-  const QString text = QString::fromStdString(utf8);
-  const int advance = fonts.Advance(e, text);
+// Text whose advance is known: the background (unless the brush is clear), then the glyphs with the
+// top of the cell at (x, y).
+void PaintMeasuredText(QPainter& p, const FontEntry& e, int x, int y, const QString& text, int advance,
+                       const TFont& font, const TBrush& brush) {
   p.save();
   if (brush.Style() == TBrushStyle::Solid && advance > 0) {
     p.fillRect(QRect(x, y, advance, e.ascent + e.descent), ToQColor(brush.Color()));
@@ -119,6 +130,14 @@ int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::s
   p.setPen(ToQColor(font.Color()));
   p.drawText(QPointF(x, y + e.ascent), text);
   p.restore();
+}
+
+int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::string& utf8, const TFont& font,
+              const TBrush& brush) {
+  FontEntry& e = fonts.For(font, ppi);
+  const QString text = QString::fromStdString(utf8);
+  const int advance = fonts.Advance(e, text);
+  PaintMeasuredText(p, e, x, y, text, advance, font, brush);
   return advance;
 }
 
@@ -173,7 +192,7 @@ void PaintFill(QPainter& p, const TRect& r, const TBrush& brush) {
 void PaintTextCentred(QPainter& p, FontCache& fonts, int ppi, const TRect& r, const std::string& utf8,
                       const TFont& font) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  const FontEntry& e = fonts.For(font, ppi);
+  FontEntry& e = fonts.For(font, ppi);
   const QString text = QString::fromStdString(utf8);
   const int advance = fonts.Advance(e, text);
   const int x = r.Left + (r.Right - r.Left - advance) / 2;
@@ -197,43 +216,59 @@ void PaintGraphic(QPainter& p, int x, int y, const std::shared_ptr<const TGraphi
 // Backends
 
 // Draws through a painter that the device opens on the image for each call, so the image is never
-// left with an active painter between calls (it may be copied or shown at any time).
+// left with an active painter between calls (it may be copied or shown at any time); within a batch
+// (the drawing of a whole sheet) one painter serves every call.
 class ImageDevice : public CanvasDevice {
+  template <class Paint>
+  auto WithPainter(Paint paint) {
+    if (batch_painter_) return paint(*batch_painter_);
+    QPainter p(image_);
+    return paint(p);
+  }
+
  public:
   explicit ImageDevice(QImage* image) : image_(image) {}
   int DotsPerInch() const override { return 72; }
   int FontPixelsPerInch() const override { return 96; }
   int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) override {
-    QPainter p(image_);
-    return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush);
+    return WithPainter([&](QPainter& p) { return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush); });
+  }
+  void TextMeasured(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush,
+                    int advance) override {
+    WithPainter([&](QPainter& p) {
+      PaintMeasuredText(p, fonts_.For(font, FontPixelsPerInch()), x, y, QString::fromStdString(utf8), advance, font, brush);
+    });
   }
   int MeasureText(const std::string& utf8, const TFont& font) override {
     return fonts_.Advance(fonts_.For(font, FontPixelsPerInch()), QString::fromStdString(utf8));
   }
   void Line(int x1, int y1, int x2, int y2, const TPen& pen) override {
-    QPainter p(image_);
-    PaintLine(p, x1, y1, x2, y2, pen);
+    WithPainter([&](QPainter& p) { PaintLine(p, x1, y1, x2, y2, pen); });
   }
   void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) override {
-    QPainter p(image_);
-    PaintRectangle(p, x1, y1, x2, y2, pen, brush);
+    WithPainter([&](QPainter& p) { PaintRectangle(p, x1, y1, x2, y2, pen, brush); });
   }
   void FillRect(const TRect& r, const TBrush& brush) override {
-    QPainter p(image_);
-    PaintFill(p, r, brush);
+    WithPainter([&](QPainter& p) { PaintFill(p, r, brush); });
   }
   void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) override {
-    QPainter p(image_);
-    PaintTextCentred(p, fonts_, FontPixelsPerInch(), r, utf8, font);
+    WithPainter([&](QPainter& p) { PaintTextCentred(p, fonts_, FontPixelsPerInch(), r, utf8, font); });
   }
   void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) override {
-    QPainter p(image_);
-    PaintGraphic(p, x, y, graphic);
+    WithPainter([&](QPainter& p) { PaintGraphic(p, x, y, graphic); });
+  }
+  void BeginBatch() override {
+    if (batch_depth_++ == 0) batch_painter_ = std::make_unique<QPainter>(image_);
+  }
+  void EndBatch() override {
+    if (batch_depth_ > 0 && --batch_depth_ == 0) batch_painter_.reset();
   }
 
  private:
   QImage* image_;
   FontCache fonts_;
+  std::unique_ptr<QPainter> batch_painter_;
+  int batch_depth_ = 0;
 };
 
 class PainterDevice : public CanvasDevice {
@@ -258,6 +293,10 @@ class PainterDevice : public CanvasDevice {
   }
   void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) override {
     PaintGraphic(*painter_, x, y, graphic);
+  }
+  void TextMeasured(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush,
+                    int advance) override {
+    PaintMeasuredText(*painter_, fonts_.For(font, dpi_), x, y, QString::fromStdString(utf8), advance, font, brush);
   }
 
  private:
@@ -292,6 +331,10 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { device_->Rectangle(x1, y1, x2, y2, pen_, brush_); }
 
 void TCanvas::FillRect(const TRect& r) { device_->FillRect(r, brush_); }
+
+void TCanvas::BeginBatch() { device_->BeginBatch(); }
+
+void TCanvas::EndBatch() { device_->EndBatch(); }
 
 void TCanvas::DrawTextCentred(const TRect& r, const std::string& utf8) { device_->DrawTextCentred(r, utf8, font_); }
 
@@ -425,6 +468,8 @@ std::vector<std::string> RecorderDevice::Texts() const {
 }
 
 void RecorderDevice::ReplayOnto(CanvasDevice& target) const {
+  // A target at the recording's font resolution measures texts as the recording did.
+  const bool same_measure = target.FontPixelsPerInch() == font_ppi_;
   for (const CanvasRecord& r : records) {
     TFont font;
     font.SetPixelsPerInch(font_ppi_);
@@ -441,7 +486,10 @@ void RecorderDevice::ReplayOnto(CanvasDevice& target) const {
     brush.SetStyle(r.opaque ? TBrushStyle::Solid : TBrushStyle::Clear);
     switch (r.kind) {
       case CanvasRecord::Text:
-        target.Text(r.x1, r.y1, r.text, font, brush);
+        if (same_measure)
+          target.TextMeasured(r.x1, r.y1, r.text, font, brush, r.x2 - r.x1);
+        else
+          target.Text(r.x1, r.y1, r.text, font, brush);
         break;
       case CanvasRecord::Line:
         target.Line(r.x1, r.y1, r.x2, r.y2, pen);

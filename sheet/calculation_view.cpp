@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "engine/calc_input.h"
+#include "platform/canvas.h"
 #include "platform/screen.h"
 #include "sheet/form3.h"
 #include "sheet/output.h"
@@ -27,7 +28,12 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
     if (runEngine) runEngine();
     Form3->SetSheetHeight(CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight);
     ResetScreenOutputState();
-    DrawVerticalSheet(Form3->VerticalSheetTarget());
+    {
+      // The whole sheet through one painter on its image.
+      const SheetTarget vertical = Form3->VerticalSheetTarget();
+      TCanvasBatch batch(vertical.screenCanvas);
+      DrawVerticalSheet(vertical);
+    }
     SheetOutputMode = 0;
   } catch (...) {
     SheetOutputMode = 0;
