@@ -7,12 +7,14 @@
 //    the program's pixels;
 //  - the print command's work to the closed PDF at 600 dpi (the dialog left out), from its fire check,
 //    for a one-page design, a two-page design and the fire appendix; the floor is the lean replay of the
-//    printed pages on a PDF printer of the same settings (writing the file included).
+//    printed pages on a PDF printer of the same settings (writing the file included), the PDF on tmpfs
+//    and, once, on the temporary folder's disk (where the program's sync of the file waits for it).
 // Reported time: the path itself; counter "floor_ms" the floor, "ratio" path / floor, both summed over
 // the iterations of one run. Counter "fire_check_ms" is the fire check's own time. A last entry sets the
 // fire check alone against the engine's calculation of the same design.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -200,7 +202,11 @@ void SetUpFloorPrinter(QPrinter& printer, const QString& file) {
   printer.setOutputFileName(file);
 }
 
-void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, int expectedPages) {
+// Where the PDF goes: a folder on tmpfs, where the sync that makes sure the file reached the disk
+// costs nothing (the program's own work), or the temporary folder's disk, where the sync waits for it.
+enum class Folder { kTmpfs, kDisk };
+
+void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, int expectedPages, Folder folder) {
   ProgramWindows windows;
   ScriptedUi ui;
   if (!Enter(design)) {
@@ -208,16 +214,21 @@ void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, in
     return;
   }
   if (fireAppendix) Form1->CheckBox1->SetChecked(true);
-  RunEngine();
   PrintWithFireAppendix = fireAppendix ? 1 : 0;
-  QTemporaryDir out;
+  QTemporaryDir out(folder == Folder::kTmpfs ? "/dev/shm/kz_bench_print-XXXXXX" : QDir::tempPath() + "/kz_bench_print-XXXXXX");
   const std::string pdf = out.filePath("sheet.pdf").toStdString();
-  const QString floor_pdf = out.filePath("floor.pdf");
   TPrinter* printer = Printer();
+  QPrinter floor_printer(QPrinter::HighResolution);
+  SetUpFloorPrinter(floor_printer, out.filePath("floor.pdf"));
+  const int span = StrToInt(Form1->Edit1->Text());
+  int run = 0;
   double floor = 0;
   double path = 0;
   double fire = 0;
   for (auto _ : state) {
+    // A new span each time, as in the calculate benchmark: new figures on the paper.
+    Form1->Edit1->SetText(IntToStr(span + 10 * (++run % 50)));
+    RunEngine();
     printer->SetResolution(600);
     printer->SetPdfOutput(pdf);
     const auto t0 = Clock::now();
@@ -235,12 +246,10 @@ void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, in
     for (const auto& page : printer->Pages()) pages.push_back(page->records);
     const auto t2 = Clock::now();
     {
-      QPrinter qprinter(QPrinter::HighResolution);
-      SetUpFloorPrinter(qprinter, floor_pdf);
-      QPainter p(&qprinter);
+      QPainter p(&floor_printer);
       LeanReplay lean(600);
       for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) qprinter.newPage();
+        if (i > 0) floor_printer.newPage();
         lean.Play(p, pages[i]);
       }
     }
@@ -253,14 +262,19 @@ void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, in
   state.counters["floor_ms"] = benchmark::Counter(floor * 1000, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = floor > 0 ? path / floor : 0;
   state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
+  state.SetLabel(folder == Folder::kTmpfs ? "tmpfs" : "disk");
 }
 
-void BM_PrintOnePageToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, false, 1); }
-void BM_PrintTwoPagesToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kTwoPage, false, 2); }
-void BM_PrintWithFireAppendixToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, true, 1); }
+void BM_PrintOnePageToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, false, 1, Folder::kTmpfs); }
+void BM_PrintTwoPagesToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kTwoPage, false, 2, Folder::kTmpfs); }
+void BM_PrintWithFireAppendixToPdf600(benchmark::State& state) {
+  PrintToPdf600(state, Design::kStartUp, true, 1, Folder::kTmpfs);
+}
+void BM_PrintOnePageToPdf600OnDisk(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, false, 1, Folder::kDisk); }
 BENCHMARK(BM_PrintOnePageToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PrintTwoPagesToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PrintWithFireAppendixToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintOnePageToPdf600OnDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The fire check alone on a design with the horizontal-load check on, against the engine's calculation
 // of the same design; counter "engine_ms" the calculation, "ratio" check / calculation.
