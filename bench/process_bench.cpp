@@ -4,8 +4,8 @@
 // The benchmark program starts itself with "--kz-program": that process runs the program's own entry
 // (RunKzCheck) on the offscreen platform, with a watcher hooked into the application object that notes
 // when the main window first paints, lets the program sit idle for a moment as a user reading the
-// screen would, then clicks 計算 and waits until the result window has painted, closes it, and does so
-// again. It writes its figures to its standard output and ends.
+// screen would, then clicks 計算 and waits until the result window has painted, closes it, lengthens
+// the span (new figures on the next sheet) and does so again. It writes its figures to its standard output and ends.
 //
 // Reported: BM_StartupWholeProcess the time from starting the process to the main window's first paint,
 // less the splash box's fixed one-second wait; BM_FirstCalculation the first calculate command after
@@ -34,6 +34,7 @@
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/os.h"
+#include "platform/text.h"
 #include "sheet/form3.h"
 
 int RunProgramForBenchmark(int argc, char** argv);
@@ -81,6 +82,8 @@ class Watcher : public QObject {
     if (waiting_for_sheet_) Fail("the result window did not paint");
     runs_.push_back(MonotonicMs() - t0);
     Form3->SpeedButton3->UserClick();
+    // The next calculation with a longer span, as a user trying the design again: new figures.
+    Form1->Edit1->SetText(IntToStr(StrToInt(Form1->Edit1->Text()) + 10));
     if (static_cast<int>(runs_.size()) < kCalculations) {
       QTimer::singleShot(50, this, [this] { Calculate(); });
       return;
