@@ -1,10 +1,11 @@
 #include "app/startup.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -159,7 +160,29 @@ void DestroyProgramWindows() {
   Form1 = nullptr;
 }
 
+namespace {
+
+QtMessageHandler g_qt_default_handler = nullptr;
+
+// Qt ends the process with abort() on a fatal error, such as a display it cannot connect to; say why
+// and end with the program's error exit code instead of a crash with no word of explanation.
+void ReportFatalQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "KZ check: 起動できませんでした: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (g_qt_default_handler != nullptr) {
+    g_qt_default_handler(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  }
+}
+
+}  // namespace
+
 int RunKzCheck(int argc, char** argv) {
+  g_qt_default_handler = qInstallMessageHandler(ReportFatalQtMessages);
   QApplication qt_application(argc, argv);
   InstallFontSubstitutions();
   InitApplication();

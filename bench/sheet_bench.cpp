@@ -1,12 +1,12 @@
 // What the user waits for on the sheets, each beside the floor of the same drawing (bench/lean_replay.h:
 // the recorded calls on one painter, every text drawn once):
 //  - the calculate command from the click to the drawn sheet images: input checks, busy popup, engine,
-//    and every sheet the command draws on the result window's images (showing the window is not
-//    counted), with a new span each time so that the figures change; the floor is the lean replay of
-//    the same sheets on one painter per image. The first run also checks that the floor draws exactly
-//    the program's pixels;
+//    and both sheets (vertical and horizontal) on the result window's images (showing the window is
+//    not counted), with a new span each time so that the figures change; the floor is the lean replay
+//    of the same sheets on one painter per image. The first run also checks that the floor draws
+//    exactly the program's pixels where the sheets lie;
 //  - the print command's work to the closed PDF at 600 dpi (the dialog left out), from its fire check,
-//    for a one-page design, a two-page design and the fire appendix; the floor is the lean replay of the
+//    for a one-page design, a two-page design, the fire appendix and the horizontal sheet; the floor is the lean replay of the
 //    printed pages on a PDF printer of the same settings (writing the file included), the PDF on tmpfs
 //    and, once, on the temporary folder's disk (where the program's sync of the file waits for it).
 // Reported time: the path itself; counter "floor_ms" the floor, "ratio" path / floor, both summed over
@@ -112,13 +112,15 @@ enum class Design { kStartUp, kTwoPage };
 
 bool Enter(Design d) { return d == Design::kStartUp || EnterTwoPageDesign(); }
 
-// Every sheet the calculate command draws, recorded as the screen images would receive it.
-struct ScreenRecording {
-  std::vector<CanvasRecord> vertical;
+// One sheet the calculate command draws, recorded as its screen image receives it, and the floor's
+// image of it.
+struct ScreenSheet {
+  TImage* image;
+  std::vector<CanvasRecord> records;
+  QImage lean;
 };
 
-ScreenRecording RecordScreenSheets() {
-  ScreenRecording out;
+void RecordScreenSheet(ScreenSheet& sheet, SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
   RecorderDevice* recorder = nullptr;
   auto canvas = MakeRecorderCanvas(72, 96, &recorder);
   SheetOutputMode = 1;
@@ -126,10 +128,16 @@ ScreenRecording RecordScreenSheets() {
   PrintLayoutFlags = TPrintLayoutFlags();
   RemarkLineCount = 0;
   RemarksDrawn = 0;
-  DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
+  draw((Form3->*target)(canvas.get()));
   SheetOutputMode = 0;
-  out.vertical = std::move(recorder->records);
-  return out;
+  sheet.records = std::move(recorder->records);
+}
+
+// The part of an image the sheet covers: its background fill, within the image.
+QRect SheetArea(const ScreenSheet& sheet, const QImage& image) {
+  for (const CanvasRecord& r : sheet.records)
+    if (r.kind == CanvasRecord::FillRect) return QRect(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1) & image.rect();
+  return image.rect();
 }
 
 void CalculateToImages(benchmark::State& state, Design design) {
@@ -139,11 +147,13 @@ void CalculateToImages(benchmark::State& state, Design design) {
     state.SkipWithError("the design could not be entered");
     return;
   }
+  Form1->CheckBox1->SetChecked(true);  // both sheets, as at start-up
   double floor = 0;
   double path = 0;
   double fire = 0;
   bool checked = false;
-  QImage lean_vertical;
+  ScreenSheet vertical{Form3->Image1, {}, {}};
+  ScreenSheet horizontal{Form3->Image3, {}, {}};
   LeanReplay lean(96);
   // A new span for every calculation, so that the figures on the sheet are new each time as they are
   // for a user who changes the design; the labels and units stay.
@@ -161,21 +171,28 @@ void CalculateToImages(benchmark::State& state, Design design) {
     RunFireCheck();
     fire += Seconds(t1, Clock::now());
 
-    const ScreenRecording recording = RecordScreenSheets();
-    const QImage& shown_vertical = *Form3->Image1->Bitmap();
-    if (lean_vertical.size() != shown_vertical.size()) {
-      lean_vertical = QImage(shown_vertical.size(), QImage::Format_RGB32);
-      lean_vertical.fill(Qt::white);  // as the image starts
+    RecordScreenSheet(vertical, &TForm3::VerticalSheetTarget, &DrawVerticalSheet);
+    RecordScreenSheet(horizontal, &TForm3::HorizontalSheetTarget, &DrawHorizontalSheet);
+    for (ScreenSheet* sheet : {&vertical, &horizontal}) {
+      const QImage& shown = *sheet->image->Bitmap();
+      if (sheet->lean.size() != shown.size()) {
+        sheet->lean = QImage(shown.size(), QImage::Format_RGB32);
+        sheet->lean.fill(Qt::white);
+      }
     }
     const auto t2 = Clock::now();
-    {
-      QPainter p(&lean_vertical);
-      lean.Play(p, recording.vertical);
+    for (ScreenSheet* sheet : {&vertical, &horizontal}) {
+      QPainter p(&sheet->lean);
+      lean.Play(p, sheet->records);
     }
     const auto t3 = Clock::now();
     if (!checked) {
       checked = true;
-      if (lean_vertical != shown_vertical) state.SkipWithError("the floor did not draw the program's pixels");
+      for (ScreenSheet* sheet : {&vertical, &horizontal}) {
+        const QImage& shown = *sheet->image->Bitmap();
+        const QRect area = SheetArea(*sheet, shown);
+        if (sheet->lean.copy(area) != shown.copy(area)) state.SkipWithError("the floor did not draw the program's pixels");
+      }
     }
 
     state.SetIterationTime(Seconds(t0, t1));
@@ -206,14 +223,17 @@ void SetUpFloorPrinter(QPrinter& printer, const QString& file) {
 // costs nothing (the program's own work), or the temporary folder's disk, where the sync waits for it.
 enum class Folder { kTmpfs, kDisk };
 
-void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, int expectedPages, Folder folder) {
+enum class Sheet { kVertical, kHorizontal };
+
+void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, int expectedPages, Folder folder,
+                   Sheet sheet = Sheet::kVertical) {
   ProgramWindows windows;
   ScriptedUi ui;
   if (!Enter(design)) {
     state.SkipWithError("the design could not be entered");
     return;
   }
-  if (fireAppendix) Form1->CheckBox1->SetChecked(true);
+  if (fireAppendix || sheet == Sheet::kHorizontal) Form1->CheckBox1->SetChecked(true);
   PrintWithFireAppendix = fireAppendix ? 1 : 0;
   QTemporaryDir out(folder == Folder::kTmpfs ? "/dev/shm/kz_bench_print-XXXXXX" : QDir::tempPath() + "/kz_bench_print-XXXXXX");
   const std::string pdf = out.filePath("sheet.pdf").toStdString();
@@ -229,6 +249,7 @@ void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, in
     // A new span each time, as in the calculate benchmark: new figures on the paper.
     Form1->Edit1->SetText(IntToStr(span + 10 * (++run % 50)));
     RunEngine();
+    if (sheet == Sheet::kHorizontal) SetVerticalSheetTexts();  // as after the calculation shown first
     printer->SetResolution(600);
     printer->SetPdfOutput(pdf);
     const auto t0 = Clock::now();
@@ -237,7 +258,10 @@ void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, in
     PageCounter = 1;
     PreparePrintLayoutFlags();
     SheetOutputMode = 2;
-    DrawVerticalSheet(Form3->VerticalSheetTarget());
+    if (sheet == Sheet::kVertical)
+      DrawVerticalSheet(Form3->VerticalSheetTarget());
+    else
+      DrawHorizontalSheet(Form3->HorizontalSheetTarget());
     SheetOutputMode = 0;
     const auto t1 = Clock::now();
     if (printer->PageNumber() != expectedPages) state.SkipWithError("the sheet did not take the expected pages");
@@ -270,10 +294,14 @@ void BM_PrintTwoPagesToPdf600(benchmark::State& state) { PrintToPdf600(state, De
 void BM_PrintWithFireAppendixToPdf600(benchmark::State& state) {
   PrintToPdf600(state, Design::kStartUp, true, 1, Folder::kTmpfs);
 }
+void BM_PrintHorizontalToPdf600(benchmark::State& state) {
+  PrintToPdf600(state, Design::kStartUp, false, 1, Folder::kTmpfs, Sheet::kHorizontal);
+}
 void BM_PrintOnePageToPdf600OnDisk(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, false, 1, Folder::kDisk); }
 BENCHMARK(BM_PrintOnePageToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PrintTwoPagesToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PrintWithFireAppendixToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintHorizontalToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PrintOnePageToPdf600OnDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The fire check alone on a design with the horizontal-load check on, against the engine's calculation

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPushButton>
@@ -49,10 +51,28 @@ void PopLayerLoop(QEventLoop* loop) {
 
 TApplication* Application = &TheApplication();
 
+namespace {
+
+// The toolkit's own texts (the buttons and labels of the file and print dialogs, the standard buttons
+// of message boxes) in Japanese, whatever the user's locale: the program speaks Japanese throughout.
+void LoadToolkitTranslations() {
+  static QTranslator* translator = nullptr;
+  if (translator != nullptr) return;
+  translator = new QTranslator(QCoreApplication::instance());
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (translator->load(QStringLiteral("qtbase_ja"), folder) ||
+      translator->load(QStringLiteral("qtbase_ja"), QStringLiteral("/usr/share/qt6/translations"))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
+}  // namespace
+
 TApplication* InitApplication() {
   if (QCoreApplication::instance() == nullptr)
     throw std::logic_error("InitApplication: the QApplication must be created first");
   QApplication::setQuitOnLastWindowClosed(false);
+  LoadToolkitTranslations();
   return Application;
 }
 

@@ -67,6 +67,7 @@ struct FontEntry {
 
 class FontCache {
   static constexpr qsizetype kAdvancesKept = 4096;
+  static constexpr size_t kFontsKept = 32;
 
  public:
   FontEntry& For(const TFont& font, int ppi) {
@@ -88,7 +89,7 @@ class FontCache {
     e.metrics = QFontMetricsF(e.font);
     e.ascent = static_cast<int>(std::lround(e.metrics.ascent()));
     e.descent = static_cast<int>(std::lround(e.metrics.descent()));
-    if (entries_.size() >= 16) entries_.pop_back();
+    if (entries_.size() >= kFontsKept) entries_.pop_back();
     entries_.insert(entries_.begin(), std::move(e));
     return entries_[0];
   }
@@ -105,6 +106,13 @@ class FontCache {
  private:
   std::vector<FontEntry> entries_;
 };
+
+// One cache for every canvas of the (single) GUI thread: the recording of a sheet and the image or
+// page it is then played on measure the same texts in the same fonts.
+FontCache& SharedFontCache() {
+  thread_local FontCache cache;
+  return cache;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Drawing on a QPainter, with the pixel rules of the canvas model.
@@ -266,7 +274,7 @@ class ImageDevice : public CanvasDevice {
 
  private:
   QImage* image_;
-  FontCache fonts_;
+  FontCache& fonts_ = SharedFontCache();
   std::unique_ptr<QPainter> batch_painter_;
   int batch_depth_ = 0;
 };
@@ -302,7 +310,7 @@ class PainterDevice : public CanvasDevice {
  private:
   QPainter* painter_;
   int dpi_;
-  FontCache fonts_;
+  FontCache& fonts_ = SharedFontCache();
 };
 
 }  // namespace
@@ -358,7 +366,7 @@ std::unique_ptr<TCanvas> MakePainterCanvas(QPainter* painter, QPaintDevice* devi
 // Recorder
 
 struct RecorderDevice::Fonts {
-  FontCache cache;
+  FontCache& cache = SharedFontCache();
 };
 
 RecorderDevice::RecorderDevice(int dotsPerInch, int fontPixelsPerInch)
@@ -379,7 +387,9 @@ void SetFontFields(CanvasRecord& r, const TFont& font, int ppi) {
 
 int RecorderDevice::Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) {
   const int advance = MeasureText(utf8, font);
+  const FontEntry& metrics = fonts_->cache.For(font, font_ppi_);
   CanvasRecord r;
+  r.textHeight = metrics.ascent + metrics.descent;
   r.kind = CanvasRecord::Text;
   r.x1 = x;
   r.y1 = y;

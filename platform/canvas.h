@@ -117,6 +117,7 @@ struct CanvasRecord {
   std::string fontName;
   int fontSize = 0;                    // points
   int fontHeight = 0;                  // pixels, negative
+  int textHeight = 0;                  // Text: height of the text cell (ascent + descent), pixels
   bool bold = false;
   bool underline = false;
   TColor color = 0;                    // text: font colour; lines: pen colour; fills: brush colour

@@ -1,5 +1,6 @@
 // Control base: ownership, own visible/enabled flags, fonts and colours, alignment, focus, the routing
 // of real Qt input into the same handlers the user simulation calls, and string lists.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -341,8 +342,11 @@ void TControl::ApplyFont() {
 void TControl::ApplyPalette() {
   if (widget_ == nullptr) return;
   QPalette p = QApplication::palette(widget_);
+  // The font colour is the text of an enabled control; a disabled one keeps the toolkit's greyed text,
+  // so that it looks disabled whatever colour its font has.
   const QColor text = QCol(font_.Color());
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, text);
+  for (auto group : {QPalette::Active, QPalette::Inactive})
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(group, role, text);
   if (color_set_) {
     const QColor bg = QCol(color_);
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, bg);
@@ -463,6 +467,11 @@ void TControl::HandleMouseDown(int x, int y, TMouseButton button, TShiftState sh
     auto handler = OnMouseDown;
     Application->Dispatch([&] { handler(this, button, shift, x, y); });
   }
+}
+
+void TControl::CancelPress() {
+  press_pending_ = false;
+  if (auto* b = qobject_cast<QAbstractButton*>(widget_)) b->setDown(false);
 }
 
 void TControl::HandleMouseUp(int x, int y, TMouseButton button, TShiftState shift) {
@@ -668,6 +677,8 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+      // A disabled control (or one on a disabled parent or window) takes no press at all.
+      if (!c->Deliverable()) return true;
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint p = local(me->position());
       Application->Dispatch([&] {
@@ -677,6 +688,10 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       return !(c->QtHandlesMouse() && c->Focused());
     }
     case QEvent::MouseButtonRelease: {
+      if (!c->Deliverable()) {
+        c->CancelPress();  // disabled while the button was down: the press ends without a click
+        return true;
+      }
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint p = local(me->position());
       const bool qt_too = c->QtHandlesMouse() && c->Focused();
@@ -690,7 +705,7 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint p = local(me->position());
       Application->SetHint(GetLongHint(c->Hint()));
-      if (c->OnMouseMove) {
+      if (c->OnMouseMove && c->Deliverable()) {
         auto handler = c->OnMouseMove;
         Application->Dispatch([&] { handler(c, ShiftFromQt(me->modifiers(), me->buttons()), p.x(), p.y()); });
       }
@@ -703,8 +718,12 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       if (watched == w) Application->SetHint("");
       return false;
     case QEvent::KeyPress:
+      if (!c->Deliverable()) return true;
       return KeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+      return !c->Deliverable();
     case QEvent::InputMethod: {
+      if (!c->Deliverable()) return true;
       // Text committed by the input method is typed character by character through the same path as
       // keys; the composition shown meanwhile stays Qt's.
       auto* im = static_cast<QInputMethodEvent*>(event);
@@ -721,6 +740,7 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       c->HandleQtFocusIn(static_cast<QFocusEvent*>(event)->reason());
       return false;
     case QEvent::Wheel: {
+      if (!c->Deliverable()) return true;
       if (dynamic_cast<TScrollBox*>(c) != nullptr) {
         auto* we = static_cast<QWheelEvent*>(event);
         const QPoint p = local(we->position());

@@ -206,6 +206,8 @@ class TControl : public TObject {
   virtual void EnterFocus() {}
   virtual void LeaveFocus() {}
   bool PressPending() const { return press_pending_; }
+  // Ends a press without a click (the control stopped taking input while the button was down).
+  void CancelPress();
   // True when Qt's own handling of a press must follow ours (caret placement, opening a list).
   virtual bool QtHandlesMouse() const { return false; }
   // The control can receive input now: shown, enabled, and not behind a modal window.
@@ -807,6 +809,9 @@ class TImage : public TControl {
   TCanvas* Canvas();
   // The bitmap (null before the first canvas access).
   QImage* Bitmap() const { return bitmap_.get(); }
+  // Makes the bitmap again at the control's current size, filled with `fill`; the canvas keeps its
+  // font, pen, brush and pen position.
+  void RemakeBitmap(TColor fill);
   // Repaints the control from the bitmap.
   void Invalidate();
 

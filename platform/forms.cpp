@@ -275,6 +275,12 @@ void TForm::SetPosition(TPosition p) {
 void TForm::PlaceByPolicy() {
   TForm* main = Application->MainForm();
   if (position_ == TPosition::poMainFormCenter && main != nullptr && main != this) {
+    // A main window not shown yet is centred on where its own policy will put it, so that a window
+    // shown during start-up sits on the main window that follows it.
+    if (main->position_pending_) {
+      main->PlaceByPolicy();
+      main->ApplyGeometry();
+    }
     left_ = main->Left() + (main->Width() - Width()) / 2;
     top_ = main->Top() + (main->Height() - Height()) / 2;
   } else if (position_ != TPosition::poDesigned) {

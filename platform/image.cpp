@@ -43,6 +43,21 @@ TCanvas* TImage::Canvas() {
   return canvas_.get();
 }
 
+void TImage::RemakeBitmap(TColor fill) {
+  auto bitmap = std::make_unique<QImage>(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
+  bitmap->fill(QCol(fill));
+  auto canvas = MakeImageCanvas(bitmap.get());
+  if (canvas_) {
+    canvas->Font().Assign(canvas_->Font());
+    canvas->Pen() = canvas_->Pen();
+    canvas->Brush() = canvas_->Brush();
+    canvas->SetPenPos(canvas_->PenPos());
+  }
+  canvas_ = std::move(canvas);
+  bitmap_ = std::move(bitmap);
+  Invalidate();
+}
+
 void TImage::Invalidate() {
   if (widget_ != nullptr) widget_->update();
 }

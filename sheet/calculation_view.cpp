@@ -1,8 +1,12 @@
 #include "sheet/calculation_view.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 #include "app/form1.h"
-#include "engine/calc_input.h"
 #include "platform/canvas.h"
+#include "engine/calc_input.h"
 #include "platform/screen.h"
 #include "sheet/form3.h"
 #include "sheet/output.h"
@@ -13,6 +17,7 @@
 namespace {
 constexpr int kSheetHeight = 1150;
 constexpr int kSheetHeightWithCantilever = 1530;
+constexpr int kDesignedSheetWidth = 565;
 
 void ResetScreenOutputState() {
   SheetOutputMode = 1;
@@ -21,25 +26,128 @@ void ResetScreenOutputState() {
   RemarkLineCount = 0;
   RemarksDrawn = 0;
 }
+
+
+// Room left right of the widest text and below the lowest drawing when the image has to grow.
+constexpr int kRoomRight = 8;
+constexpr int kRoomBelow = 20;
+
+// A text without the blanks it ends with (half and full width), which show nothing.
+std::string WithoutTrailingBlanks(std::string text) {
+  static const std::string kFullWidthBlank = "　";
+  for (;;) {
+    if (!text.empty() && text.back() == ' ') {
+      text.pop_back();
+    } else if (text.size() >= kFullWidthBlank.size() &&
+               text.compare(text.size() - kFullWidthBlank.size(), kFullWidthBlank.size(), kFullWidthBlank) == 0) {
+      text.resize(text.size() - kFullWidthBlank.size());
+    } else {
+      return text;
+    }
+  }
+}
+
+// Right and bottom edges of everything a recorded screen sheet shows, its background aside; texts end
+// where their last visible character does (measured on `measure`, the recording's canvas).
+TPoint DrawnExtent(const RecorderDevice& recording, TCanvas& measure) {
+  TPoint extent;
+  for (const CanvasRecord& r : recording.records) {
+    int right = 0, bottom = 0;
+    switch (r.kind) {
+      case CanvasRecord::FillRect:
+        continue;  // the background, filled to the image's edges whatever they are
+      case CanvasRecord::Text: {
+        const std::string shown = WithoutTrailingBlanks(r.text);
+        if (shown.empty()) continue;
+        if (shown.size() == r.text.size()) {
+          right = r.x2;  // the recording measured this very text
+        } else {
+          measure.Font().SetName(r.fontName);
+          measure.Font().SetSize(r.fontSize);
+          measure.Font().SetBold(r.bold);
+          measure.Font().SetUnderline(r.underline);
+          right = r.x1 + measure.TextWidth(shown);
+        }
+        bottom = r.y1 + r.textHeight;
+        break;
+      }
+      default:
+        right = std::max(r.x1, r.x2);
+        bottom = std::max(r.y1, r.y2);
+        break;
+    }
+    extent.x = std::max(extent.x, right);
+    extent.y = std::max(extent.y, bottom);
+  }
+  return extent;
+}
+
+// What a canvas holds after drawing: the font, pen, brush and pen position the next drawing starts from.
+struct CanvasState {
+  TFont font;
+  TPen pen;
+  TBrush brush;
+  TPoint penPos;
+};
+
+CanvasState StateOf(TCanvas& c) { return {c.Font(), c.Pen(), c.Brush(), c.PenPos()}; }
+
+void PutState(TCanvas& c, const CanvasState& s) {
+  c.Font().Assign(s.font);
+  c.Pen() = s.pen;
+  c.Brush() = s.brush;
+  c.SetPenPos(s.penPos);
+}
+
+// A sheet as the screen shows it: drawn once on a recording to learn how far it reaches, its image made
+// large enough to hold all of it (its designed size at least), then put on the image. When the image
+// kept the height the recording was drawn for, the image receives exactly the recorded calls: they are
+// played onto it, through one painter, without working the sheet out or measuring its texts again.
+// Otherwise the sheet is drawn anew for the new height.
+void DrawSheetOnScreen(int designedHeight, TImage* image, void (TForm3::*sizeImage)(int, int),
+                       SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
+  RecorderDevice* recording = nullptr;
+  const std::unique_ptr<TCanvas> canvas =
+      MakeRecorderCanvas(image->Canvas()->DotsPerInch(), image->Canvas()->FontPixelsPerInch(), &recording);
+  ResetScreenOutputState();
+  const SheetTarget recorded = (Form3->*target)(canvas.get());
+  draw(recorded);
+  const CanvasState after = StateOf(*canvas);
+  const TPoint extent = DrawnExtent(*recording, *canvas);
+  const int width = extent.x > kDesignedSheetWidth ? extent.x + kRoomRight : kDesignedSheetWidth;
+  const int height = extent.y > designedHeight ? extent.y + kRoomBelow : designedHeight;
+  (Form3->*sizeImage)(width, height);
+  const SheetTarget shown = (Form3->*target)(nullptr);
+  TCanvasBatch batch(shown.screenCanvas);
+  if (shown.screenHeight == recorded.screenHeight) {
+    recording->ReplayOnto(shown.screenCanvas->Device());
+    PutState(*shown.screenCanvas, after);
+    SheetCanvas = shown.screenCanvas;
+  } else {
+    ResetScreenOutputState();
+    draw(shown);
+  }
+}
+
 }  // namespace
 
 void DrawCalculationSheets(const std::function<void()>& runEngine) {
   try {
     if (runEngine) runEngine();
-    Form3->SetSheetHeight(CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight);
-    ResetScreenOutputState();
-    {
-      // The whole sheet through one painter on its image.
-      const SheetTarget vertical = Form3->VerticalSheetTarget();
-      TCanvasBatch batch(vertical.screenCanvas);
-      DrawVerticalSheet(vertical);
-    }
+    const int height = CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight;
+    Form3->SetSheetHeight(height);
+    DrawSheetOnScreen(height, Form3->Image1, &TForm3::SizeVerticalSheetImage, &TForm3::VerticalSheetTarget,
+                      &DrawVerticalSheet);
+    if (Form1->CheckBox1->Checked())
+      DrawSheetOnScreen(height, Form3->Image3, &TForm3::SizeHorizontalSheetImage, &TForm3::HorizontalSheetTarget,
+                        &DrawHorizontalSheet);
     SheetOutputMode = 0;
   } catch (...) {
     SheetOutputMode = 0;
     throw;
   }
   Form3->Image1->Invalidate();
+  Form3->Image3->Invalidate();
 }
 
 void ShowCalculationSheets(const std::function<void()>& runEngine) {

@@ -1,5 +1,8 @@
 #include "sheet/form3.h"
 
+#include <QImage>
+#include <algorithm>
+
 #include "app/form1.h"
 #include "platform/application.h"
 #include "sheet/form7.h"
@@ -19,6 +22,7 @@ const char* const kGothic = "ＭＳ ゴシック";
 const char* const kPGothic = "ＭＳ Ｐゴシック";
 const char* const kSwitchToHorizontal = "表示切替[水平荷重の検討]";
 const char* const kSwitchToVertical = "表示切替[鉛直荷重の検討]";
+constexpr int kSheetImageWidth = 565;
 
 TScrollBox* MakeSheetBox(TForm* form, const std::string& name) {
   auto* box = new TScrollBox(form, name);
@@ -31,8 +35,8 @@ TScrollBox* MakeSheetBox(TForm* form, const std::string& name) {
 
 TImage* MakeSheetImage(TScrollBox* box, const std::string& name) {
   auto* image = new TImage(box, name);
-  image->SetBounds(0, 0, 565, 1550);
-  box->HorzScrollBar().SetRange(565);
+  image->SetBounds(0, 0, kSheetImageWidth, 1550);
+  box->HorzScrollBar().SetRange(kSheetImageWidth);
   box->VertScrollBar().SetRange(1550);
   return image;
 }
@@ -173,6 +177,20 @@ void TForm3::SetSheetHeight(int height) {
   ScrollBox2->VertScrollBar().SetRange(height);
 }
 
+void TForm3::SizeSheetImage(TImage* image, TScrollBox* box, int width, int height) {
+  width = std::max(width, kSheetImageWidth);
+  image->SetBounds(0, 0, width, height);
+  QImage* bitmap = image->Bitmap();
+  if (bitmap == nullptr || bitmap->width() < width || bitmap->height() < height)
+    image->RemakeBitmap(kScreenSheetBackground);
+  box->HorzScrollBar().SetRange(width);
+  box->VertScrollBar().SetRange(height);
+}
+
+void TForm3::SizeVerticalSheetImage(int width, int height) { SizeSheetImage(Image1, ScrollBox1, width, height); }
+
+void TForm3::SizeHorizontalSheetImage(int width, int height) { SizeSheetImage(Image3, ScrollBox2, width, height); }
+
 SheetTarget TForm3::VerticalSheetTarget(TCanvas* screenCanvas) {
   return {screenCanvas != nullptr ? screenCanvas : Image1->Canvas(), Image1->Height(), &Font().AsTFont()};
 }
@@ -190,7 +208,10 @@ void TForm3::N1Click(TObject*) {
   BusyPopup popup(this, "　印刷中 ・・・");
   SheetOutputMode = 2;
   try {
-    if (Image1->Visible()) DrawVerticalSheet(VerticalSheetTarget());
+    if (Image1->Visible())
+      DrawVerticalSheet(VerticalSheetTarget());
+    else
+      DrawHorizontalSheet(HorizontalSheetTarget());
     SheetOutputMode = 0;
   } catch (...) {
     // Leave no half-printed job behind and the output state idle; the error is shown by the caller.

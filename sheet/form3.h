@@ -82,6 +82,10 @@ class TForm3 : public TForm {
   void ShowHorizontalView();
   // Height of both sheet images; the scroll boxes scroll over it.
   void SetSheetHeight(int height);
+  // Makes a sheet's image width x height (never narrower than designed, 565 px) with a bitmap that
+  // holds all of it, and the scroll ranges follow the image.
+  void SizeVerticalSheetImage(int width, int height);
+  void SizeHorizontalSheetImage(int width, int height);
   // What each sheet is drawn on: its image's canvas (or screenCanvas in its place, to record what the
   // image would receive) down to the image's height, in the window's font.
   SheetTarget VerticalSheetTarget(TCanvas* screenCanvas = nullptr);
@@ -90,6 +94,7 @@ class TForm3 : public TForm {
  private:
   TSpeedButton* MakeToolButton(const std::string& name, const std::string& caption, const std::string& hint,
                                const char* fontName, int width);
+  void SizeSheetImage(TImage* image, TScrollBox* box, int width, int height);
 };
 
 extern TForm3* Form3;

@@ -12,6 +12,9 @@ namespace {
 constexpr TColor kChosenColor = RGBColor(0, 128, 255);
 constexpr TColor kNotChosenColor = RGBColor(42, 48, 88);
 constexpr TColor kWindowColor = RGBColor(231, 234, 238);
+// The window is designed 400 px high (375 inside) with the remarks field and 156 px lower without it.
+constexpr int kClientHeightWithRemarks = 375;
+constexpr int kClientHeightWithoutRemarks = kClientHeightWithRemarks - (400 - 244);
 
 TRadioButton* MakePositionButton(TControl* parent, const std::string& name, const std::string& caption, int left,
                                  int top, const std::string& hint) {
@@ -38,7 +41,7 @@ TForm7::TForm7() : TForm("Form7") {
   SetBorderStyle(TBorderStyle::bsSingle);
   SetBorderIcons(0);
   SetPosition(TPosition::poScreenCenter);
-  SetClientSize(526, 375);
+  SetClientSize(526, kClientHeightWithRemarks);
   SetColor(kWindowColor);
 
   Label1 = MakeLabel(this, "Label1", "物件名", 16, 14);
@@ -94,18 +97,19 @@ TForm7::TForm7() : TForm("Form7") {
   RichEdit1->SetBounds(20, 168, 486, 158);
   RichEdit1->SetHint("一行は全角50字程度　15行迄。超えた分は印刷・保存されません。");
 
-  Label2 = MakeLabel(this, "Label2", "物件名欄が「件名を入力」表示であれば、物件名不要と判断します。", 16, 337);
-  Label3 = MakeLabel(this, "Label3", "ページ表示位置のキャンセルは無効です。", 16, 352);
+  // The two notes at the left and the buttons at the right share the bottom rows.
+  Label2 = MakeLabel(this, "Label2", "物件名欄が「件名を入力」表示であれば、物件名不要と判断します。", 10, 337);
+  Label3 = MakeLabel(this, "Label3", "ページ表示位置のキャンセルは無効です。", 10, 352);
   BitBtn2 = new TBitBtn(this, "BitBtn2");
   BitBtn2->SetCaption("    設　定");
   BitBtn2->SetHint("設定終了");
   BitBtn2->SetModalResult(mrOk);
-  BitBtn2->SetBounds(336, 338, 84, 28);
+  BitBtn2->SetBounds(362, 338, 76, 28);
   BitBtn1 = new TBitBtn(this, "BitBtn1");
   BitBtn1->SetCaption(" キャンセル");
   BitBtn1->SetHint("設定を破棄します");
   BitBtn1->SetModalResult(mrCancel);
-  BitBtn1->SetBounds(428, 338, 84, 28);
+  BitBtn1->SetBounds(442, 338, 76, 28);
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
@@ -227,7 +231,7 @@ void TForm7::CheckBox1Click(TObject*) {
   Label3->SetTop(on ? 352 : 195);
   BitBtn1->SetTop(on ? 338 : 181);
   BitBtn2->SetTop(on ? 338 : 181);
-  SetHeight(on ? 400 : 244);
+  SetClientHeight(on ? kClientHeightWithRemarks : kClientHeightWithoutRemarks);
   RichEdit1->SetVisible(on);
   Shape7->SetVisible(on);
   Label7->SetVisible(on);

@@ -23,4 +23,9 @@ int CountRemarkLines() {
   return count;
 }
 
-int StartPageNumber() { return StrToIntDef(Trim(StartPageText), 1); }
+int StartPageNumber() {
+  // The settings window takes 1 to 9999; anything else (empty, not a number, or out of range from a
+  // data file) prints from page 1, so that page numbers never run past what an int holds.
+  const int number = StrToIntDef(Trim(StartPageText), 1);
+  return number >= 1 && number <= 9999 ? number : 1;
+}

@@ -18,3 +18,8 @@ void ShowFirePanel();
 // The fire appendix of the printed vertical sheet (fire/), drawn by the closing block in place of the
 // judgement box after the fire check has run.
 void DrawFireSuitabilitySummary();
+
+// The horizontal-load sheet (horizontal/horizontal_sheet.cpp), drawn after the vertical one while the
+// horizontal-load check is on: on the target's screen image with SheetOutputMode 1, on the printer as
+// one document (a second page when the remarks do not fit on the first) with SheetOutputMode 2.
+void DrawHorizontalSheet(const SheetTarget& target);

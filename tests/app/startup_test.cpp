@@ -149,6 +149,32 @@ TEST_F(StartupMarker, NoticeHasNoCloseBoxAndItsButtonClosesAndFreesIt) {
   EXPECT_TRUE(notice_widget.isNull()) << "the notice frees itself when closed";
 }
 
+TEST_F(StartupMarker, NoticeIsCentredOnTheMainWindowAtTheFirstStartAndFromTheLink) {
+  struct Place {
+    int centre_x, centre_y, window_x, window_y;
+  };
+  std::vector<Place> notices;
+  const auto note = [&](TForm& form) {
+    notices.push_back({form.Left() + form.Width() / 2, form.Top() + form.Height() / 2, form.Widget()->x(),
+                       form.Widget()->y()});
+    EXPECT_EQ(form.Widget()->pos(), QPoint(form.Left(), form.Top())) << "the window is where the form says";
+    form.Close();
+  };
+  Application->Script().modalActions.push_back(note);
+  Start();
+  ASSERT_TRUE(Form1->Visible());
+  Application->Script().modalActions.push_back(note);
+  ASSERT_TRUE(Form1->Label38->UserClick());
+  ASSERT_EQ(notices.size(), 2u);
+  const int main_x = Form1->Left() + Form1->Width() / 2;
+  const int main_y = Form1->Top() + Form1->Height() / 2;
+  ASSERT_GT(Form1->Left(), 0) << "the main window is centred on the screen";
+  for (const Place& p : notices) {
+    EXPECT_NEAR(p.centre_x, main_x, 1);
+    EXPECT_NEAR(p.centre_y, main_y, 1);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Order of the start, caption, hint line.
 
@@ -375,6 +401,28 @@ std::string ProgramPath() {
   // The test programs are built in <build>/tests, the program in <build>.
   const QString exe = QCoreApplication::applicationDirPath() + "/../kzcheck";
   return QFileInfo(exe).canonicalFilePath().toStdString();
+}
+
+// A display that cannot be reached ends the start with a word of explanation and exit code 1, not
+// with a crash.
+TEST(StartupDisplay, ADisplayThatCannotBeReachedIsReportedNotACrash) {
+  const std::string program = ProgramPath();
+  ASSERT_FALSE(program.empty()) << "the program kzcheck must be built beside the tests";
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", tmp.path());
+  env.remove("XDG_DATA_HOME");
+  env.insert("XDG_RUNTIME_DIR", tmp.path());
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("DISPLAY", ":987");  // no X server there
+  QProcess start;
+  start.setProcessEnvironment(env);
+  start.start(QString::fromStdString(program), {});
+  ASSERT_TRUE(start.waitForFinished(30000));
+  EXPECT_EQ(start.exitStatus(), QProcess::NormalExit) << "no abort";
+  EXPECT_EQ(start.exitCode(), 1);
+  EXPECT_NE(start.readAllStandardError().toStdString().find("起動できませんでした"), std::string::npos);
 }
 
 TEST(StartupGuard, SecondStartIsRefusedAndTheFirstRunsOn) {

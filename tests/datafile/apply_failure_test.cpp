@@ -120,7 +120,7 @@ TEST_F(DatafileApplyFailure, ScreenAndFileStayAsTheyWere) {
     EXPECT_TRUE(Form1->RadioButton6->Checked()) << c.what;
     EXPECT_DOUBLE_EQ(Form1->TotalLoad, 6860) << c.what;
     EXPECT_TRUE(Form7->CheckBox1->Checked()) << c.what;
-    EXPECT_EQ(Form7->Height(), 400) << c.what;
+    EXPECT_EQ(Form7->ClientHeight(), 375) << c.what;
     EXPECT_FALSE(Form1->Modified) << c.what;
     Ui().Clear();
   }

@@ -108,7 +108,7 @@ TEST_F(DatafileApplyPositional, LayoutWithShearValueData) {
   EXPECT_TRUE(Form7->ComboBox1->Enabled());
   EXPECT_EQ(StartPageText, "5");
   EXPECT_TRUE(Form7->CheckBox1->Checked());
-  EXPECT_EQ(Form7->Height(), 400);
+  EXPECT_EQ(Form7->ClientHeight(), 375);
   ASSERT_EQ(Form7->RichEdit1->Lines().Count(), 15);
   EXPECT_EQ(Form7->RichEdit1->Lines()[0], "一行目の備考");
   EXPECT_EQ(Form7->RichEdit1->Lines()[1], "二行目");
@@ -151,7 +151,7 @@ TEST_F(DatafileApplyPositional, LayoutsWithPageNumberText) {
   EXPECT_TRUE(Form7->Edit2->Enabled());
   EXPECT_EQ(Form7->RichEdit1->Lines().Count(), 0);
   EXPECT_FALSE(Form7->CheckBox1->Checked());
-  EXPECT_EQ(Form7->Height(), 244);
+  EXPECT_EQ(Form7->ClientHeight(), 219);
 
   // Layout 9 with the horizontal check off: the connection stays as it is.
   Form1->ComboBox5->SetItemIndex(0);
@@ -203,7 +203,7 @@ TEST_F(DatafileApplyPositional, LayoutWithRemarksKeepsWhatItDoesNotHold) {
   EXPECT_EQ(Form7->ComboBox1->ItemIndex(), 0);
   EXPECT_EQ(StartPageText, "3");
   EXPECT_FALSE(Form7->CheckBox1->Checked());
-  EXPECT_EQ(Form7->Height(), 244);
+  EXPECT_EQ(Form7->ClientHeight(), 219);
   EXPECT_EQ(Form7->RichEdit1->Lines()[0], "只今検討中");
 }
 

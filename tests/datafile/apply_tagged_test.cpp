@@ -142,7 +142,7 @@ TEST_F(DatafileApplyTagged, EveryControlShowsTheFile) {
   EXPECT_EQ(Form7->Edit2->Text(), "12");
   EXPECT_EQ(StartPageText, "12");
   EXPECT_TRUE(Form7->CheckBox1->Checked());
-  EXPECT_EQ(Form7->Height(), 400);
+  EXPECT_EQ(Form7->ClientHeight(), 375);
   EXPECT_EQ(Form7->BitBtn2->Top(), 338);
   ASSERT_EQ(Form7->RichEdit1->Lines().Count(), 15);
   EXPECT_EQ(Form7->RichEdit1->Lines()[0], "①スパン中央で確認");
@@ -414,7 +414,7 @@ TEST_F(DatafileApplyTagged, PrintSettings) {
   EXPECT_EQ(Form7->RichEdit1->Lines().Count(), 0);
   EXPECT_EQ(Form7->RichEdit1->Text(), "");
   EXPECT_FALSE(Form7->CheckBox1->Checked());
-  EXPECT_EQ(Form7->Height(), 244);
+  EXPECT_EQ(Form7->ClientHeight(), 219);
   EXPECT_EQ(Form7->Label2->Top(), 180);
   EXPECT_EQ(Form7->BitBtn1->Top(), 181);
 }

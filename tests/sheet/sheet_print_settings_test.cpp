@@ -160,7 +160,7 @@ TEST_F(SheetPrintSettings, RemarksSwitchLaysOutTheWindowAndCountsLines) {
   Open();
   Form7->RichEdit1->Lines().Assign({"", "二行目", "", "", "", ""});
   ASSERT_TRUE(Form7->CheckBox1->UserClick());
-  EXPECT_EQ(Form7->Height(), 400);
+  EXPECT_EQ(Form7->ClientHeight(), 375);
   EXPECT_TRUE(Form7->RichEdit1->Visible());
   EXPECT_EQ(Form7->BitBtn2->Top(), 338);
   EXPECT_EQ(Form7->Label3->Top(), 352);
@@ -170,7 +170,7 @@ TEST_F(SheetPrintSettings, RemarksSwitchLaysOutTheWindowAndCountsLines) {
 
   Open();
   ASSERT_TRUE(Form7->CheckBox1->UserClick());
-  EXPECT_EQ(Form7->Height(), 244);
+  EXPECT_EQ(Form7->ClientHeight(), 375 - (400 - 244));
   EXPECT_FALSE(Form7->RichEdit1->Visible());
   EXPECT_EQ(Form7->BitBtn1->Top(), 181);
   ASSERT_TRUE(Cancel());
@@ -214,6 +214,26 @@ TEST_F(SheetPrintSettings, ToolbarSettingsRememberTheStartNumberAndTheMenuDoesNo
   EXPECT_EQ(Form7->Edit2->Text(), "7");
   ASSERT_TRUE(Form7->BitBtn1->UserClick());
   EXPECT_TRUE(Form3->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The first page's number as printing reads it: what the window accepts, else 1 (a data file can hold
+// anything, and the page arithmetic must not overflow).
+TEST(SheetStartPageNumber, OnlyWhatTheWindowAcceptsElseOne) {
+  const std::string saved = StartPageText;
+  const struct {
+    const char* text;
+    int number;
+  } cases[] = {{"7", 7}, {" 12 ", 12}, {"1", 1}, {"9999", 9999}, {"", 1}, {"abc", 1},
+               {"0", 1}, {"-5", 1}, {"10000", 1}, {"2147483647", 1}, {"99999999999", 1}};
+  for (const auto& c : cases) {
+    StartPageText = c.text;
+    EXPECT_EQ(StartPageNumber(), c.number) << '"' << c.text << '"';
+  }
+  StartPageText = saved;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // print commands' fire-appendix flag, the wheel and the placement rule.
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 #include "platform/application.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -91,6 +93,37 @@ TEST_F(SheetWindow, MenuSwitchDoesNothingWithoutTheHorizontalCheck) {
   Form3->N3Click(nullptr);
   EXPECT_TRUE(Form3->Image1->Visible());
   EXPECT_FALSE(Form3->Image3->Visible());
+}
+
+// Real mouse clicks on the toolbar: a disabled command does nothing at all.
+TEST_F(SheetWindow, DisabledToolbarCommandsIgnoreRealClicks) {
+  const auto click = [](TControl* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); };
+  Form3->Show();
+  ASSERT_FALSE(Form3->SpeedButton6->Enabled());
+  click(Form3->SpeedButton6);
+  EXPECT_TRUE(Form3->Image1->Visible()) << "without the horizontal check the view stays on the vertical sheet";
+  EXPECT_FALSE(Form3->ScrollBox2->Visible());
+  EXPECT_EQ(Form3->SpeedButton6->Caption(), "表示切替[水平荷重の検討]");
+  Form3->Hide();
+
+  SetHorizontalCheck(true);
+  Form3->Show();
+  click(Form3->SpeedButton6);
+  ASSERT_TRUE(Form3->Image3->Visible());
+  ASSERT_FALSE(Form3->SpeedButton7->Enabled());
+  EXPECT_FALSE(Form3->SpeedButton7->Widget()->isEnabled()) << "drawn disabled";
+  const int shown = TPrintDialog::ExecuteCount();
+  PrintWithFireAppendix = 0;
+  TPrintDialog::QueueCancel();
+  click(Form3->SpeedButton7);
+  click(Form3->SpeedButton4);
+  EXPECT_EQ(TPrintDialog::ExecuteCount(), shown) << "the fire print opens no print dialog";
+  EXPECT_EQ(PrintWithFireAppendix, 0);
+  click(Form3->SpeedButton2);  // the plain print stays available
+  EXPECT_EQ(TPrintDialog::ExecuteCount(), shown + 1);
+  click(Form3->SpeedButton6);
+  EXPECT_TRUE(Form3->Image1->Visible());
+  EXPECT_TRUE(Form3->SpeedButton7->Enabled());
 }
 
 TEST_F(SheetWindow, EveryWayOutShowsTheMainWindow) {

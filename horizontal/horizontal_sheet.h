@@ -1,0 +1,15 @@
+// The horizontal-load calculation sheet ("－水平荷重時－"): device set-up, the sheet's judgement flags,
+// the head with the framed design-specification block, the connector line, the calculation part with
+// the strength and check blocks the check mode and connection call for, the connection note, the
+// figures, the note on stud strengths, the remarks, the closing block and the page numbers.
+//
+// It computes nothing: every number comes from the engine's results of the last calculation. It is
+// drawn after the vertical sheet, whose sheet texts (Fc, the unit texts, the root sign) it shows.
+//
+// The figures are read from load_data at every drawing; a figure that is missing or cannot be read is
+// left out and everything around it, its labels included, is drawn where it stands.
+//
+// The entry, DrawHorizontalSheet(const SheetTarget&), is declared with the other sheets' entries.
+#pragma once
+
+#include "sheet/sheets.h"
