@@ -130,14 +130,18 @@ QPen MakeQPen(const TPen& pen) {
 // top of the cell at (x, y).
 void PaintMeasuredText(QPainter& p, const FontEntry& e, int x, int y, const QString& text, int advance,
                        const TFont& font, const TBrush& brush) {
-  p.save();
   if (brush.Style() == TBrushStyle::Solid && advance > 0) {
     p.fillRect(QRect(x, y, advance, e.ascent + e.descent), ToQColor(brush.Color()));
   }
+  // Only the font and the pen change: they are put back by hand, which costs far less than saving
+  // and restoring the painter's whole state for every text.
+  const QFont font_before = p.font();
+  const QPen pen_before = p.pen();
   p.setFont(e.font);
   p.setPen(ToQColor(font.Color()));
   p.drawText(QPointF(x, y + e.ascent), text);
-  p.restore();
+  p.setFont(font_before);
+  p.setPen(pen_before);
 }
 
 int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::string& utf8, const TFont& font,
@@ -151,9 +155,30 @@ int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::s
 
 // A thin line covers its start pixel but not its end pixel, so that a closed polyline draws every
 // corner once and a line drawn to (x, y) followed by one from (x, y) does not overlap.
+// What a line or rectangle changes on the painter, put back afterwards (cheaper than saving and
+// restoring the painter's whole state for every call).
+class PenAndBrushKept {
+ public:
+  explicit PenAndBrushKept(QPainter& p) : p_(p), hints_(p.renderHints()), pen_(p.pen()), brush_(p.brush()) {}
+  ~PenAndBrushKept() {
+    p_.setBrush(brush_);
+    p_.setPen(pen_);
+    p_.setRenderHints(hints_, true);
+    p_.setRenderHints(~hints_, false);
+  }
+  PenAndBrushKept(const PenAndBrushKept&) = delete;
+  PenAndBrushKept& operator=(const PenAndBrushKept&) = delete;
+
+ private:
+  QPainter& p_;
+  QPainter::RenderHints hints_;
+  QPen pen_;
+  QBrush brush_;
+};
+
 void PaintLine(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen) {
   if (x1 == x2 && y1 == y2) return;
-  p.save();
+  const PenAndBrushKept kept(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(MakeQPen(pen));
   if (pen.Width() <= 1) {
@@ -170,7 +195,6 @@ void PaintLine(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen) {
   } else {
     p.drawLine(x1, y1, x2, y2);
   }
-  p.restore();
 }
 
 // The outline runs on the rectangle's first and last pixel rows and columns (right and bottom are
@@ -179,7 +203,7 @@ void PaintRectangle(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
-  p.save();
+  const PenAndBrushKept kept(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (brush.Style() == TBrushStyle::Solid) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.Color()));
   p.setBrush(Qt::NoBrush);
@@ -189,7 +213,6 @@ void PaintRectangle(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen
   } else {
     p.drawRect(QRectF(x1, y1, x2 - x1, y2 - y1));
   }
-  p.restore();
 }
 
 void PaintFill(QPainter& p, const TRect& r, const TBrush& brush) {
@@ -480,18 +503,18 @@ std::vector<std::string> RecorderDevice::Texts() const {
 void RecorderDevice::ReplayOnto(CanvasDevice& target) const {
   // A target at the recording's font resolution measures texts as the recording did.
   const bool same_measure = target.FontPixelsPerInch() == font_ppi_;
+  TFont font;
+  font.SetPixelsPerInch(font_ppi_);
+  TPen pen;
+  TBrush brush;
   for (const CanvasRecord& r : records) {
-    TFont font;
-    font.SetPixelsPerInch(font_ppi_);
     font.SetName(r.fontName);
     font.SetSize(r.fontSize);
     font.SetBold(r.bold);
     font.SetUnderline(r.underline);
     font.SetColor(r.color);
-    TPen pen;
     pen.SetWidth(r.penWidth);
     pen.SetColor(r.color);
-    TBrush brush;
     brush.SetColor(r.brushColor);
     brush.SetStyle(r.opaque ? TBrushStyle::Solid : TBrushStyle::Clear);
     switch (r.kind) {
