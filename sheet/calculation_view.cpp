@@ -99,11 +99,22 @@ void PutState(TCanvas& c, const CanvasState& s) {
   c.SetPenPos(s.penPos);
 }
 
+// The image's height enters a screen sheet only through the background it is filled with first: a
+// recording made for one height becomes the drawing for another when that fill is made as high.
+// False (the recording left alone) when the recording does not begin with that fill.
+bool FitBackgroundTo(RecorderDevice& recording, int recordedHeight, int height) {
+  if (recording.records.empty()) return false;
+  CanvasRecord& fill = recording.records.front();
+  if (fill.kind != CanvasRecord::FillRect || fill.x1 != 0 || fill.y1 != 0 || fill.y2 != recordedHeight) return false;
+  fill.y2 = height;
+  return true;
+}
+
 // A sheet as the screen shows it: drawn once on a recording to learn how far it reaches, its image made
-// large enough to hold all of it (its designed size at least), then put on the image. When the image
-// kept the height the recording was drawn for, the image receives exactly the recorded calls: they are
-// played onto it, through one painter, without working the sheet out or measuring its texts again.
-// Otherwise the sheet is drawn anew for the new height.
+// large enough to hold all of it (its designed size at least), then put on the image. The image
+// receives exactly the recorded calls (the background made as high as the image): they are played onto
+// it, through one painter, without working the sheet out or measuring its texts again. A recording
+// that does not begin with the background is drawn anew instead.
 void DrawSheetOnScreen(int designedHeight, TImage* image, void (TForm3::*sizeImage)(int, int),
                        SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
   RecorderDevice* recording = nullptr;
@@ -119,7 +130,7 @@ void DrawSheetOnScreen(int designedHeight, TImage* image, void (TForm3::*sizeIma
   (Form3->*sizeImage)(width, height);
   const SheetTarget shown = (Form3->*target)(nullptr);
   TCanvasBatch batch(shown.screenCanvas);
-  if (shown.screenHeight == recorded.screenHeight) {
+  if (FitBackgroundTo(*recording, recorded.screenHeight, shown.screenHeight)) {
     recording->ReplayOnto(shown.screenCanvas->Device());
     PutState(*shown.screenCanvas, after);
     SheetCanvas = shown.screenCanvas;
