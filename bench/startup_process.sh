@@ -17,7 +17,8 @@ runs=${2:-7}
 splash_ms=1000
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  # A server number of its own, away from the low numbers other virtual displays take first.
+  exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
 now_ms() { date +%s%N | awk '{ printf "%.3f", $1 / 1e6 }'; }
@@ -48,20 +49,26 @@ one_run() {
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
-  [ -n "$shown" ] || { echo "the main window never showed" >&2; exit 1; }
+  [ -n "$shown" ] || return 1
   awk -v a="$start" -v b="$shown" -v s="$splash_ms" 'BEGIN { printf "%.1f\n", b - a - s }'
+}
+
+# A run whose program ended without showing its window (the display went away under it) is run again,
+# twice at most.
+timed_run() {
+  one_run || one_run || one_run || { echo "the main window never showed" >&2; exit 1; }
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-one_run >/dev/null  # the first start after a build fills the caches
+timed_run >/dev/null  # the first start after a build fills the caches
 warm=""
 cold=""
 i=0
 while [ "$i" -lt "$runs" ]; do
-  warm="$warm $(one_run)"
+  warm="$warm $(timed_run)"
   drop_from_cache
-  cold="$cold $(one_run)"
+  cold="$cold $(timed_run)"
   i=$((i + 1))
 done
 echo "warm runs (ms):$warm"
