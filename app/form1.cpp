@@ -11,8 +11,9 @@
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/form9.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/screen.h"
@@ -520,6 +521,7 @@ void TForm1::BindWindowHandlers() {
   BitBtn7->OnClick = [this](TObject* s) { BitBtn7Click(s); };
   BitBtn8->OnClick = [this](TObject* s) { BitBtn8Click(s); };
   Label38->OnClick = [this](TObject* s) { Label38Click(s); };
+  BitBtn9->OnClick = [this](TObject* s) { BitBtn9Click(s); };
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -715,6 +717,13 @@ void TForm1::FormCloseQuery(TObject* /*Sender*/, bool& CanClose) {
   // The current file is overwritten only when it is of today's layout; otherwise the name is asked
   // for. A cancelled or failed save keeps the window open (the design stays modified).
   if (!SaveBeforeClose(*this) || Modified) CanClose = false;
+}
+
+// The stiffness-ratio window takes the place of the main window until one of its buttons leads back.
+void TForm1::BitBtn9Click(TObject* /*Sender*/) {
+  if (Form9 == nullptr) return;
+  Form9->Show();
+  Hide();
 }
 
 void TForm1::Label38Click(TObject* /*Sender*/) {

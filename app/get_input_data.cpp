@@ -6,10 +6,9 @@
 
 #include "app/form1.h"
 #include "app/input_data.h"
-#include "datafile/frame_ratios.h"
 #include "engine/design_conventions.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/form7.h"
 #include "sheet/print_settings.h"

@@ -21,6 +21,7 @@
 #include "datafile/form6.h"
 #include "fire/form10.h"
 #include "fire/form_tk.h"
+#include "horizontal/form9.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -133,12 +134,15 @@ void CreateProgramWindows() {
   Application->CreateForm(FormTK);
   Application->CreateForm(Form6);
   Application->CreateForm(Form7);
+  Application->CreateForm(Form9);
   Application->CreateForm(Form10);
 }
 
 void DestroyProgramWindows() {
   delete Form10;
   Form10 = nullptr;
+  delete Form9;
+  Form9 = nullptr;
   delete Form7;
   Form7 = nullptr;
   delete Form6;

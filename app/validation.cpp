@@ -10,9 +10,9 @@
 #include "app/tables.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/calculation_view.h"
@@ -87,8 +87,6 @@ void CheckMaskedOnExit(TMaskEdit* edit, const char* unreadable_message, const ch
 
 constexpr const char* kCiMessage = "層せん断力係数Ｃiを再設定して下さい。";
 constexpr const char* kCiReset = "0.500";
-constexpr const char* kShearMissingMessage = "スラブ伝達水平せん断力を入力して下さい。";
-constexpr const char* kShearZeroMessage = "スラブ伝達水平せん断力を再設定して下さい。";
 constexpr const char* kShearReset = "111111.11";
 
 // A number field with a spinner range that the calculation relies on.
@@ -353,8 +351,12 @@ bool TForm1::CheckInputs() {
   }
 
   // Frame counts changed since the reactions were set: a reminder only, the calculation goes on.
+  // The user's reactions were also worked out for one slab shear; the engine's own follow it anyway.
+  const bool shear_changed = FrameReactionsByEngine == 0 && ReactionTransferShear > 0 &&
+                             StrToFloatDef(Trim(MaskEdit4->Text()), 0) != ReactionTransferShear;
   if (shear_value && ReactionFrameCountX != 0 &&
-      (StrToInt(Edit14->Text()) != ReactionFrameCountX || StrToInt(Edit19->Text()) != ReactionFrameCountY)) {
+      (StrToInt(Edit14->Text()) != ReactionFrameCountX || StrToInt(Edit19->Text()) != ReactionFrameCountY ||
+       shear_changed)) {
     ShowMessage("「構面数変更」のため、反力値の再設定が必要です。");
   }
   return true;

@@ -10,12 +10,13 @@
 #include "app/tables.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
+#include "horizontal/form9.h"
+#include "horizontal/frame_reaction_state.h"
+#include "horizontal/stiffness_table.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/form7.h"
@@ -189,8 +190,13 @@ void ApplyStiffnessRatios(const CInputData& data, int first) {
 // Reactions stored as set are the user's: they are put in force and kept by later calculations.
 // Otherwise the reactions are the engine's to work out from the shear and the frame counts.
 void ApplyFrameReactions(const CInputData& data) {
+  if (Form9 != nullptr) {
+    Form9->MaskEdit1->SetText(ReactionFieldText(data.FrameReactionY));
+    Form9->MaskEdit2->SetText(ReactionFieldText(data.FrameReactionX));
+  }
   ReactionFrameCountX = FrameCount(data.FrameCountX);
   ReactionFrameCountY = FrameCount(data.FrameCountY);
+  ReactionTransferShear = data.SlabTransferShear;
   if (data.FrameReactionsSet == 1) {
     FrameReactionsSet = 1;
     FrameReactionY = ConfirmedReactionY = data.FrameReactionY;

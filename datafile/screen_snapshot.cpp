@@ -6,11 +6,11 @@
 #include "app/form1.h"
 #include "app/globals.h"
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
+#include "horizontal/form9.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "sheet/form7.h"
@@ -223,6 +223,8 @@ struct TScreenSnapshot::State {
   WindowState mainWindow;
   bool hasPrintSettings = false;
   WindowState printSettings;
+  bool hasStiffnessRatios = false;
+  WindowState stiffnessRatios;
 
   // The main window's own fields.
   int firstShowDone = 0;
@@ -254,6 +256,10 @@ TScreenSnapshot::TScreenSnapshot(TForm1& form) : state_(std::make_unique<State>(
     s.hasPrintSettings = true;
     s.printSettings = CaptureWindow(Form7);
   }
+  if (Form9 != nullptr) {
+    s.hasStiffnessRatios = true;
+    s.stiffnessRatios = CaptureWindow(Form9);
+  }
   s.firstShowDone = form.FirstShowDone;
   s.studCheckState = form.StudCheckState;
   s.totalLoad = form.TotalLoad;
@@ -284,6 +290,7 @@ void TScreenSnapshot::Restore() {
   RestoreWindow(s.mainWindow);
   // The print-settings window is restored only when it is still the one recorded.
   if (s.hasPrintSettings && Form7 == s.printSettings.form) RestoreWindow(s.printSettings);
+  if (s.hasStiffnessRatios && Form9 == s.stiffnessRatios.form) RestoreWindow(s.stiffnessRatios);
 
   DeckHeight = s.deckHeight;
   PlateThicknessCode = s.plateThicknessCode;

@@ -3,12 +3,6 @@
 #include "engine/calc_input.h"
 #include "engine/rounding.h"
 
-TFrameReactionState FrameReactionState;
-
-void MarkFrameReactionsConfirmed() { FrameReactionsByEngine = 0; }
-
-void MarkFrameReactionsDefault() { FrameReactionsByEngine = 1; }
-
 void ApplyDefaultFrameReactions() {
   if (FrameReactionsSet != 0 && FrameReactionsByEngine == 0) return;  // the user's reactions stay
   // With all stiffness ratios 1.0 each frame takes an equal share: Ry = Q / Nx, Rx = Q / Ny. A direction

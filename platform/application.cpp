@@ -140,7 +140,8 @@ void TApplication::AboutToBlock() {
     skip_block_ = false;
     return;
   }
-  if (idle_posted_ || !OnIdle || !running_) return;
+  // A wait inside a nested loop is no idle moment of the main loop.
+  if (idle_posted_ || !OnIdle || !running_ || nesting_ != 0) return;
   idle_posted_ = true;
   QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { IdleCheck(); }, Qt::QueuedConnection);
 }
@@ -228,6 +229,7 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
     } else {
       result = EscapeAnswer(flags);
       ++script_.unansweredMessages;
+      if (script_.onUnscripted) script_.onUnscripted("message box [" + shown_caption + "] " + text);
     }
     script_.messages.push_back({text, shown_caption, flags, result});
     return result;

@@ -70,6 +70,9 @@ struct ShownFileDialog {
   std::string fileName;  // proposed name when it opened
   bool accepted = false;
   std::string chosen;    // FileName after an accepted dialog
+  unsigned options = 0;  // the dialog's Options (ofOverwritePrompt ...)
+  int filterIndex = 1;
+  std::string title;
 };
 
 // Answers given in advance to modal boxes, dialogs and modal forms, and the log of what was shown.
@@ -95,6 +98,11 @@ struct UiScript {
 
   // Web pages: each address OpenUrl accepted, in order; no browser is started.
   std::vector<std::string> openedUrls;
+
+  // Called with a description of each message box or file dialog that found its queue empty, as it
+  // is shown (before its Escape answer is given). Kept by Clear(). Tests use it to fail on a box they
+  // did not expect.
+  std::function<void(const std::string& what)> onUnscripted;
 
   // Texts of the shown message boxes, in order.
   std::vector<std::string> MessageTexts() const;

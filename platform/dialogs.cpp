@@ -39,13 +39,14 @@ TCommonFileDialog::TCommonFileDialog(const std::string& name, bool save, TOpenOp
 bool TCommonFileDialog::Execute() {
   UiScript& script = Application->Script();
   if (script.active) {
-    ShownFileDialog shown{save_, filter_, default_ext_, initial_dir_, file_name_, false, ""};
+    ShownFileDialog shown{save_, filter_, default_ext_, initial_dir_, file_name_, false, "", options_, filter_index_, title_};
     std::optional<std::string> answer;
     if (!script.fileAnswers.empty()) {
       answer = script.fileAnswers.front();
       script.fileAnswers.pop_front();
     } else {
       ++script.unansweredFileDialogs;
+      if (script.onUnscripted) script.onUnscripted(std::string(save_ ? "save" : "open") + " dialog [" + title_ + "]");
     }
     if (answer) {
       file_name_ = *answer;

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 #include <cerrno>
 #include <chrono>
@@ -176,17 +178,53 @@ std::string GetExeVersionString() {
 
 // ----- clock and waiting ---------------------------------------------------------------------------
 
-std::uint64_t TickCountMs() {
+namespace {
+
+Clock* installed_clock = nullptr;
+
+std::uint64_t SystemTickMs() {
   using namespace std::chrono;
   return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-void WaitMs(unsigned ms) {
-  const std::uint64_t start = TickCountMs();
-  while (TickCountMs() - start < ms) {
-    Application->ProcessMessages();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// Handles messages as they come and sleeps in between; a single-shot timer ends the last sleep at
+// the deadline.
+void SystemWait(unsigned ms) {
+  const std::uint64_t start = SystemTickMs();
+  if (QCoreApplication::instance() == nullptr) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
   }
+  Application->ProcessMessages();
+  for (;;) {
+    const std::uint64_t elapsed = SystemTickMs() - start;
+    if (elapsed >= ms) break;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(static_cast<int>(ms - elapsed));
+    TApplication::NestedLoopGuard guard;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+}  // namespace
+
+Clock* InstallClock(Clock* clock) {
+  Clock* previous = installed_clock;
+  installed_clock = clock;
+  return previous;
+}
+
+std::uint64_t TickCountMs() { return installed_clock != nullptr ? installed_clock->NowMs() : SystemTickMs(); }
+
+void WaitMs(unsigned ms) {
+  if (installed_clock != nullptr) {
+    installed_clock->Wait(ms);
+    return;
+  }
+  SystemWait(ms);
 }
 
 // ----- command line --------------------------------------------------------------------------------

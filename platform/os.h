@@ -48,10 +48,22 @@ bool CreateEmptyFile(const std::string& path);
 std::string GetExeVersionString();
 
 // ----- clock and waiting ---------------------------------------------------------------------------
-// Milliseconds of a monotonic clock.
+// Milliseconds of the clock in use (the monotonic system clock unless another one is installed).
 std::uint64_t TickCountMs();
-// Processes window messages until `ms` milliseconds of the monotonic clock have passed.
+// Processes window messages until `ms` milliseconds of the clock in use have passed. On the system
+// clock the thread sleeps until the next message or the end of the wait, whichever comes first.
 void WaitMs(unsigned ms);
+
+// A clock in place of the system one, for runs whose time is driven from outside (tests): TickCountMs
+// reads NowMs and WaitMs hands the whole wait to Wait.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::uint64_t NowMs() = 0;
+  virtual void Wait(unsigned ms) = 0;
+};
+// Installs `clock` (not owned; nullptr = the system clock) and returns the clock it replaces.
+Clock* InstallClock(Clock* clock);
 
 // ----- command line --------------------------------------------------------------------------------
 // Arguments after the program name.

@@ -398,6 +398,7 @@ TEST_F(SupportFiles, FigureThatCannotBeReadStopsNoDeckSwitchAndIsReportedOnlyOnA
   EXPECT_EQ(PixelAt(Taika2->Image1, 200, 1300), Colour("taika2-50.emf"));
   EXPECT_TRUE(Application->Script().messages.empty());
 
+  kztest::ExpectOkBoxes(*script_);
   RealClick(f.BitBtn3);
   ASSERT_EQ(Application->Script().messages.size(), 1u);
   EXPECT_NE(Application->Script().messages[0].text.find("taika2-75T.emf"), std::string::npos);
@@ -406,6 +407,7 @@ TEST_F(SupportFiles, FigureThatCannotBeReadStopsNoDeckSwitchAndIsReportedOnlyOnA
   // Closed, the window is not opened by a click that cannot read its figure.
   Taika2->Close();
   script_->Clear();
+  kztest::ExpectOkBoxes(*script_);
   RealClick(f.BitBtn3);
   EXPECT_FALSE(Taika2->Visible());
   EXPECT_EQ(Application->Script().messages.size(), 1u);
@@ -444,6 +446,7 @@ TEST_F(SupportFiles, OverviewThatCannotBeReadIsReportedOnceAndNotShown) {
       DeleteFile(SupportFile("GENERAL.RTF"));
     else
       kztest::WriteFileBytes(SupportFile("GENERAL.RTF"), bytes);
+    kztest::ExpectOkBoxes(*script_);
     RealClick(Form1->BitBtn5);
     EXPECT_FALSE(Introduce->Visible());
     ASSERT_EQ(Application->Script().messages.size(), 1u);

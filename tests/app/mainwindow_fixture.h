@@ -17,10 +17,12 @@
 #include "app/form1.h"
 #include "app/startup.h"
 #include "datafile/file_identity.h"
+#include "engine/frame_reactions.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/screen.h"
 #include "tests/program_windows.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace kztest {
 
@@ -75,6 +77,8 @@ class ProgramTest : public ::testing::Test {
     SetCommandLineForTesting({});
     ResetDataFileIdentity();
     DataFileVersion = -1;
+    // A program starts with no frame reactions confirmed; an earlier test's must not remind this one.
+    FrameReactionState = TFrameReactionState();
     Application->ClearTerminated();
   }
 

@@ -8,8 +8,8 @@
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "mainwindow_fixture.h"
 
 namespace {

@@ -37,6 +37,8 @@ bool HasOnly(const std::string& text, const std::string& allowed) {
 TEST_F(PastedInputTest, EveryWayInKeepsTheFieldsNumbersAndTheEngineSane) {
   QApplication::clipboard()->setText("probe");
   if (QApplication::clipboard()->text() != "probe") GTEST_SKIP() << "this platform has no clipboard";
+  // Hostile texts meet whichever refusal comes first; the cases check that one says why.
+  AllowUnscriptedBoxes refusals;
 
   auto otherCoating = [] { Choose(Form1->ComboBox7, 7); };     // "他[めっき]": the weight is typed
   auto otherBuildingUse = [] { Choose(Form1->ComboBox2, 7); };  // the live load is typed

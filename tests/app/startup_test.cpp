@@ -2,6 +2,7 @@
 // command line, the screen rule and the single-instance guard of the real program.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -21,10 +22,12 @@
 #include "datafile/form6.h"
 #include "datafile/text_file.h"
 #include "engine/shared_state.h"
+#include "horizontal/form9.h"
 #include "mainwindow_fixture.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "tests/support/driven_clock.h"
 
 namespace {
 
@@ -186,7 +189,7 @@ TEST_F(StartupSequence, WindowsAreMadeHiddenAndTheMainWindowShowsAtTheFirstIdleM
   ASSERT_NE(Form1, nullptr);
   EXPECT_EQ(Application->MainForm(), Form1);
   EXPECT_EQ(Application->Title(), "KZ check");
-  for (TForm* form : std::initializer_list<TForm*>{Form1, Form3, Form6, Form7}) {
+  for (TForm* form : std::initializer_list<TForm*>{Form1, Form3, Form6, Form7, Form9}) {
     ASSERT_NE(form, nullptr);
     EXPECT_FALSE(form->Visible()) << form->Name();
   }
@@ -256,6 +259,30 @@ TEST_F(StartupSequence, ResultWindowIsMadeReadyAfterTheMainWindowPaints) {
   EXPECT_FALSE(Form1->Modified);
   EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
   EXPECT_TRUE(Application->Script().messages.empty());
+}
+
+TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHandled) {
+  kztest::DrivenClock clock;
+  kztest::ScopedClock drivenTime(&clock);
+  unsigned held_with_splash = 0;
+  unsigned held_without_splash = 0;
+  bool hourglass = true;
+  clock.onWait = [&](unsigned ms) {
+    const QWidget* splash = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "AboutBox") splash = w;
+    (splash != nullptr && splash->isVisible() ? held_with_splash : held_without_splash) += ms;
+    hourglass = hourglass && Screen->Cursor() == crHourGlass;
+  };
+  WriteMarker301();
+  const std::uint64_t before = TickCountMs();
+  CreateProgramWindows();
+  EXPECT_EQ(held_with_splash, 1000u) << "the splash stays up for one second";
+  EXPECT_EQ(held_without_splash, 0u);
+  EXPECT_TRUE(hourglass);
+  EXPECT_EQ(TickCountMs() - before, 1000u) << "the start-up work waits for the splash only";
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->objectName() == "AboutBox" && w->isVisible()) << "the splash goes when the work is done";
 }
 
 TEST_F(StartupSequence, CaptionShowsTheFileAndTheModifiedMark) {
@@ -381,6 +408,7 @@ TEST_F(StartupCommandLine, AnUnreadableFileIsReportedAndTheStartGoesOn) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Application->Script().Clear();
+    kztest::ExpectOkBoxes(Application->Script(), static_cast<int>(row.messages));
     ResetDataFileIdentity();
     DataFileVersion = -1;
     StartAsUsual(row.args);
@@ -448,12 +476,16 @@ TEST(StartupGuard, SecondStartIsRefusedAndTheFirstRunsOn) {
   first.setProcessEnvironment(env);
   first.start(QString::fromStdString(program), {});
   ASSERT_TRUE(first.waitForStarted(10000));
-  // The first instance holds its lock once a file appears in the runtime folder.
-  for (int i = 0; i < 400 && QDir(runtime).entryList(QDir::Files | QDir::Hidden).isEmpty(); ++i) QThread::msleep(50);
-  ASSERT_FALSE(QDir(runtime).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "the first instance took no lock";
-  // Let it settle into its message loop.
-  first.waitForFinished(1500);
+  // The first instance is up once its lock is held: a guard of our own on the same folder is refused.
+  const auto first_holds_the_lock = [&runtime] {
+    kztest::ScopedEnv same_folder("XDG_RUNTIME_DIR", runtime.toStdString());
+    return AcquireInstanceGuard("KZ check")->state() == InstanceGuard::State::AlreadyRunning;
+  };
+  QDeadlineTimer deadline(30000);
+  while (!first_holds_the_lock() && !deadline.hasExpired() && !first.waitForFinished(20)) {
+  }
   ASSERT_EQ(first.state(), QProcess::Running) << first.readAllStandardError().toStdString();
+  ASSERT_TRUE(first_holds_the_lock()) << "the first instance took no lock";
 
   QProcess second;
   second.setProcessEnvironment(env);
@@ -464,6 +496,7 @@ TEST(StartupGuard, SecondStartIsRefusedAndTheFirstRunsOn) {
   EXPECT_NE(second.readAllStandardError().toStdString().find("既に起動しています。"), std::string::npos);
 
   EXPECT_EQ(first.state(), QProcess::Running) << "the first instance is not disturbed";
+  EXPECT_TRUE(first_holds_the_lock());
   first.terminate();
   if (!first.waitForFinished(10000)) {
     first.kill();

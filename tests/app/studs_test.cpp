@@ -35,7 +35,7 @@ TEST_P(StudsLengthTest, OffersTheLongestStandardLengthInRange) {
   TComboBox* box = c.deck == 50 ? Form1->ComboBox6 : Form1->ComboBox3;
   ASSERT_TRUE(box->Visible());
   if (box->ItemIndex() != DiameterIndex(c.diameter)) Choose(box, DiameterIndex(c.diameter));
-  TypeInto(Form1->Edit3, c.thickness);
+  TypeThickness(c.thickness);
 
   EXPECT_EQ(Form1->Edit8->Text(), c.length);
   EXPECT_EQ(Form1->UpDown8->Min(), c.shortest);
@@ -102,6 +102,7 @@ TEST_P(StudsRefusalTest, ThinConcreteIsRefusedAtOnce) {
   TComboBox* box = c.deck == 50 ? Form1->ComboBox6 : Form1->ComboBox3;
   if (box->ItemIndex() != DiameterIndex(c.diameter)) Choose(box, DiameterIndex(c.diameter));
   script_->Clear();
+  if (c.state != 0) ExpectBox();
   TypeInto(Form1->Edit3, c.thickness);
 
   EXPECT_EQ(Form1->StudCheckState, c.state);
@@ -131,8 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StudsTest, ThickerConcreteLiftsTheRefusal) {
+  ExpectBox();
   TypeInto(Form1->Edit3, "55");
   ASSERT_EQ(Form1->StudCheckState, 1);
+  EXPECT_EQ(Messages().size(), 1u);
   TypeInto(Form1->Edit3, "90");
   EXPECT_EQ(Form1->StudCheckState, 0);
   EXPECT_FALSE(Form1->Edit8->ReadOnly());

@@ -13,6 +13,7 @@
 #include "mainwindow_fixture.h"
 #include "platform/application.h"
 #include "sheet/form3.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace kztest {
 
@@ -49,6 +50,16 @@ class InputScreenTest : public ProgramTest {
     Form1->BitBtn1->UserClick();
   }
   static bool EngineRan() { return CalcInput.DesignSpan != kEngineUntouched; }
+
+  // Typing a thickness digit by digit passes through values the stud check refuses at once (typing
+  // 100 shows the thin-concrete box at 10); tests that type a thickness only for its result let those
+  // boxes pass.
+  static void TypeThickness(const std::string& text) {
+    AllowUnscriptedBoxes passing_values;
+    TypeInto(Form1->Edit3, text);
+  }
+  // The next box is one the test expects; it takes OK.
+  void ExpectBox(int count = 1) { ExpectOkBoxes(*script_, count); }
 
   std::vector<std::string> Messages() { return script_->MessageTexts(); }
   std::string LastMessage() {

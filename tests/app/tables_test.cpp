@@ -99,7 +99,7 @@ TEST_P(TablesTotalLoadTest, CountsConcreteAbove100mmAndOffersTheCreepCheck) {
   Click(c.approximate ? Form1->RadioButton19 : Form1->RadioButton18);
   Choose(Form1->ComboBox2, c.use);
   TypeInto(Form1->Edit5, c.finish);
-  TypeInto(Form1->Edit3, c.thickness);
+  TypeThickness(c.thickness);
   EXPECT_DOUBLE_EQ(Form1->TotalLoad, c.total);
   EXPECT_EQ(Form1->GroupBox8->Enabled(), c.creep_offered);
   EXPECT_EQ(Form1->RadioButton14->Enabled(), c.creep_offered);
@@ -128,7 +128,7 @@ TEST_F(TablesTest, CreepChoiceWhileOffered) {
   // Studs: every change of the load puts the choice back to "無し".
   Choose(Form1->ComboBox2, 5);
   TypeInto(Form1->Edit5, "4000");
-  TypeInto(Form1->Edit3, "200");
+  TypeThickness("200");
   ASSERT_TRUE(Form1->GroupBox8->Enabled());
   Click(Form1->RadioButton14);
   ASSERT_TRUE(Form1->RadioButton14->Checked());
@@ -391,7 +391,7 @@ TEST_F(TablesTest, OnlyConcreteAbove100mmCountsAsLoad) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.thickness) + (r.approximate ? " approximate" : " exact"));
     Click(r.approximate ? Form1->RadioButton19 : Form1->RadioButton18);
-    TypeInto(Form1->Edit3, r.thickness);
+    TypeThickness(r.thickness);
     EXPECT_DOUBLE_EQ(Form1->TotalLoad, r.total);
   }
 }

@@ -8,8 +8,8 @@
 
 #include "app/globals.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/form3.h"
 #include "tables_fixture.h"
@@ -38,8 +38,12 @@ class ValidationRuleTest : public InputScreenTest, public ::testing::WithParamIn
 
 TEST_P(ValidationRuleTest, RefusesWithMessageFocusAndReset) {
   const RuleCase& c = GetParam();
-  c.arrange();
+  {
+    AllowUnscriptedBoxes arranging;
+    c.arrange();
+  }
   script_->Clear();
+  ExpectBox();
   Calculate();
 
   EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
@@ -182,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ValidationTest, RulesAreTakenInOrder) {
   T::Choose(Form1->ComboBox7, 7);                     // deck weight missing
   T::Choose(Form1->ComboBox6, 3);                     // 22-mm studs ...
+  ExpectBox();                                       // the refusal of 22-mm studs in 65 mm
   T::TypeInto(Form1->Edit3, "65");                    // ... in 65 mm of concrete
   T::TypeInto(Form1->Edit1, "900");                   // construction span longer than the design span
   T::Choose(Form1->ComboBox2, 5);
@@ -200,6 +205,7 @@ TEST_F(ValidationTest, RulesAreTakenInOrder) {
       [] {},  // the cantilever was reset
   };
   for (const auto& fix : mend) {
+    ExpectBox();
     Calculate();
     ASSERT_FALSE(EngineRan());
     fix();
@@ -224,6 +230,7 @@ TEST_F(ValidationTest, AnEmptySpanIsAConversionErrorAndNothingIsCalculated) {
   // error is shown and the calculation does not start.
   T::Empty(Form1->Edit1);
   script_->Clear();
+  ExpectBox();
   Calculate();
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_FALSE(EngineRan());
@@ -234,8 +241,10 @@ TEST_F(ValidationTest, AnEmptySpanIsAConversionErrorAndNothingIsCalculated) {
 TEST_F(ValidationTest, ExactlyTheLoadLimitPasses) {
   T::Choose(Form1->ComboBox2, 5);
   T::TypeInto(Form1->Edit5, "16101");  // 20001 N/m²
+  ExpectBox();
   Calculate();
   EXPECT_FALSE(EngineRan());
+  EXPECT_EQ(Messages().size(), 1u);
   T::TypeInto(Form1->Edit5, "16100");  // 20000 N/m²
   Calculate();
   EXPECT_TRUE(EngineRan());
@@ -253,6 +262,7 @@ TEST_F(ValidationTest, FieldsOfTheOtherModeAreNotChecked) {
 
 TEST_F(ValidationTest, StudRefusalOfThe50mmDeckPassesOnThe75mmDeck) {
   T::Choose(Form1->ComboBox6, 3);
+  ExpectBox();
   T::TypeInto(Form1->Edit3, "65");
   ASSERT_EQ(Form1->StudCheckState, 22);
   T::Click(Form1->CheckBox1);      // horizontal check off: the deck change leaves the state as it is
@@ -272,6 +282,7 @@ TEST_F(ValidationTest, ChangedFrameCountsRemindButStillCalculate) {
   T::Click(Form1->CheckBox3);
   T::TypeInto(Form1->Edit19, "5");
   script_->Clear();
+  ExpectBox();
   Calculate();
   EXPECT_EQ(Messages(), std::vector<std::string>{"「構面数変更」のため、反力値の再設定が必要です。"});
   EXPECT_TRUE(EngineRan());
@@ -340,6 +351,7 @@ TEST_P(ValidationExitTest, ReplacesAndKeepsTheFocus) {
     T::TypeInto(edit, c.typed);
   }
   script_->Clear();
+  ExpectBox();
   T::LeaveField();
 
   EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
@@ -420,12 +432,14 @@ TEST_F(ValidationTest, MaximumMessagesUseTheSpinnersCurrentMaximum) {
   Form1->UpDown14->SetMax(9);
   Form1->UpDown16->SetMax(450);
   T::TypeInto(Form1->Edit14, "10");
+  ExpectBox();
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"最大『構面数』は「9」です"});
   EXPECT_EQ(Form1->Edit14->Text(), "9");
 
   script_->Clear();
   T::TypeInto(Form1->Edit16, "500");
+  ExpectBox();
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算可能な『デッキ強辺方向接合間隔』の最大値は、450mmです"});
   EXPECT_EQ(Form1->Edit16->Text(), "450");
@@ -434,6 +448,7 @@ TEST_F(ValidationTest, MaximumMessagesUseTheSpinnersCurrentMaximum) {
 TEST_F(ValidationTest, ClickingCalculateFromARefusedFieldDoesNotCalculate) {
   T::TypeInto(Form1->Edit10, "60000");
   script_->Clear();
+  ExpectBox();
   Calculate();
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算可能な『大梁スパン』の最大値は、50000 mmです"});
   EXPECT_FALSE(EngineRan());
@@ -446,6 +461,7 @@ TEST_F(ValidationTest, ClickingCalculateFromARefusedFieldDoesNotCalculate) {
 TEST_F(ValidationTest, StoreyShearCoefficientOnExit) {
   T::TypeInto(Form1->MaskEdit1, "0000");
   ASSERT_EQ(Form1->MaskEdit1->Text(), "0.000");
+  ExpectBox();
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{kCi});
   EXPECT_EQ(Form1->MaskEdit1->Text(), "0.500");
@@ -454,6 +470,7 @@ TEST_F(ValidationTest, StoreyShearCoefficientOnExit) {
   script_->Clear();
   T::Empty(Form1->MaskEdit1);
   const std::string emptied = Form1->MaskEdit1->Text();
+  ExpectBox();
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{kCi});
   EXPECT_EQ(Form1->MaskEdit1->Text(), emptied);
@@ -468,12 +485,14 @@ TEST_F(ValidationTest, StoreyShearCoefficientOnExit) {
 TEST_F(ValidationTest, SlabShearForceOnExit) {
   T::Click(Form1->CheckBox3);
   T::TypeInto(Form1->MaskEdit4, "0");
+  ExpectBox();
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"スラブ伝達水平せん断力を再設定して下さい。"});
   EXPECT_EQ(Form1->MaskEdit4->Text(), "111111");
 
   script_->Clear();
   T::Empty(Form1->MaskEdit4);
+  ExpectBox();
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"スラブ伝達水平せん断力を入力して下さい。"});
   EXPECT_EQ(Trim(Form1->MaskEdit4->Text()), "");
@@ -529,6 +548,7 @@ TEST_F(ValidationTest, FrameCountReminderFollowsTheShearValueSwitchAlone) {
   ASSERT_FALSE(Form1->CheckBox1->Checked());
   ASSERT_TRUE(Form1->CheckBox3->Checked());
   script_->Clear();
+  ExpectBox();
   Calculate();
   EXPECT_EQ(Messages(), std::vector<std::string>{"「構面数変更」のため、反力値の再設定が必要です。"});
   EXPECT_TRUE(EngineRan());

@@ -9,11 +9,10 @@
 #include <string>
 
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"
@@ -99,7 +98,7 @@ TEST_F(DatafileApplyFailure, ScreenAndFileStayAsTheyWere) {
     const std::string file = TaggedFile("thin.kd10", "tagged_type10.kd10", {{101, "30"}});
     const std::function<void()> mend = c.breakHandler();
     Ui().Clear();
-    Open(file);
+    Open(file, 1);
     mend();
 
     EXPECT_THAT(LoadMessages(), ElementsAre(c.message)) << c.what;
@@ -137,7 +136,7 @@ TEST_F(DatafileApplyFailure, FailedFileIsNotTheSaveTarget) {
 
   TNotifyEvent own = Form1->Edit6->OnChange;
   Form1->Edit6->OnChange = [](TObject*) { throw EConvertError("bad"); };
-  Open(failing);
+  Open(failing, 1);
   Form1->Edit6->OnChange = own;
   EXPECT_THAT(LoadMessages(), ElementsAre(kUnreadableDataFile));
   EXPECT_TRUE(Form1->Modified);

@@ -11,10 +11,9 @@
 
 #include "app/tables.h"
 #include "datafile/file_identity.h"
-#include "datafile/frame_ratios.h"
 #include "engine/calc_input.h"
-#include "engine/frame_reactions.h"
 #include "engine/shared_state.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"
@@ -241,17 +240,20 @@ TEST_F(DatafileApplyTagged, ConcreteRangeNoticeOnceAtTheEnd) {
     const char* what;
     std::map<int, std::string> tags;
     bool notice;
+    int boxes;  // every box the load shows
   } cases[] = {
-      {"out of range", {{109, "6"}, {110, "0"}, {152, "1"}}, true},
-      {"out of range, thin concrete for studs", {{109, "6"}, {110, "0"}, {111, "50"}, {152, "1"}}, true},
-      {"Fc 21", {{109, "6"}, {110, "1"}, {152, "1"}}, false},
-      {"lightweight class 1", {{109, "5"}, {110, "0"}, {152, "1"}}, false},
-      {"plug weld", {{109, "6"}, {110, "0"}, {152, "0"}}, false},
-      {"horizontal check off", {{109, "6"}, {110, "0"}, {151, "0"}, {152, "1"}}, false},
+      {"out of range", {{109, "6"}, {110, "0"}, {152, "1"}}, true, 1},
+      {"Fc 21", {{109, "6"}, {110, "1"}, {152, "1"}}, false, 0},
+      {"lightweight class 1", {{109, "5"}, {110, "0"}, {152, "1"}}, false, 0},
+      {"plug weld", {{109, "6"}, {110, "0"}, {152, "0"}}, false, 0},
+      {"horizontal check off", {{109, "6"}, {110, "0"}, {151, "0"}, {152, "1"}}, false, 0},
+      // The stud refusal comes once for each applier that sets the studs (three), then the notice.
+      {"out of range, thin concrete for studs", {{109, "6"}, {110, "0"}, {111, "50"}, {152, "1"}}, true, 4},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Ui().Clear();
-    Open(TaggedFile("notice.kd10", "default.kd10", c.tags));
+    Open(TaggedFile("notice.kd10", "default.kd10", c.tags), c.boxes);
     const std::vector<std::string> messages = LoadMessages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), kConcreteRangeNotice), c.notice ? 1 : 0) << c.what;
     if (c.notice) {

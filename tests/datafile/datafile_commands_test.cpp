@@ -16,6 +16,7 @@
 
 #include <QPlainTextEdit>
 
+#include "platform/dialogs.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "engine/shared_state.h"
@@ -112,6 +113,24 @@ constexpr const char* kNoFileCaption = "KZ check [ データ読込無し ]";
 
 // ---------------------------------------------------------------------------------------------------
 // Saving
+
+// The save dialog asks before it overwrites a file; both hide the read-only box and can be resized.
+TEST_F(DatafileCommands, DialogsOpenWithTheirFiltersAndOptions) {
+  Form1->SetModified(false);  // no question before the open dialog
+  Ui().fileAnswers = {std::nullopt, std::nullopt};
+  ASSERT_TRUE(Form1->BitBtn7->UserClick());
+  Form1->SaveDataAs();
+  ASSERT_EQ(Ui().fileDialogs.size(), 2u);
+  const ShownFileDialog& open = Ui().fileDialogs[0];
+  EXPECT_FALSE(open.save);
+  EXPECT_EQ(open.filter, "データファイル(*.kd10)|*.kd10|旧バージョンデータファイル(*.kdt)|*.kdt");
+  EXPECT_EQ(open.options, ofHideReadOnly | ofEnableSizing);
+  const ShownFileDialog& save = Ui().fileDialogs[1];
+  EXPECT_TRUE(save.save);
+  EXPECT_EQ(save.filter, "データファイル(*.kd10)|*.kd10");
+  EXPECT_EQ(save.options, ofOverwritePrompt | ofHideReadOnly | ofEnableSizing);
+  EXPECT_TRUE(Ui().messages.empty());
+}
 
 TEST_F(DatafileCommands, StartupDesignSavedThroughTheDialog) {
   Form1->SetModified(true);
@@ -217,6 +236,7 @@ TEST_F(DatafileCommands, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
     if (CanCreateFileIn(dir_ / "ro")) GTEST_SKIP() << "the folder stays writable for this user";
     // The close prompt: save the changes. The save fails, the error is shown, the window stays open.
     Ui().messageAnswers.push_back(IDYES);
+    ExpectBox();  // the error
     Form1->Close();
   }
   std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_all);
@@ -238,6 +258,7 @@ TEST_F(DatafileCommands, DiskErrorDuringTheWriteLeavesTheOldFile) {
   Ui().fileAnswers.push_back(target);
   {
     FileSizeLimit full(600);  // the new file stops half way
+    ExpectBox();
     Form1->BitBtn8->UserClick();
   }
   EXPECT_EQ(FileBytes(target), std::string(2000, 'x'));
@@ -279,6 +300,7 @@ TEST_F(DatafileCommands, CloseSaveOverwritesOnlyACurrentKd10File) {
 TEST_F(DatafileCommands, EmptyDeckWeightWritesNothing) {
   Form1->Edit99->SetText("");
   Form1->SetModified(true);
+  ExpectBox();
   Form1->BitBtn8->UserClick();
   EXPECT_TRUE(Ui().fileDialogs.empty());
   EXPECT_EQ(Ui().messages.size(), 1u);  // the conversion error
@@ -354,6 +376,7 @@ TEST_F(DatafileCommands, RefusedOldLayoutChangesNothing) {
 
   Ui().Clear();
   Ui().messageAnswers.push_back(IDNO);  // do not save the changes
+  ExpectBox();                          // the refusal
   Ui().fileAnswers.push_back(FixturePath("unmarked.kdt"));
   Form1->BitBtn7->UserClick();
 
@@ -397,9 +420,10 @@ TEST_F(DatafileRefusedLoad, CaptionSaysNoDataLoaded) {
     Ui().Clear();
     if (c.commandLine) {
       DataFilePath = FixturePath("unmarked.kdt");
+      ExpectBox();
       Form1->LoadData();
     } else {
-      Open(FixturePath("unmarked.kdt"));
+      Open(FixturePath("unmarked.kdt"), 1);
     }
     EXPECT_THAT(LoadMessages(), ElementsAre(kOldLayoutRefusal)) << c.what;
     EXPECT_EQ(Form1->Caption(), kNoFileCaption) << c.what;
@@ -440,6 +464,7 @@ TEST_F(DatafileCommands, DamagedFilesShowOneMessageAndChangeNothing) {
     PutFileBytes(path, c.bytes);
     Ui().Clear();
     Ui().messageAnswers.push_back(IDNO);
+    ExpectBox();
     Ui().fileAnswers.push_back(path);
     Form1->BitBtn7->UserClick();
     EXPECT_THAT(Ui().MessageTexts(), ElementsAre(kUnsavedChangesQuestion, kUnreadableDataFile)) << c.what;
@@ -455,6 +480,7 @@ TEST_F(DatafileCommands, DamagedFilesShowOneMessageAndChangeNothing) {
   // A file that is not there: the file error is shown, and nothing changes either.
   Ui().Clear();
   Ui().messageAnswers.push_back(IDNO);
+  ExpectBox();
   Ui().fileAnswers.push_back(Path("gone.kd10"));
   Form1->BitBtn7->UserClick();
   ASSERT_EQ(Ui().messages.size(), 2u);

@@ -1,5 +1,6 @@
 // The data-file writer and reader: the exact bytes of the current layout, reading every layout back
 // into a record, the recognition of layouts and the damaged inputs that must raise.
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -148,7 +149,9 @@ TEST(DatafileReader, WhatIsWrittenReadsBackEqual) {
     WriteInputData(saved, lines);
 
     // Through the disk as well, so that the code page and the line ends take part.
-    const std::string path = (std::filesystem::temp_directory_path() / "kz_roundtrip.kd10").string();
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("roundtrip.kd10").toStdString();
     WriteDataFileText(path, lines);
     CInputData read;
     ASSERT_TRUE(ReadInputData(read, ReadDataFileText(path), path));
@@ -484,8 +487,9 @@ TEST(DatafileReader, WhatLoadsSavesToAFileThatLoadsAgain) {
 }
 
 TEST(DatafileReader, FileContentsThatAreNoText) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kz_damaged";
-  std::filesystem::create_directories(dir);
+  const QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const std::filesystem::path dir = temp.path().toStdString();
   const std::string good = datafile_test::FileBytes(FixturePath("tagged_type10.kd10"));
   struct Case {
     const char* what;
@@ -503,7 +507,6 @@ TEST(DatafileReader, FileContentsThatAreNoText) {
   }
   EXPECT_THROW(ReadDataFileText((dir / "missing.kd10").string()), EFileError);
   EXPECT_THROW(ReadDataFileText(dir.string()), EFileError);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@
 #include "datafile/data_commands.h"
 #include "datafile/file_identity.h"
 #include "datafile/form6.h"
-#include "datafile/frame_ratios.h"
-#include "engine/frame_reactions.h"
+#include "horizontal/frame_reaction_state.h"
 #include "platform/application.h"
 #include "tests/program_windows.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace datafile_test {
 
@@ -53,6 +53,8 @@ class MainWindowTest : public testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   UiScript& Ui() { return **ui_; }
+  // The next `count` boxes are ones the test expects; each takes OK.
+  void ExpectBox(int count = 1) { kztest::ExpectOkBoxes(Ui(), count); }
 
   std::filesystem::path dir_;
   // The program's own applier; a test may put another in its place for its duration.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/unscripted_boxes.h"
 #include "fire/fire_check.h"
 #include "fire/form_tk.h"
 #include "tests/fire/fire_fixture.h"
@@ -308,7 +309,10 @@ TEST(FireMaker, UnreadableFieldsFailTheirRules) {
     EnterAndCalculate(d);
     SetSlabLoad(9000);
     ScriptedUi ui;
-    if (c.stud_length_after != nullptr) Form1->Edit8->SetText(c.stud_length_after);
+    if (c.stud_length_after != nullptr) {
+      kztest::AllowUnscriptedBoxes complaint;
+      Form1->Edit8->SetText(c.stud_length_after);
+    }
     ui->Clear();  // the stud-strength handler's own complaint about the text is not the check's
     EXPECT_NO_THROW(RunFireCheck());
     EXPECT_TRUE(ui->messages.empty());

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <string>
 
+#include "tests/support/unscripted_boxes.h"
 #include "fire/fire_check.h"
 #include "fire/form_tk.h"
 #include "platform/printer.h"
@@ -18,6 +19,7 @@
 #include "sheet/output.h"
 #include "sheet/print_settings.h"
 #include "tests/fire/fire_fixture.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ class FirePrint : public testing::Test {
 };
 
 TEST_F(FirePrint, WithTheAppendixTheVerdictsArePrinted) {
+  KZ_REQUIRE_TOOL("pdftotext");
   Calculate(Design{});
   ForgetVerdicts();
   TPrintDialog::QueuePrintToPdf(pdf_, 600);
@@ -108,6 +111,7 @@ TEST_F(FirePrint, WithTheAppendixTheVerdictsArePrinted) {
 // A note other than the legend reaches the paper too: 75-mm deck with reinforcement, continuous
 // support, where the simple-support certificates print ×.
 TEST_F(FirePrint, TheNoteAndTheOtherSupportPrinted) {
+  KZ_REQUIRE_TOOL("pdftotext");
   Design d;
   d.deck = 75;
   d.thickness = 90;
@@ -128,6 +132,7 @@ TEST_F(FirePrint, TheNoteAndTheOtherSupportPrinted) {
 // A print without the appendix still runs the check (the panel shows the verdicts of the printed
 // design) and prints the judgement box; the menu's print repeats the last command's choice.
 TEST_F(FirePrint, WithoutTheAppendixTheCheckStillRuns) {
+  KZ_REQUIRE_TOOL("pdftotext");
   Calculate(Design{});
   ForgetVerdicts();
   TPrintDialog::QueuePrintToPdf(pdf_, 600);
@@ -153,9 +158,11 @@ TEST_F(FirePrint, WithoutTheAppendixTheCheckStillRuns) {
 // Fields that the check cannot read never stop a print: the horizontal check switched off after the
 // calculation (its block hidden) and a stud length that is not a number.
 TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
+  KZ_REQUIRE_TOOL("pdftotext");
   Calculate(Design{});
   {
     ScriptedUi quiet;
+    kztest::AllowUnscriptedBoxes complaint;
     Form1->Edit8->SetText("abc");  // the stud handler complains about the text itself
     Form1->CheckBox1->SetChecked(false);
   }

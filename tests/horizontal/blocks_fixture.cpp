@@ -1,6 +1,7 @@
 #include "tests/horizontal/blocks_fixture.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/form1.h"
 #include "engine/calc_input.h"
@@ -10,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/output.h"
+#include "tests/support/unscripted_boxes.h"
 #include "vertical/vertical_sheet.h"
 
 namespace hblocks {
@@ -30,6 +32,9 @@ void Check(TCheckBox* box, bool on) {
 void EnterAndCalculate(const FloorCase& c) {
   TForm1* f = MainWindow();
   ScriptedUi ui;
+  // The range notice may come from several of the handlers below; every text is checked at the end.
+  std::optional<kztest::AllowUnscriptedBoxes> notices;
+  if (c.range_warning) notices.emplace();
 
   // Deck, plate and coating.
   (c.deck == 75 ? f->RadioButton3 : f->RadioButton1)->SetChecked(true);

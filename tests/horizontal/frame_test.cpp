@@ -24,6 +24,7 @@
 #include "tests/horizontal/hframe_fixture.h"
 #include "tests/platform/metafile_bytes.h"
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 
@@ -214,6 +215,9 @@ TEST_F(HorizontalFrame, ConnectorLineNamesTheConnectionAndItsStrengths) {
 }
 
 TEST_F(HorizontalFrame, StudStrengthTitleMarksLightweightClass2OfFc18AsOutOfRange) {
+  // Entering lightweight class 2 concrete with studs shows the range notice on the way; the notice has
+  // tests of its own, this one is about the sheet's title.
+  kztest::AllowUnscriptedBoxes notices;
   struct Case {
     int concrete;
     int fc;

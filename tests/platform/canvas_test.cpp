@@ -14,6 +14,7 @@
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ QRect InkBox(const QImage& image, QRgb background, QRect area = QRect()) {
 }
 
 TEST(CanvasFont, HeightFollowsSizeAndFontResolution) {
+  KZ_REQUIRE_FONTS("IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho", "Liberation Serif", "Liberation Sans");
   struct Case {
     int points;
     int screen;  // at 96 ppi
@@ -77,6 +79,7 @@ TEST(CanvasFont, HeightFollowsSizeAndFontResolution) {
 }
 
 TEST(CanvasFont, FaceNamesMapOntoInstalledFamilies) {
+  KZ_REQUIRE_FONTS("IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho", "Liberation Serif", "Liberation Sans");
   const std::pair<const char*, const char*> cases[] = {
       {"ＭＳ ゴシック", "IPAGothic"},       {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
       {"ＭＳ 明朝", "IPAMincho"},           {"メイリオ", "IPAPGothic"},       {"Times New Roman", "Liberation Serif"},

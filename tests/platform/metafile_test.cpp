@@ -19,6 +19,7 @@
 #include "platform/metafile.h"
 #include "platform/text.h"
 #include "tests/platform/metafile_bytes.h"
+#include "tests/support/tools.h"
 
 #ifdef KZ_HAVE_LIBEMF
 // Written by the independent EMF writer (metafile_libemf_writer.cpp).
@@ -259,6 +260,7 @@ TEST(Metafile, JapaneseTextInBothFormats) {
 }
 
 TEST(Metafile, TextLooksLikeQtDrawingTheSameFont) {
+  KZ_REQUIRE_FONTS("IPAGothic", "Liberation Sans");
   // The EMF text at a 40-unit em height in a frame drawn 1:1 is the same ink as Qt drawing the text in
   // that font at 40 pixels with its top at the reference point.
   const std::string text = "床スラブ";
@@ -293,6 +295,7 @@ TEST(Metafile, TextLooksLikeQtDrawingTheSameFont) {
 }
 
 TEST(Metafile, TextAlignmentRotationAndLargeText) {
+  KZ_REQUIRE_FONTS("IPAGothic", "Liberation Sans");
   // Frame 400 x 400 reference pixels drawn 1:1; "HHHH" in a 40-unit font, transparent, at (200, 200).
   auto page = [](int align, int escapement, int height = -40) {
     return EmfBytes(0, 0, 4000, 4000)

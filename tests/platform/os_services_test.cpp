@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "platform/os.h"
+#include "tests/support/driven_clock.h"
 
 namespace {
 
@@ -131,11 +133,36 @@ TEST(OsMarker, MarkerHoldsALittleEndianInt32) {
 TEST(OsVersion, VersionComesFromTheBuild) { EXPECT_EQ(GetExeVersionString(), "1.0"); }
 
 TEST(OsWait, WaitMsWaitsAtLeastTheAskedTime) {
+  kztest::ScopedClock systemTime(nullptr);
   for (unsigned ms : {0u, 20u, 120u}) {
     const auto start = TickCountMs();
     WaitMs(ms);
     EXPECT_GE(TickCountMs() - start, ms);
   }
+}
+
+TEST(OsWait, SystemWaitHandlesMessagesThatArriveDuringTheWait) {
+  kztest::ScopedClock systemTime(nullptr);
+  int handled = 0;
+  QObject context;
+  QTimer::singleShot(0, &context, [&] { ++handled; });
+  QTimer::singleShot(30, &context, [&] { ++handled; });
+  WaitMs(150);
+  EXPECT_EQ(handled, 2) << "both the pending message and the one that came during the wait";
+}
+
+TEST(OsWait, AnInstalledClockTakesTheWholeWait) {
+  kztest::DrivenClock clock;
+  kztest::ScopedClock drivenTime(&clock);
+  const std::uint64_t start = TickCountMs();
+  bool pending_handled = false;
+  QObject context;
+  QTimer::singleShot(0, &context, [&] { pending_handled = true; });
+  WaitMs(1000);
+  WaitMs(5);
+  EXPECT_EQ(clock.waits, (std::vector<unsigned>{1000u, 5u}));
+  EXPECT_EQ(TickCountMs() - start, 1005u);
+  EXPECT_TRUE(pending_handled) << "a driven wait still handles the pending messages";
 }
 
 struct PathCase {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/printer.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ class PrinterTest : public ::testing::Test {
 };
 
 TEST_F(PrinterTest, TwoPageDocumentReadsBackWithItsTexts) {
+  KZ_REQUIRE_TOOL("pdftotext");
   const QString pdf = ChoosePdf("sheet.pdf", 600);
   TPrinter& printer = *Printer();
   printer.BeginDoc();
@@ -126,6 +128,7 @@ TEST_F(PrinterTest, TwoPageDocumentReadsBackWithItsTexts) {
 // The canvas follows the chosen resolution: font heights, page size in device pixels, and a text
 // placed at the same millimetres lands at the same place on paper.
 TEST_F(PrinterTest, ResolutionSetsFontHeightsAndPageGeometry) {
+  KZ_REQUIRE_TOOL("pdftoppm");
   struct Case {
     int dpi;
     int tenPointHeight;
@@ -167,6 +170,7 @@ TEST_F(PrinterTest, ResolutionSetsFontHeightsAndPageGeometry) {
 // 10 pt at 600 dpi: a run of four ideographs is about 83 px high and 4 x 83 px long on paper, and
 // sits below the (x, y) it was drawn at.
 TEST_F(PrinterTest, TenPointTextHasAnEightyThreePixelEmOnPaper) {
+  KZ_REQUIRE_TOOL("pdftoppm");
   const QString pdf = ChoosePdf("em.pdf", 600);
   TPrinter& printer = *Printer();
   printer.BeginDoc();
@@ -199,6 +203,7 @@ TEST_F(PrinterTest, TenPointTextHasAnEightyThreePixelEmOnPaper) {
 }
 
 TEST_F(PrinterTest, AbortLeavesNoFileAndKeepsTheOldOne) {
+  KZ_REQUIRE_TOOL("pdftotext");
   const QString pdf = ChoosePdf("kept.pdf", 300);
   {
     std::ofstream old(pdf.toStdString(), std::ios::binary);
@@ -260,6 +265,7 @@ TEST_F(PrinterTest, AFullDiskIsReportedAndKeepsTheEarlierFile) {
 
 // A print killed half-way leaves its hidden temporary file; the next print to that folder removes it.
 TEST_F(PrinterTest, TheNextPrintRemovesTheLeftoverOfAKilledOne) {
+  KZ_REQUIRE_TOOL("pdftotext");
   const QString pdf = ChoosePdf("sheet.pdf", 300);
   const std::string leftover = dir.filePath(".sheet.pdf.kzprint-Q1w2E3").toStdString();
   { std::ofstream(leftover) << "%PDF-1.4 half"; }

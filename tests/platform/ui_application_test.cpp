@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/os.h"
 #include "tests/platform/ui_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ class UiApplication : public UiTest {
   }
 };
 
-// A safety net so that a broken idle never hangs the test program.
-void TerminateLater(int ms) {
-  QTimer::singleShot(ms, [] { Application->Terminate(); });
+// A safety net so that a broken idle never hangs the test program; it dies with `context`.
+void TerminateLater(int ms, QObject* context) {
+  QTimer::singleShot(ms, context, [] { Application->Terminate(); });
 }
 
 TEST_F(UiApplication, FirstIdleRunsOnceAfterRunStartsAndNeverInsideProcessMessages) {
@@ -37,14 +38,14 @@ TEST_F(UiApplication, FirstIdleRunsOnceAfterRunStartsAndNeverInsideProcessMessag
     ++calls;
     depth_seen = Application->NestingDepth();
     Application->OnIdle = nullptr;  // once
-    QTimer::singleShot(20, [] { Application->Terminate(); });
+    QTimer::singleShot(20, &timers, [] { Application->Terminate(); });
   };
   // Before the loop: pending events, ProcessMessages and WaitMs do not reach the idle handler.
-  QTimer::singleShot(0, [] {});
+  QTimer::singleShot(0, &timers, [] {});
   Application->ProcessMessages();
   WaitMs(30);
   EXPECT_EQ(calls, 0);
-  TerminateLater(5000);
+  TerminateLater(5000, &timers);
   Application->Run();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(depth_seen, 0);
@@ -62,9 +63,9 @@ TEST_F(UiApplication, IdleDoesNotRunInsideAModalLoopStartedBeforeRun) {
     Application->OnIdle = nullptr;
     Application->Terminate();
   };
-  script->active = false;  // a real modal loop, closed by a timer
-  QTimer::singleShot(50, [&] { ok->UserClick(); });
-  TerminateLater(5000);
+  script->active = false;  // a real modal loop, closed from inside it once the notice is up
+  WhenReady([&] { return notice.Visible() && Application->NestingDepth() > 0; }, [&] { ok->UserClick(); });
+  TerminateLater(5000, &timers);
   EXPECT_EQ(notice.ShowModal(), mrOk);
   EXPECT_EQ(calls, 0);
   Application->Run();
@@ -94,8 +95,8 @@ TEST_F(UiApplication, AnIdleHandlerThatStaysRunsAgainOnlyAfterNewEvents) {
     events_at_last_call = counter.events;
   };
   QCoreApplication::instance()->installEventFilter(&counter);
-  QTimer::singleShot(30, [] {});
-  QTimer::singleShot(120, [] { Application->Terminate(); });
+  QTimer::singleShot(30, &timers, [] {});
+  QTimer::singleShot(120, &timers, [] { Application->Terminate(); });
   Application->Run();
   QCoreApplication::instance()->removeEventFilter(&counter);
   EXPECT_GE(calls, 2);  // the first idle, and again after the 30-ms event
@@ -115,6 +116,7 @@ TEST_F(UiApplication, AnExceptionInAUserEventIsShownAndTheProgramGoesOn) {
     throw std::runtime_error("'abc' is not a valid integer value");
   };
   form.Show();
+  kztest::ExpectOkBoxes(*script, 2);
   EXPECT_TRUE(button->UserClick());
   EXPECT_TRUE(button->UserClick());
   EXPECT_EQ(clicks, 2);
@@ -136,6 +138,7 @@ TEST_F(UiApplication, ErrorsOfHandlersRunBySettersAndFocusMoves) {
   edit->OnChange = fail;
   edit->OnExit = fail;
   box->OnClick = fail;
+  kztest::ExpectOkBoxes(*script, 3);
   EXPECT_NO_THROW(edit->SetText("60"));
   EXPECT_EQ(edit->Text(), "60");
   EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"boom"});
@@ -160,6 +163,12 @@ TEST_F(UiApplication, ErrorsOfHandlersRunBySettersAndFocusMoves) {
 TEST_F(UiApplication, MessageBoxesTakeScriptedAnswersAndAreLogged) {
   Application->SetTitle("KZ check");
   script->messageAnswers = {IDNO, IDYES};
+  std::vector<std::string> unscripted;
+  struct RestoreHook {
+    std::function<void(const std::string&)> saved = Application->Script().onUnscripted;
+    ~RestoreHook() { Application->Script().onUnscripted = saved; }
+  } restore;
+  script->onUnscripted = [&](const std::string& what) { unscripted.push_back(what); };
   const std::string text = "データが編集されています。\n閉じる前に保存しますか？";
   EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
   EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
@@ -175,6 +184,8 @@ TEST_F(UiApplication, MessageBoxesTakeScriptedAnswersAndAreLogged) {
   EXPECT_EQ(script->messages[2].caption, "KZ check");  // a plain box shows the title
   EXPECT_EQ(script->messages[2].result, IDOK);
   EXPECT_EQ(script->unansweredMessages, 3);
+  EXPECT_EQ(unscripted, (std::vector<std::string>{"message box [KZ check] 既に起動しています。",
+                                                  "message box [確認] " + text, "message box [確認] " + text}));
 }
 
 // A message quotes outside text (file names, paths): it is shown as written, never read as markup, so
@@ -184,7 +195,7 @@ TEST_F(UiApplication, ARealMessageBoxShowsItsTextAsPlainText) {
   const std::string text = "<a href=\"https://evil.example/\">x.kd10</a><b>太字</b>";
   Qt::TextFormat format = Qt::RichText;
   QString shown;
-  QTimer::singleShot(0, [&] {
+  QTimer::singleShot(0, &timers, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       format = box->textFormat();
       shown = box->text();
@@ -202,13 +213,19 @@ TEST_F(UiApplication, FileDialogsTakeScriptedNamesOrCancelAndLogTheirSettings) {
   save.SetDefaultExt("Data.kd10");
   save.SetInitialDir("/home/user/data");
   save.SetFileName("KZ240501-101500.kd10");
+  save.SetOptions(ofOverwritePrompt | ofHideReadOnly);
+  save.SetTitle("名前を付けて保存");
+  save.SetFilterIndex(2);
   script->fileAnswers = {std::string("/tmp/a.kd10"), std::nullopt};
   EXPECT_TRUE(save.Execute());
   EXPECT_EQ(save.FileName(), "/tmp/a.kd10");
   EXPECT_FALSE(save.Execute());
   EXPECT_EQ(save.FileName(), "/tmp/a.kd10");  // a cancel leaves the name alone
   TOpenDialog open("OpenDialog1");
-  EXPECT_FALSE(open.Execute());  // nothing scripted: cancel
+  {
+    kztest::AllowUnscriptedBoxes escape;
+    EXPECT_FALSE(open.Execute());  // nothing scripted: cancel
+  }
   ASSERT_EQ(script->fileDialogs.size(), 3u);
   const ShownFileDialog& first = script->fileDialogs[0];
   EXPECT_TRUE(first.save);
@@ -216,6 +233,10 @@ TEST_F(UiApplication, FileDialogsTakeScriptedNamesOrCancelAndLogTheirSettings) {
   EXPECT_EQ(first.initialDir, "/home/user/data");
   EXPECT_EQ(first.fileName, "KZ240501-101500.kd10");
   EXPECT_TRUE(first.accepted);
+  EXPECT_EQ(first.options, ofOverwritePrompt | ofHideReadOnly);
+  EXPECT_EQ(first.title, "名前を付けて保存");
+  EXPECT_EQ(first.filterIndex, 2);
+  EXPECT_EQ(script->fileDialogs[2].options, ofHideReadOnly | ofEnableSizing);
   EXPECT_FALSE(script->fileDialogs[1].accepted);
   EXPECT_FALSE(script->fileDialogs[2].save);
   EXPECT_EQ(script->unansweredFileDialogs, 1);

@@ -1,6 +1,10 @@
 // Shared helpers for the window-layer tests: a plain form shown offscreen and an event log.
 #pragma once
 
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +42,23 @@ class UiTest : public ::testing::Test {
     Application->ClearTerminated();
   }
   void TearDown() override { Screen->ResetSize(); }
+
+  // Runs `act` once, as soon as `ready` holds, from the event loop that is running then (a modal
+  // window's own loop included). Checked every few milliseconds; the check ends with the test.
+  void WhenReady(std::function<bool()> ready, std::function<void()> act) {
+    auto* poll = new QTimer(&timers);
+    poll->setInterval(2);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, ready = std::move(ready), act = std::move(act)] {
+      if (!ready()) return;
+      poll->stop();
+      act();
+    });
+    poll->start();
+  }
+
   ScriptedUi script;
   EventLog log;
+  // Context of the test's timers: whatever is still pending when the test ends is cancelled with it,
+  // so that no timer of one test fires in a later one.
+  QObject timers;
 };

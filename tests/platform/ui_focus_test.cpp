@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "tests/platform/ui_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ TEST_F(UiFocus, AValidatorThatKeepsTheFocusStopsTheMove) {
   form->Show();
   edit3->SetFocus();
   log.Clear();
+  kztest::ExpectOkBoxes(*script);
   edit4->SetFocus();
   EXPECT_EQ(log.events, Events{"Edit3.exit"});  // once: the message box takes no focus from the window
   EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"スパンの値を正しく入力して下さい。"});
@@ -91,6 +93,7 @@ TEST_F(UiFocus, PressOnAButtonIsLostWhenTheLeavingControlKeepsTheFocus) {
     SCOPED_TRACE(c.target->Name());
     edit3->SetFocus();
     log.Clear();
+    kztest::ExpectOkBoxes(*script);
     EXPECT_FALSE(c.target->UserClick());
     EXPECT_EQ(log.events, Events{"Edit3.exit"});
     EXPECT_TRUE(edit3->Focused());
@@ -136,9 +139,8 @@ TEST_F(UiFocus, ARealMessageBoxLeavesTheActiveControlAndRunsNoExit) {
   button->SetFocus();
   log.Clear();
   int answer = 0;
-  QTimer::singleShot(50, [] {
-    if (QWidget* box = QApplication::activeModalWidget()) box->close();
-  });
+  WhenReady([] { return QApplication::activeModalWidget() != nullptr; },
+            [] { QApplication::activeModalWidget()->close(); });
   button->OnClick = [&](TObject*) { answer = MessageBox("確認", "", MB_OK); };
   EXPECT_TRUE(button->UserClick());
   EXPECT_EQ(answer, IDOK);
@@ -179,6 +181,24 @@ TEST_F(UiFocus, TabMovesInCreationOrderThroughTheSameExitPath) {
   EXPECT_TRUE(edit4->UserKeyDown(VK_TAB, ssShift));
   EXPECT_TRUE(edit3->Focused());
   EXPECT_EQ(log.events, (Events{"Edit3.exit", "Edit4.enter", "Edit4.exit", "Edit3.enter"}));
+}
+
+// At the ends of the window the focus goes round: Tab on the last control that can take it goes to
+// the first, Shift+Tab on the first to the last; hidden and disabled controls are passed over there too.
+TEST_F(UiFocus, TabGoesRoundAtBothEndsPassingOverWhatCannotTakeTheFocus) {
+  auto* hidden = new TEdit(form.get(), "Edit5");
+  hidden->SetVisible(false);
+  auto* disabled = new TEdit(form.get(), "Edit6");
+  disabled->SetEnabled(false);
+  form->Show();
+  button->SetFocus();
+  log.Clear();
+  EXPECT_TRUE(button->UserKeyDown(VK_TAB));
+  EXPECT_EQ(form->ActiveControl(), edit3);
+  EXPECT_TRUE(edit3->Focused());
+  EXPECT_TRUE(edit3->UserKeyDown(VK_TAB, ssShift));
+  EXPECT_EQ(form->ActiveControl(), button);
+  EXPECT_EQ(log.events, (Events{"BitBtn1.exit", "Edit3.enter", "Edit3.exit", "BitBtn1.enter"}));
 }
 
 TEST_F(UiFocus, HidingTheFocusedControlClearsTheActiveControlWithoutExit) {

@@ -56,3 +56,13 @@ struct PaperSheet {
     return found;
   }
 };
+
+// Today as the maker line shows it, worked out here: year/month/day with two-digit month and day in
+// the C and the Japanese locale ("2024/05/01"), else the locale's own short date.
+inline std::string TodayOnTheSheet() {
+  const QDate today = QDate::currentDate();
+  const QLocale locale = QLocale::system();
+  if (locale.language() == QLocale::C || locale.language() == QLocale::Japanese)
+    return QString::asprintf("%04d/%02d/%02d", today.year(), today.month(), today.day()).toStdString();
+  return locale.toString(today, QLocale::ShortFormat).toStdString();
+}

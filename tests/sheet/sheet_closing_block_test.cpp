@@ -190,9 +190,13 @@ TEST_F(SheetClosingBlock, MakerLineCarriesTheDateWithoutAFile) {
   const auto& r = paper.PageRecords(0);
   const CanvasRecord* maker = Find(r, CanvasRecord::Text, "ＺＥＬＭＯ建材株式会社 [");
   ASSERT_NE(maker, nullptr);
-  EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + ShortDateText() + "]");
-  const CanvasRecord* file = Find(r, CanvasRecord::Text);
-  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + TodayOnTheSheet() + "]");
+  // Nothing else stands on the maker's line: no file name, not even a stale one.
+  for (const CanvasRecord& rec : r) {
+    if (rec.kind == CanvasRecord::Text && &rec != maker && rec.y1 == maker->y1) {
+      EXPECT_EQ(rec.text, "") << "a text beside the maker line";
+    }
+  }
 }
 
 // First printed page: the block stands at 265, 268 (top number) or 261 mm (bottom number) from the top

@@ -20,6 +20,8 @@
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/unscripted_boxes.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -131,6 +133,7 @@ TEST_F(SheetCommands, AnEngineErrorLeavesNothingBusy) {
 }
 
 TEST_F(SheetCommands, PrintWritesTheSheetToPaper) {
+  KZ_REQUIRE_TOOL("pdftotext");
   ShowCalculationSheets(RunEngineOnMainWindow);
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("kz.pdf").toStdString();
@@ -163,6 +166,7 @@ TEST_F(SheetCommands, AFailingPrintIsAbortedAndReported) {
   ShowCalculationSheets(RunEngineOnMainWindow);
   TPrintDialog::QueuePrintToPdf("/nonexistent-folder/for/kz.pdf", 600);
   ScriptedUi ui;
+  kztest::ExpectOkBoxes(*ui);
   ASSERT_TRUE(Form3->SpeedButton2->UserClick());
   EXPECT_EQ(ui->messages.size(), 1u);  // the error, shown once
   EXPECT_FALSE(Printer()->Printing());

@@ -186,6 +186,30 @@ TEST_F(SheetPages, UnusableStartPageIsReadAsOne) {
   }
 }
 
+// The thick-slab and heavy-load layouts start just past their limits: 100 mm and 9800 N/m² keep the
+// ordinary layout.
+TEST_F(SheetPages, LayoutFlagsTurnOnOnlyPastTheirLimits) {
+  ScriptedUi ui;
+  struct Row {
+    const char* thickness;
+    double load;
+    int thick;
+    int heavy;
+  } rows[] = {{"100", 9800, 0, 0}, {"101", 9800, 1, 0}, {"100", 9801, 0, 1}, {"99", 9799.9, 0, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.thickness) + " mm, " + std::to_string(r.load) + " N/m2");
+    PrintLayoutThickSlab = PrintLayoutHeavyLoad = 0;
+    Form1->Edit3->SetText(r.thickness);
+    SuperimposedLoad = r.load;
+    PreparePrintLayoutFlags();
+    EXPECT_EQ(PrintLayoutThickSlab, r.thick);
+    EXPECT_EQ(PrintLayoutHeavyLoad, r.heavy);
+  }
+  PrintLayoutThickSlab = PrintLayoutHeavyLoad = 0;
+  Form1->Edit3->SetText("80");
+  SuperimposedLoad = 0;
+}
+
 TEST_F(SheetPages, LayoutFlagsAndRemarkCountAreTakenBeforePrinting) {
   ScriptedUi ui;
   Form1->ComboBox5->SetItemIndex(1);

@@ -7,6 +7,7 @@
 #include "sheet/form7.h"
 #include "sheet/print_settings.h"
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ TEST_F(SheetPrintSettings, UnusableStartNumberIsRefusedOnConfirmation) {
   ASSERT_TRUE(Form7->RadioButton4->UserClick());
   for (const char* bad : {"", "0", "10000"}) {
     Form7->Edit2->SetText(bad);
+    kztest::ExpectOkBoxes(*ui);
     ASSERT_TRUE(Confirm());
     EXPECT_TRUE(Form7->Visible()) << '"' << bad << '"';
     EXPECT_EQ(StartPageText, "1");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
@@ -232,7 +233,7 @@ TEST_F(SheetVerticalFrame, ClosingBoxSitsAtItsAbsolutePlaceOnAOnePageSheet) {
     const CanvasRecord* maker = FindText(paper.PageRecords(0), "ＺＥＬＭＯ建材株式会社 [");
     ASSERT_NE(maker, nullptr);
     EXPECT_EQ(maker->x1, MmToPx(13) + MmToPx(129));
-    EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + ShortDateText() + "]");
+    EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + TodayOnTheSheet() + "]");
     const CanvasRecord* note = FindText(paper.PageRecords(0), kSignificantFiguresNote);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->x1, MmToPx(13) + MmToPx(41));
@@ -271,7 +272,16 @@ TEST_F(SheetVerticalFrame, RemarksFollowTheSheetOnItsOnlyPageInEveryPrint) {
     EXPECT_NE(RemarksDrawn, 0);
     EXPECT_NE(FindText(paper.PageRecords(0), "一行目の備考"), nullptr);
     EXPECT_NE(FindText(paper.PageRecords(0), "     ----"), nullptr);
-    EXPECT_NE(FindText(paper.PageRecords(0), "2"), nullptr);  // numbered from the start page again
+    // Numbered from the start page again: the page number "2" in the left margin at the foot of the
+    // page (the formulas' superscript 2s stand further in). The foot is drawn twice on the same spot.
+    std::set<std::string> numbers;
+    for (const CanvasRecord& r : paper.PageRecords(0))
+      if (r.kind == CanvasRecord::Text && r.x1 == MmToPx(5) && !r.text.empty() &&
+          r.text.find_first_not_of("0123456789-") == std::string::npos) {
+        numbers.insert(r.text);
+        EXPECT_GT(r.y1, MmToPx(280)) << r.text;
+      }
+    EXPECT_EQ(numbers, std::set<std::string>{"2"});
     EXPECT_EQ(PageCounter, 1);
   }
 }

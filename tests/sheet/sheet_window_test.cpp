@@ -177,11 +177,18 @@ TEST_F(SheetWindow, CancelledPrintComputesTheLayoutFlagsAndPrintsNothing) {
   Form7->RichEdit1->Lines().Assign({"備考"});
   Form7->CheckBox1->SetChecked(true);
   TPrintDialog::QueueCancel();
-  const bool wasPrinting = Printer()->Printing();
+  ASSERT_FALSE(Printer()->Printing());
+  // A print starts a new set of pages; the set of before is the proof that none was started.
+  const RecorderDevice* firstPageBefore = Printer()->Pages().empty() ? nullptr : Printer()->Pages().front().get();
+  const int pagesBefore = Printer()->PageNumber();
+  const int dialogsBefore = TPrintDialog::ExecuteCount();
   Form3->N1Click(nullptr);
   EXPECT_EQ(PrintLayoutFireAppendix, 1);
   EXPECT_EQ(RemarkLineCount, 1);
-  EXPECT_FALSE(wasPrinting);
+  EXPECT_EQ(TPrintDialog::ExecuteCount(), dialogsBefore + 1);
+  EXPECT_EQ(TPrintDialog::QueuedAnswers(), 0) << "the cancel was the dialog's answer";
+  EXPECT_EQ(Printer()->PageNumber(), pagesBefore);
+  EXPECT_EQ(Printer()->Pages().empty() ? nullptr : Printer()->Pages().front().get(), firstPageBefore);
   EXPECT_FALSE(Printer()->Printing());
   EXPECT_EQ(SheetOutputMode, 0);
   EXPECT_EQ(Screen->Cursor(), crDefault);

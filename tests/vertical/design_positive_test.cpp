@@ -128,6 +128,8 @@ TEST(VerticalDesignPositive, VerdictsAgainstTheUnroundedLimits) {
       {7, 156.2412, 1, "＝7 ≦ Ｆc/3.0=7 N/mm", "＝156.24 ≦ F/1.5=156.67 N/mm", false, false},
       {7.001, 150.1234, 1, "＝7.001 ＞ Ｆc/3.0=7 N/mm", "＝150.1 ≦ F/1.5=156.67 N/mm", true, false},
       {6.999, 156.67, 1, "＝6.999 ≦ Ｆc/3.0=7 N/mm", "＝156.67 ＞ F/1.5=156.67 N/mm", false, true},
+      // Exactly on the deck's limit 235 / 1.5 passes.
+      {6.999, 235.0 / 1.5, 1, "＝6.999 ≦ Ｆc/3.0=7 N/mm", "＝156.67 ≦ F/1.5=156.67 N/mm", false, false},
       {7.001, 157.9, 2, "＝7.001 ＞ Ｆc/3.0=7 N/mm", "＝157.9 ＞ F/1.5=156.67 N/mm", true, true},
       {2.455, 155.6667, 2, "＝2.455 ≦ Ｆc/3.0=7 N/mm", "＝155.67 ≦ F/1.5=156.67 N/mm", false, false},
   };

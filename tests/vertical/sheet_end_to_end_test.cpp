@@ -34,6 +34,7 @@
 #include "tests/sheet/window_fixture.h"
 #include "tests/vertical/slab_case_fixture.h"
 #include "vertical/vertical_sheet.h"
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -521,6 +522,45 @@ std::vector<std::string> AbsentTexts() {
   return a;
 }
 
+// Figures of each design worked out by hand from what was typed, in the sheet's formats: the loads
+// (live + finishing + the concrete above 100 mm at its unit weight), the construction load (1470, or
+// 1960 with the other construction load added), the spans in metres and the bars.
+std::vector<Expectation> HandWorkedTexts(const std::string& design) {
+  if (design == "all_pass") {
+    // Office 2900 + finishing 1000 + (120 - 100) mm x 23 kN/m³ = 460.
+    return {{{"□積載荷重", "2,900 N/㎡"}},
+            {{"仕上げ荷重", "1,000 N/㎡"}},
+            {{"（超過分", "460 N/㎡)"}},
+            {{"＝ ", "4,360 N/㎡"}},
+            {{"□作業荷重", "1,470 N/㎡"}},
+            {{"設計時 (Ｌd) = 3.6m、", "施工時 (Ｌw) = 3.6m"}},
+            {{"□コンクリート  普通   Ｆc=24N/mm", "γ=23  S=120mm"}},
+            {{"□ひび割れ防止筋 D10-@200(55.0N/㎡)"}},
+            {{"200･Ｓ", "200×120"}}};
+  }
+  if (design == "all_stages_fail") {
+    // Typed 5000 + 1500, no concrete above 100 mm; 1960 + 500 on site; lightweight 1 approximate: 19 + 1.
+    return {{{"□積載荷重", "5,000 N/㎡"}},
+            {{"仕上げ荷重", "1,500 N/㎡"}},
+            {{"＝ ", "6,500 N/㎡"}},
+            {{"□施工時荷重", "2,460 N/㎡"}},
+            {{"設計時 (Ｌd) = 4.5m、", "施工時 (Ｌw) = 4.5m"}},
+            {{"□コンクリート  軽量１種  Ｆc=18N/mm", "γ=20  S=100mm"}},
+            {{"150･Ｓ", "150×100"}}};
+  }
+  // Typed 7500 + 2000 + (130 - 100) mm x 23 kN/m³ = 690; a 1-m cantilever; D10 at 150 with the fire bars.
+  return {{{"□積載荷重", "7,500 N/㎡"}},
+          {{"仕上げ荷重", "2,000 N/㎡"}},
+          {{"（超過分", "690 N/㎡)"}},
+          {{"＝ ", "10,190 N/㎡"}},
+          {{"□作業荷重", "1,470 N/㎡"}},
+          {{"設計時 (Ｌd) = 4m、", "施工時 (Ｌw) = 4m"}},
+          {{"はね出し部(Ｌc) = 1m"}},
+          {{"□ひび割れ防止筋 D10-@150(73.3N/㎡)"}},
+          {{"□耐火補強筋  D13@300(32.6N/㎡)"}},
+          {{"150･Ｓ", "150×130"}}};
+}
+
 // ---- The test -----------------------------------------------------------------------------------------
 
 QString SnapshotDir() { return qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR"); }
@@ -529,6 +569,7 @@ class VerticalEndToEndPrint : public testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureSheetWindows(); }
   void SetUp() override {
+    KZ_REQUIRE_TOOL("pdftotext");
     ResetPrintSettings();
     TPrintDialog::ClearQueuedAnswers();
     Form3->Hide();
@@ -590,6 +631,8 @@ void VerticalEndToEndPrint::EnterCalculateAndPrint(const Design& d) {
   EXPECT_EQ(CrackRebarNG, bars_ng ? 1 : 0);
 
   for (const Expectation& e : expected) EXPECT_TRUE(paper.Holds(e)) << "not on paper: " << Join(e.pieces);
+  for (const Expectation& e : HandWorkedTexts(d.name))
+    EXPECT_TRUE(paper.Holds(e)) << "hand-worked, not on paper: " << Join(e.pieces);
   for (const std::string& absent : AbsentTexts()) EXPECT_EQ(paper.CountAll(absent), 0u) << "on paper: " << absent;
 
   size_t ok = 0, ng = 0;

@@ -1,4 +1,4 @@
-#include "datafile/frame_ratios.h"
+#include "horizontal/frame_reaction_state.h"
 
 namespace {
 FrameRatioArray AllOnes() {
@@ -19,3 +19,9 @@ void ResetFrameRatios() {
   ConfirmedStiffnessRatioX = AllOnes();
   ConfirmedStiffnessRatioY = AllOnes();
 }
+
+TFrameReactionState FrameReactionState;
+
+void MarkFrameReactionsConfirmed() { FrameReactionsByEngine = 0; }
+
+void MarkFrameReactionsDefault() { FrameReactionsByEngine = 1; }

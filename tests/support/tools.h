@@ -1,0 +1,36 @@
+// What some tests need from the machine beyond the program: the PDF tools they read a print with
+// (poppler-utils) and the font families the face names map onto. A test that lacks one is skipped
+// with the reason, not failed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QStandardPaths>
+#include <QString>
+#include <initializer_list>
+#include <string>
+
+namespace kztest {
+
+inline bool HaveTool(const char* name) { return !QStandardPaths::findExecutable(QString::fromUtf8(name)).isEmpty(); }
+
+// The first of `families` that is not installed, or "" when all are.
+inline std::string MissingFontFamily(std::initializer_list<const char*> families) {
+  for (const char* family : families)
+    if (!QFontDatabase::hasFamily(QString::fromUtf8(family))) return family;
+  return "";
+}
+
+}  // namespace kztest
+
+// In a test body: skip the test when the tool is not installed.
+#define KZ_REQUIRE_TOOL(name)                                                                 \
+  if (!kztest::HaveTool(name))                                                                \
+  GTEST_SKIP() << (name) << " is not installed (Debian package poppler-utils): the printed " \
+               << "pages cannot be read back"
+
+// In a test body: skip the test when a font family it measures is not installed.
+#define KZ_REQUIRE_FONTS(...)                                                                \
+  if (const std::string missing = kztest::MissingFontFamily({__VA_ARGS__}); !missing.empty()) \
+  GTEST_SKIP() << "the font family " << missing << " is not installed (fonts-ipafont, fonts-liberation)"
