@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/form3.h"
+#include "tests/support/unscripted_boxes.h"
 #include "tests/horizontal/form9_fixture.h"
 
 using testing::ElementsAre;
@@ -269,6 +270,8 @@ TEST_F(StiffnessEndToEnd, OlderLayoutFillsTheWindowToo) {
 }
 
 TEST_F(StiffnessEndToEnd, FailingLoadPutsTheWindowBack) {
+  // The messages are what this test checks, from the log of shown boxes.
+  kztest::AllowUnscriptedBoxes boxes;
   EnterDesign();
   ConfirmRatios();
   const std::string file = TempPath("first.kd10");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/unscripted_boxes.h"
 #include "tests/horizontal/form9_fixture.h"
 
 using form9_test::Centre;
@@ -163,6 +164,8 @@ TEST_F(StiffnessWindow, RatiosTypedIntoTheGridShareQ) {
 }
 
 TEST_F(StiffnessWindow, RatiosSummingToOneOrLessAreReportedAndStillWorkedOut) {
+  // The messages are what this test checks, from the log of shown boxes.
+  kztest::AllowUnscriptedBoxes boxes;
   TypeInto(Form1->Edit14, "2");
   OpenWindow();
   TypeCell(1, 1, ".5");
@@ -177,6 +180,8 @@ TEST_F(StiffnessWindow, RatiosSummingToOneOrLessAreReportedAndStillWorkedOut) {
 }
 
 TEST_F(StiffnessWindow, TypedReactionIsCheckedWhenLeft) {
+  // The messages are what this test checks, from the log of shown boxes.
+  kztest::AllowUnscriptedBoxes boxes;
   OpenWindow();
   Click(Form9->bl_Button1);
   Ui().Clear();
@@ -246,6 +251,8 @@ TEST_F(StiffnessWindow, ConfirmWithoutWorkingOutFirstWorksTheReactionsOutFromThe
 }
 
 TEST_F(StiffnessWindow, RefusedInputsStoreNothing) {
+  // The messages are what this test checks, from the log of shown boxes.
+  kztest::AllowUnscriptedBoxes boxes;
   struct Case {
     const char* what;
     std::function<void()> spoil;
@@ -295,6 +302,8 @@ TEST_F(StiffnessWindow, RefusedInputsStoreNothing) {
 }
 
 TEST_F(StiffnessWindow, FailingRatioCellIsSelected) {
+  // The messages are what this test checks, from the log of shown boxes.
+  kztest::AllowUnscriptedBoxes boxes;
   TypeInto(Form1->Edit14, "4");
   OpenWindow();
   TypeCell(3, 1, "x");
@@ -351,6 +360,8 @@ TEST_F(StiffnessWindow, RatiosNotEditedSurviveShowingAndConfirming) {
 }
 
 TEST_F(StiffnessWindow, ReminderWhenFrameCountsOrShearChangeAfterConfirming) {
+  // The messages are what this test checks, from the log of shown boxes.
+  kztest::AllowUnscriptedBoxes boxes;
   OpenWindow();
   Click(Form9->bl_Button1);
   Click(Form9->Button1);
