@@ -3,9 +3,13 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
-#include <cstdlib>
+#include <iterator>
 #include <exception>
 #include <memory>
 #include <string>
@@ -19,6 +23,7 @@
 #include "fire/form_tk.h"
 #include "horizontal/form9.h"
 #include "platform/application.h"
+#include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/os.h"
 #include "sheet/form3.h"
@@ -35,7 +40,86 @@ void ShowStartRefusal(const std::string& text) {
   ShowMessage(text);
 }
 
+// Work that the first calculation would otherwise do while the user waits for it: the result window's
+// native window, styles and first painting, the busy popup's, and the sheet's font faces with the
+// glyphs a sheet draws at its sizes. Done in short steps at idle once the main window has painted,
+// so that neither the main window nor the user's first click waits for it.
+class WarmUp : public QObject {
+ public:
+  explicit WarmUp(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
+    setObjectName("StartupWarmUp");
+    mainWindow->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == main_window_ && event->type() == QEvent::Paint && !started_) {
+      started_ = true;
+      main_window_->removeEventFilter(this);
+      // After this paint has reached the screen.
+      QTimer::singleShot(kDelayMs, this, [this] { Step(0); });
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kDelayMs = 100;
+
+  void Step(int step) {
+    bool more = true;
+    Application->Dispatch([&] { more = RunStep(step); });
+    if (more) QTimer::singleShot(0, this, [this, step] { Step(step + 1); });
+    else deleteLater();
+  }
+
+  // One step of the warm-up; false after the last.
+  bool RunStep(int step) {
+    if (Form3 == nullptr) return false;
+    if (step == 0) {
+      (void)Form3->Widget()->winId();
+      (void)Form3->Widget()->grab();
+      return true;
+    }
+    if (step == 1) {
+      auto* popup = MakeForm<TForm5>(Form1);
+      (void)popup->Widget()->grab();
+      popup->Release();
+      return true;
+    }
+    // The sheet's face at its sizes, plain and bold, on an image like the sheet's.
+    static constexpr int kSizes[] = {7, 8, 9, 10, 11};
+    const int index = step - 2;
+    if (index >= static_cast<int>(std::size(kSizes)) * 2) return false;
+    QImage image(600, 40, QImage::Format_RGB32);
+    auto canvas = MakeImageCanvas(&image);
+    canvas->Font().Assign(Form3->Font().AsTFont());
+    canvas->Font().SetSize(kSizes[index / 2]);
+    canvas->Font().SetBold(index % 2 == 1);
+    for (const char* text : kSheetCharacters) canvas->TextOut(0, 0, text);
+    return true;
+  }
+
+  // The characters of the sheets' labels, units and figures.
+  static constexpr const char* kSheetCharacters[] = {
+      "0123456789.,-+=()[]{}/:;%*'\"<>!?#&^_~|@$ ",
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+      "０１２３４５６７８９ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ（）［］＝＋－×÷･・，．：／＜＞≦≧≒√στδκφ∑",
+      "【】《》「」『』□■○●△▲◇◆※→←↑↓～…　、。",
+      "デッキプレート合成スラブ構造計算書鉛直荷重時水平耐火設計条件断面性能諸元施工時正負曲げモーメント",
+      "たわみずれ止めせん断力ひび割れ防止筋判定可不単純梁連はね出し部コンクリート普通軽量種厚さ強度",
+      "仕上げ積載固定長期短期許容応力度変形増大係数有効幅中立軸位置次重算備考物件名株式会社入値上記載通",
+      "りの数字を用いて行っています全てはに対する照査検討結果適用範囲外注意ページ鉄筋溶接スタッド鋲",
+  };
+
+  QWidget* main_window_;
+  bool started_ = false;
+};
+
 }  // namespace
+
+void WarmUpAfterMainWindowShows() {
+  if (Form1 == nullptr || Form1->Widget() == nullptr) return;
+  new WarmUp(Form1->Widget());
+}
 
 void CreateProgramWindows() {
   Application->SetTitle("KZ check");
@@ -118,6 +202,7 @@ int RunKzCheck(int argc, char** argv) {
   }
 
   CreateProgramWindows();
+  WarmUpAfterMainWindowShows();
   try {
     Application->Run();
   } catch (const std::exception& e) {

@@ -10,5 +10,10 @@ int RunKzCheck(int argc, char** argv);
 // object must exist.
 void CreateProgramWindows();
 
+// Once the main window has painted, prepares at idle, in short steps, what the first calculation
+// would otherwise prepare while the user waits: the result window, the busy popup and the sheet's
+// fonts. Needs the windows of CreateProgramWindows.
+void WarmUpAfterMainWindowShows();
+
 // Deletes the windows made by CreateProgramWindows, the last made first.
 void DestroyProgramWindows();

@@ -1,16 +1,23 @@
-// The sheet's two heavy paths, each against replaying its own recorded drawing calls onto the same
-// device (the cost of the device alone):
-//  - the calculate command from the click to the drawn image: input checks, busy popup, engine, and
-//    the vertical sheet on the result window's image (showing the window is not counted);
-//  - printing the vertical sheet to a PDF file at 600 dpi, the fire check that the print command runs
-//    first included, also with the fire appendix;
-//  - the horizontal sheet drawn on the result window's second image, and printed to a PDF at 600 dpi.
-// Reported time: the path itself; counter "replay_ms" the replay, "ratio" path / replay. Counter
-// "fire_check_ms" is the fire check's own time: part of the print path; after the calculation, the
-// time the result window's fire-check button adds before its panel shows. A last entry sets the fire
-// check alone against the engine's calculation of the same design.
+// What the user waits for on the sheets, each beside the floor of the same drawing (bench/lean_replay.h:
+// the recorded calls on one painter, every text drawn once):
+//  - the calculate command from the click to the drawn sheet images: input checks, busy popup, engine,
+//    and both sheets (vertical and horizontal) on the result window's images (showing the window is
+//    not counted), with a new span each time so that the figures change; the floor is the lean replay
+//    of the same sheets on one painter per image. The first run also checks that the floor draws
+//    exactly the program's pixels where the sheets lie;
+//  - the print command's work to the closed PDF at 600 dpi (the dialog left out), from its fire check,
+//    for a one-page design, a two-page design, the fire appendix and the horizontal sheet; the floor is the lean replay of the
+//    printed pages on a PDF printer of the same settings (writing the file included), the PDF on tmpfs
+//    and, once, on the temporary folder's disk (where the program's sync of the file waits for it).
+// Reported time: the path itself; counter "floor_ms" the floor, "ratio" path / floor, both summed over
+// the iterations of one run. Counter "fire_check_ms" is the fire check's own time. A last entry sets the
+// fire check alone against the engine's calculation of the same design.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
@@ -19,11 +26,13 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
+#include "bench/lean_replay.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "sheet/calculation_view.h"
 #include "sheet/form3.h"
 #include "sheet/output.h"
@@ -54,6 +63,9 @@ class ProgramWindows {
     DestroyProgramWindows();
     Application->OnIdle = nullptr;
     Application->OnHint = nullptr;
+    PrintWithFireAppendix = 0;
+    PrintTitle = "件名を入力";
+    PageNumberPosition = 0;
     unsetenv("XDG_DATA_HOME");
   }
 
@@ -67,13 +79,88 @@ void RunEngine() {
   CalcVerticalChecks();
 }
 
-void BM_SheetCalculateToImage(benchmark::State& state) {
+bool TypeInto(TEdit* edit, const std::string& text) {
+  if (!edit->UserFocus()) return false;
+  edit->SelectAll();
+  return edit->UserType(text) && edit->Text() == text;
+}
+
+bool Choose(TComboBox* box, int index) { return box->ItemIndex() == index || box->UserSelect(index); }
+
+// Shoring, three spans, a 1-m cantilever and the creep check, fire bars, printed with a title and page
+// numbers at the foot: the vertical sheet takes two pages and the tall screen image.
+bool EnterTwoPageDesign() {
+  TForm1* f = Form1;
+  f->Show();
+  bool ok = f->RadioButton1->UserClick() && Choose(f->ComboBox4, 2) && Choose(f->ComboBox7, 1) &&
+            f->SpeedButton1->UserClick() && f->RadioButton6->UserClick() && f->SpeedButton4->UserClick() &&
+            f->RadioButton18->UserClick();
+  if (ok && f->CheckBox1->Checked()) ok = f->CheckBox1->UserClick();
+  ok = ok && TypeInto(f->Edit3, "130") && Choose(f->ComboBox1, 1) && f->CheckBox1->UserClick() &&
+       Choose(f->ComboBox5, 0) && TypeInto(f->Edit1, "4000") && TypeInto(f->Edit2, "4000") &&
+       TypeInto(f->Edit7, "1000") && Choose(f->ComboBox2, 7) && TypeInto(f->Edit4, "7500") &&
+       TypeInto(f->Edit5, "2000") && TypeInto(f->Edit6, "0") && f->RadioButton7->UserClick() &&
+       f->RadioButton13->UserClick();
+  if (ok && f->BitBtn10->Caption() != "耐火補強筋-有 ") ok = f->BitBtn10->UserClick();
+  ok = ok && f->GroupBox8->Enabled() && f->RadioButton14->UserClick();
+  PrintTitle = "第三倉庫棟 増築";
+  PageNumberPosition = 21;
+  return ok;
+}
+
+enum class Design { kStartUp, kTwoPage };
+
+bool Enter(Design d) { return d == Design::kStartUp || EnterTwoPageDesign(); }
+
+// One sheet the calculate command draws, recorded as its screen image receives it, and the floor's
+// image of it.
+struct ScreenSheet {
+  TImage* image;
+  std::vector<CanvasRecord> records;
+  QImage lean;
+};
+
+void RecordScreenSheet(ScreenSheet& sheet, SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
+  RecorderDevice* recorder = nullptr;
+  auto canvas = MakeRecorderCanvas(72, 96, &recorder);
+  SheetOutputMode = 1;
+  PageCounter = 0;
+  PrintLayoutFlags = TPrintLayoutFlags();
+  RemarkLineCount = 0;
+  RemarksDrawn = 0;
+  draw((Form3->*target)(canvas.get()));
+  SheetOutputMode = 0;
+  sheet.records = std::move(recorder->records);
+}
+
+// The part of an image the sheet covers: its background fill, within the image.
+QRect SheetArea(const ScreenSheet& sheet, const QImage& image) {
+  for (const CanvasRecord& r : sheet.records)
+    if (r.kind == CanvasRecord::FillRect) return QRect(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1) & image.rect();
+  return image.rect();
+}
+
+void CalculateToImages(benchmark::State& state, Design design) {
   ProgramWindows windows;
   ScriptedUi ui;
-  double replay = 0;
+  if (!Enter(design)) {
+    state.SkipWithError("the design could not be entered");
+    return;
+  }
+  Form1->CheckBox1->SetChecked(true);  // both sheets, as at start-up
+  double floor = 0;
   double path = 0;
   double fire = 0;
+  bool checked = false;
+  ScreenSheet vertical{Form3->Image1, {}, {}};
+  ScreenSheet horizontal{Form3->Image3, {}, {}};
+  LeanReplay lean(96);
+  // A new span for every calculation, so that the figures on the sheet are new each time as they are
+  // for a user who changes the design; the labels and units stay.
+  const int span = StrToInt(Form1->Edit1->Text());
+  int run = 0;
   for (auto _ : state) {
+    Form1->Edit1->SetText(IntToStr(span + 10 * (++run % 50)));
     const auto t0 = Clock::now();
     if (!Form1->CheckInputs()) state.SkipWithError("the inputs were refused");
     {
@@ -84,42 +171,85 @@ void BM_SheetCalculateToImage(benchmark::State& state) {
     RunFireCheck();
     fire += Seconds(t1, Clock::now());
 
-    // The same drawing recorded, then replayed onto the image's own device.
-    RecorderDevice* recorder = nullptr;
-    auto canvas = MakeRecorderCanvas(72, 96, &recorder);
-    SheetOutputMode = 1;
-    DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
-    SheetOutputMode = 0;
-    CanvasDevice& image = Form3->Image1->Canvas()->Device();
+    RecordScreenSheet(vertical, &TForm3::VerticalSheetTarget, &DrawVerticalSheet);
+    RecordScreenSheet(horizontal, &TForm3::HorizontalSheetTarget, &DrawHorizontalSheet);
+    for (ScreenSheet* sheet : {&vertical, &horizontal}) {
+      const QImage& shown = *sheet->image->Bitmap();
+      if (sheet->lean.size() != shown.size()) {
+        sheet->lean = QImage(shown.size(), QImage::Format_RGB32);
+        sheet->lean.fill(Qt::white);
+      }
+    }
     const auto t2 = Clock::now();
-    recorder->ReplayOnto(image);
+    for (ScreenSheet* sheet : {&vertical, &horizontal}) {
+      QPainter p(&sheet->lean);
+      lean.Play(p, sheet->records);
+    }
     const auto t3 = Clock::now();
+    if (!checked) {
+      checked = true;
+      for (ScreenSheet* sheet : {&vertical, &horizontal}) {
+        const QImage& shown = *sheet->image->Bitmap();
+        const QRect area = SheetArea(*sheet, shown);
+        if (sheet->lean.copy(area) != shown.copy(area)) state.SkipWithError("the floor did not draw the program's pixels");
+      }
+    }
 
     state.SetIterationTime(Seconds(t0, t1));
     path += Seconds(t0, t1);
-    replay += Seconds(t2, t3);
+    floor += Seconds(t2, t3);
   }
-  state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = replay > 0 ? path / replay : 0;
+  state.counters["floor_ms"] = benchmark::Counter(floor * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = floor > 0 ? path / floor : 0;
   state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SheetCalculateToImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The print command's work from its fire check to the closed document (the dialog left out), with or
-// without the fire appendix; the appendix is printed for a design with the horizontal-load check on.
-void PrintToPdf600(benchmark::State& state, bool fireAppendix) {
+void BM_CalculateToSheetImages(benchmark::State& state) { CalculateToImages(state, Design::kStartUp); }
+void BM_CalculateToSheetImagesTall(benchmark::State& state) { CalculateToImages(state, Design::kTwoPage); }
+BENCHMARK(BM_CalculateToSheetImages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_CalculateToSheetImagesTall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The PDF printer of the floor: the settings the print command's printer has.
+void SetUpFloorPrinter(QPrinter& printer, const QString& file) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setResolution(600);
+  printer.setDocName(QString::fromStdString(Printer()->Title()));
+  printer.setOutputFileName(file);
+}
+
+// Where the PDF goes: a folder on tmpfs, where the sync that makes sure the file reached the disk
+// costs nothing (the program's own work), or the temporary folder's disk, where the sync waits for it.
+enum class Folder { kTmpfs, kDisk };
+
+enum class Sheet { kVertical, kHorizontal };
+
+void PrintToPdf600(benchmark::State& state, Design design, bool fireAppendix, int expectedPages, Folder folder,
+                   Sheet sheet = Sheet::kVertical) {
   ProgramWindows windows;
   ScriptedUi ui;
-  if (fireAppendix) Form1->CheckBox1->SetChecked(true);
-  RunEngine();
+  if (!Enter(design)) {
+    state.SkipWithError("the design could not be entered");
+    return;
+  }
+  if (fireAppendix || sheet == Sheet::kHorizontal) Form1->CheckBox1->SetChecked(true);
   PrintWithFireAppendix = fireAppendix ? 1 : 0;
-  QTemporaryDir out;
+  QTemporaryDir out(folder == Folder::kTmpfs ? "/dev/shm/kz_bench_print-XXXXXX" : QDir::tempPath() + "/kz_bench_print-XXXXXX");
   const std::string pdf = out.filePath("sheet.pdf").toStdString();
   TPrinter* printer = Printer();
-  double replay = 0;
+  QPrinter floor_printer(QPrinter::HighResolution);
+  SetUpFloorPrinter(floor_printer, out.filePath("floor.pdf"));
+  const int span = StrToInt(Form1->Edit1->Text());
+  int run = 0;
+  double floor = 0;
   double path = 0;
   double fire = 0;
   for (auto _ : state) {
+    // A new span each time, as in the calculate benchmark: new figures on the paper.
+    Form1->Edit1->SetText(IntToStr(span + 10 * (++run % 50)));
+    RunEngine();
+    if (sheet == Sheet::kHorizontal) SetVerticalSheetTexts();  // as after the calculation shown first
     printer->SetResolution(600);
     printer->SetPdfOutput(pdf);
     const auto t0 = Clock::now();
@@ -128,38 +258,51 @@ void PrintToPdf600(benchmark::State& state, bool fireAppendix) {
     PageCounter = 1;
     PreparePrintLayoutFlags();
     SheetOutputMode = 2;
-    DrawVerticalSheet(Form3->VerticalSheetTarget());
+    if (sheet == Sheet::kVertical)
+      DrawVerticalSheet(Form3->VerticalSheetTarget());
+    else
+      DrawHorizontalSheet(Form3->HorizontalSheetTarget());
     SheetOutputMode = 0;
     const auto t1 = Clock::now();
+    if (printer->PageNumber() != expectedPages) state.SkipWithError("the sheet did not take the expected pages");
 
-    // The pages just printed, replayed onto the printer as a new document of the same file.
     std::vector<std::vector<CanvasRecord>> pages;
     for (const auto& page : printer->Pages()) pages.push_back(page->records);
     const auto t2 = Clock::now();
-    printer->BeginDoc();
-    for (size_t i = 0; i < pages.size(); ++i) {
-      if (i > 0) printer->NewPage();
-      RecorderDevice copy(600, 600);
-      copy.records = pages[i];
-      copy.ReplayOnto(printer->Canvas()->Device());
+    {
+      QPainter p(&floor_printer);
+      LeanReplay lean(600);
+      for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) floor_printer.newPage();
+        lean.Play(p, pages[i]);
+      }
     }
-    printer->EndDoc();
     const auto t3 = Clock::now();
 
     state.SetIterationTime(Seconds(t0, t1));
     path += Seconds(t0, t1);
-    replay += Seconds(t2, t3);
+    floor += Seconds(t2, t3);
   }
-  state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = replay > 0 ? path / replay : 0;
+  state.counters["floor_ms"] = benchmark::Counter(floor * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = floor > 0 ? path / floor : 0;
   state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
-  PrintWithFireAppendix = 0;
+  state.SetLabel(folder == Folder::kTmpfs ? "tmpfs" : "disk");
 }
 
-void BM_SheetPrintToPdf600(benchmark::State& state) { PrintToPdf600(state, false); }
-void BM_SheetPrintWithFireAppendixToPdf600(benchmark::State& state) { PrintToPdf600(state, true); }
-BENCHMARK(BM_SheetPrintToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_SheetPrintWithFireAppendixToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_PrintOnePageToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, false, 1, Folder::kTmpfs); }
+void BM_PrintTwoPagesToPdf600(benchmark::State& state) { PrintToPdf600(state, Design::kTwoPage, false, 2, Folder::kTmpfs); }
+void BM_PrintWithFireAppendixToPdf600(benchmark::State& state) {
+  PrintToPdf600(state, Design::kStartUp, true, 1, Folder::kTmpfs);
+}
+void BM_PrintHorizontalToPdf600(benchmark::State& state) {
+  PrintToPdf600(state, Design::kStartUp, false, 1, Folder::kTmpfs, Sheet::kHorizontal);
+}
+void BM_PrintOnePageToPdf600OnDisk(benchmark::State& state) { PrintToPdf600(state, Design::kStartUp, false, 1, Folder::kDisk); }
+BENCHMARK(BM_PrintOnePageToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintTwoPagesToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintWithFireAppendixToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintHorizontalToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PrintOnePageToPdf600OnDisk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The fire check alone on a design with the horizontal-load check on, against the engine's calculation
 // of the same design; counter "engine_ms" the calculation, "ratio" check / calculation.
@@ -183,83 +326,5 @@ void BM_FireCheckAfterCalculation(benchmark::State& state) {
   state.counters["ratio"] = engine > 0 ? fire / engine : 0;
 }
 BENCHMARK(BM_FireCheckAfterCalculation)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
-
-// The horizontal sheet of the start-up design (horizontal check on, headed studs, rigid floor) drawn on
-// the image it is shown on.
-void BM_HorizontalSheetOnScreen(benchmark::State& state) {
-  ProgramWindows windows;
-  ScriptedUi ui;
-  RunEngine();
-  SetVerticalSheetTexts();
-  double replay = 0;
-  double path = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    SheetOutputMode = 1;
-    DrawHorizontalSheet(Form3->HorizontalSheetTarget());
-    SheetOutputMode = 0;
-    const auto t1 = Clock::now();
-
-    RecorderDevice* recorder = nullptr;
-    auto canvas = MakeRecorderCanvas(72, 96, &recorder);
-    SheetOutputMode = 1;
-    DrawHorizontalSheet(Form3->HorizontalSheetTarget(canvas.get()));
-    SheetOutputMode = 0;
-    CanvasDevice& image = Form3->Image3->Canvas()->Device();
-    const auto t2 = Clock::now();
-    recorder->ReplayOnto(image);
-    const auto t3 = Clock::now();
-
-    state.SetIterationTime(Seconds(t0, t1));
-    path += Seconds(t0, t1);
-    replay += Seconds(t2, t3);
-  }
-  state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = replay > 0 ? path / replay : 0;
-}
-BENCHMARK(BM_HorizontalSheetOnScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_HorizontalSheetPrintToPdf600(benchmark::State& state) {
-  ProgramWindows windows;
-  ScriptedUi ui;
-  RunEngine();
-  SetVerticalSheetTexts();
-  QTemporaryDir out;
-  const std::string pdf = out.filePath("horizontal.pdf").toStdString();
-  TPrinter* printer = Printer();
-  double replay = 0;
-  double path = 0;
-  for (auto _ : state) {
-    printer->SetResolution(600);
-    printer->SetPdfOutput(pdf);
-    const auto t0 = Clock::now();
-    PageCounter = 1;
-    PreparePrintLayoutFlags();
-    SheetOutputMode = 2;
-    DrawHorizontalSheet(Form3->HorizontalSheetTarget());
-    SheetOutputMode = 0;
-    const auto t1 = Clock::now();
-
-    std::vector<std::vector<CanvasRecord>> pages;
-    for (const auto& page : printer->Pages()) pages.push_back(page->records);
-    const auto t2 = Clock::now();
-    printer->BeginDoc();
-    for (size_t i = 0; i < pages.size(); ++i) {
-      if (i > 0) printer->NewPage();
-      RecorderDevice copy(600, 600);
-      copy.records = pages[i];
-      copy.ReplayOnto(printer->Canvas()->Device());
-    }
-    printer->EndDoc();
-    const auto t3 = Clock::now();
-
-    state.SetIterationTime(Seconds(t0, t1));
-    path += Seconds(t0, t1);
-    replay += Seconds(t2, t3);
-  }
-  state.counters["replay_ms"] = benchmark::Counter(replay * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = replay > 0 ? path / replay : 0;
-}
-BENCHMARK(BM_HorizontalSheetPrintToPdf600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

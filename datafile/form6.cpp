@@ -12,9 +12,21 @@ namespace {
 constexpr const char* kDataExtension = ".kd10";
 }
 
+TLineBufferMemo::TLineBufferMemo(TControl* parent, const std::string& name) : TMemo(parent, name) {
+  // The memo treats its text box as holding the lines already, so changing the lines leaves it alone.
+  showing_lines_ = true;
+}
+
+void TLineBufferMemo::FillTextBox() {
+  showing_lines_ = false;
+  ShowLines();
+  showing_lines_ = true;
+}
+
 TForm6::TForm6() : TForm("Form6") {
-  Memo1 = new TMemo(this, "Memo1");
+  Memo1 = new TLineBufferMemo(this, "Memo1");
   Memo1->SetVisible(false);
+  OnShow = [this](TObject*) { Memo1->FillTextBox(); };
 
   open_dialog_ = std::make_unique<TOpenDialog>("OpenDialog1");
   OpenDialog1 = open_dialog_.get();

@@ -9,13 +9,23 @@
 #include "platform/forms.h"
 #include "platform/os.h"
 
+// The file window's line buffer. The window is never shown, so filling the memo's text box on every
+// save and load (a text document laid out line by line) would be work nobody sees: the lines live in
+// the memo's list alone, and the text box takes them only when the window shows.
+class TLineBufferMemo : public TMemo {
+ public:
+  TLineBufferMemo(TControl* parent, const std::string& name);
+  // Puts the lines into the text box.
+  void FillTextBox();
+};
+
 class TForm6 : public TForm {
  public:
   TForm6();
   ~TForm6() override;
 
   // Lines of the file last read or written (UTF-8; code page 932 only on disk).
-  TMemo* Memo1;
+  TLineBufferMemo* Memo1;
   TOpenDialog* OpenDialog1;
   TSaveDialog* SaveDialog1;
 

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
@@ -58,11 +59,18 @@ struct FontEntry {
   QFontMetricsF metrics{QFont()};
   int ascent = 0;
   int descent = 0;
+  // Advances of the texts measured in this font. A sheet draws the same labels, units and figures
+  // again on every calculation and every print, and measuring shapes the whole text: a look-up
+  // spares that (the drawing then shapes it once).
+  QHash<QString, int> advances;
 };
 
 class FontCache {
+  static constexpr qsizetype kAdvancesKept = 4096;
+  static constexpr size_t kFontsKept = 32;
+
  public:
-  const FontEntry& For(const TFont& font, int ppi) {
+  FontEntry& For(const TFont& font, int ppi) {
     for (size_t i = 0; i < entries_.size(); ++i) {
       FontEntry& e = entries_[i];
       if (e.size == font.Size() && e.ppi == ppi && e.bold == font.Bold() && e.underline == font.Underline() &&
@@ -81,18 +89,30 @@ class FontCache {
     e.metrics = QFontMetricsF(e.font);
     e.ascent = static_cast<int>(std::lround(e.metrics.ascent()));
     e.descent = static_cast<int>(std::lround(e.metrics.descent()));
-    if (entries_.size() >= 16) entries_.pop_back();
+    if (entries_.size() >= kFontsKept) entries_.pop_back();
     entries_.insert(entries_.begin(), std::move(e));
     return entries_[0];
   }
 
-  int Advance(const FontEntry& e, const QString& text) const {
-    return static_cast<int>(std::lround(e.metrics.horizontalAdvance(text)));
+  int Advance(FontEntry& entry, const QString& text) {
+    const auto known = entry.advances.constFind(text);
+    if (known != entry.advances.cend()) return *known;
+    const int advance = static_cast<int>(std::lround(entry.metrics.horizontalAdvance(text)));
+    if (entry.advances.size() >= kAdvancesKept) entry.advances.clear();
+    entry.advances.insert(text, advance);
+    return advance;
   }
 
  private:
   std::vector<FontEntry> entries_;
 };
+
+// One cache for every canvas of the (single) GUI thread: the recording of a sheet and the image or
+// page it is then played on measure the same texts in the same fonts.
+FontCache& SharedFontCache() {
+  thread_local FontCache cache;
+  return cache;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Drawing on a QPainter, with the pixel rules of the canvas model.
@@ -106,27 +126,59 @@ QPen MakeQPen(const TPen& pen) {
   return QPen(ToQColor(pen.Color()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::string& utf8, const TFont& font,
-              const TBrush& brush) {
-  const FontEntry& e = fonts.For(font, ppi);
-  const QString text = QString::fromStdString(utf8);
-  const int advance = fonts.Advance(e, text);
-  p.save();
+// Text whose advance is known: the background (unless the brush is clear), then the glyphs with the
+// top of the cell at (x, y).
+void PaintMeasuredText(QPainter& p, const FontEntry& e, int x, int y, const QString& text, int advance,
+                       const TFont& font, const TBrush& brush) {
   if (brush.Style() == TBrushStyle::Solid && advance > 0) {
     p.fillRect(QRect(x, y, advance, e.ascent + e.descent), ToQColor(brush.Color()));
   }
+  // Only the font and the pen change: they are put back by hand, which costs far less than saving
+  // and restoring the painter's whole state for every text.
+  const QFont font_before = p.font();
+  const QPen pen_before = p.pen();
   p.setFont(e.font);
   p.setPen(ToQColor(font.Color()));
   p.drawText(QPointF(x, y + e.ascent), text);
-  p.restore();
+  p.setFont(font_before);
+  p.setPen(pen_before);
+}
+
+int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::string& utf8, const TFont& font,
+              const TBrush& brush) {
+  FontEntry& e = fonts.For(font, ppi);
+  const QString text = QString::fromStdString(utf8);
+  const int advance = fonts.Advance(e, text);
+  PaintMeasuredText(p, e, x, y, text, advance, font, brush);
   return advance;
 }
 
 // A thin line covers its start pixel but not its end pixel, so that a closed polyline draws every
 // corner once and a line drawn to (x, y) followed by one from (x, y) does not overlap.
+// What a line or rectangle changes on the painter, put back afterwards (cheaper than saving and
+// restoring the painter's whole state for every call).
+class PenAndBrushKept {
+ public:
+  explicit PenAndBrushKept(QPainter& p) : p_(p), hints_(p.renderHints()), pen_(p.pen()), brush_(p.brush()) {}
+  ~PenAndBrushKept() {
+    p_.setBrush(brush_);
+    p_.setPen(pen_);
+    p_.setRenderHints(hints_, true);
+    p_.setRenderHints(~hints_, false);
+  }
+  PenAndBrushKept(const PenAndBrushKept&) = delete;
+  PenAndBrushKept& operator=(const PenAndBrushKept&) = delete;
+
+ private:
+  QPainter& p_;
+  QPainter::RenderHints hints_;
+  QPen pen_;
+  QBrush brush_;
+};
+
 void PaintLine(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen) {
   if (x1 == x2 && y1 == y2) return;
-  p.save();
+  const PenAndBrushKept kept(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(MakeQPen(pen));
   if (pen.Width() <= 1) {
@@ -143,7 +195,6 @@ void PaintLine(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen) {
   } else {
     p.drawLine(x1, y1, x2, y2);
   }
-  p.restore();
 }
 
 // The outline runs on the rectangle's first and last pixel rows and columns (right and bottom are
@@ -152,7 +203,7 @@ void PaintRectangle(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
-  p.save();
+  const PenAndBrushKept kept(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (brush.Style() == TBrushStyle::Solid) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.Color()));
   p.setBrush(Qt::NoBrush);
@@ -162,7 +213,6 @@ void PaintRectangle(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen
   } else {
     p.drawRect(QRectF(x1, y1, x2 - x1, y2 - y1));
   }
-  p.restore();
 }
 
 void PaintFill(QPainter& p, const TRect& r, const TBrush& brush) {
@@ -173,7 +223,7 @@ void PaintFill(QPainter& p, const TRect& r, const TBrush& brush) {
 void PaintTextCentred(QPainter& p, FontCache& fonts, int ppi, const TRect& r, const std::string& utf8,
                       const TFont& font) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  const FontEntry& e = fonts.For(font, ppi);
+  FontEntry& e = fonts.For(font, ppi);
   const QString text = QString::fromStdString(utf8);
   const int advance = fonts.Advance(e, text);
   const int x = r.Left + (r.Right - r.Left - advance) / 2;
@@ -197,43 +247,59 @@ void PaintGraphic(QPainter& p, int x, int y, const std::shared_ptr<const TGraphi
 // Backends
 
 // Draws through a painter that the device opens on the image for each call, so the image is never
-// left with an active painter between calls (it may be copied or shown at any time).
+// left with an active painter between calls (it may be copied or shown at any time); within a batch
+// (the drawing of a whole sheet) one painter serves every call.
 class ImageDevice : public CanvasDevice {
+  template <class Paint>
+  auto WithPainter(Paint paint) {
+    if (batch_painter_) return paint(*batch_painter_);
+    QPainter p(image_);
+    return paint(p);
+  }
+
  public:
   explicit ImageDevice(QImage* image) : image_(image) {}
   int DotsPerInch() const override { return 72; }
   int FontPixelsPerInch() const override { return 96; }
   int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) override {
-    QPainter p(image_);
-    return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush);
+    return WithPainter([&](QPainter& p) { return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush); });
+  }
+  void TextMeasured(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush,
+                    int advance) override {
+    WithPainter([&](QPainter& p) {
+      PaintMeasuredText(p, fonts_.For(font, FontPixelsPerInch()), x, y, QString::fromStdString(utf8), advance, font, brush);
+    });
   }
   int MeasureText(const std::string& utf8, const TFont& font) override {
     return fonts_.Advance(fonts_.For(font, FontPixelsPerInch()), QString::fromStdString(utf8));
   }
   void Line(int x1, int y1, int x2, int y2, const TPen& pen) override {
-    QPainter p(image_);
-    PaintLine(p, x1, y1, x2, y2, pen);
+    WithPainter([&](QPainter& p) { PaintLine(p, x1, y1, x2, y2, pen); });
   }
   void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) override {
-    QPainter p(image_);
-    PaintRectangle(p, x1, y1, x2, y2, pen, brush);
+    WithPainter([&](QPainter& p) { PaintRectangle(p, x1, y1, x2, y2, pen, brush); });
   }
   void FillRect(const TRect& r, const TBrush& brush) override {
-    QPainter p(image_);
-    PaintFill(p, r, brush);
+    WithPainter([&](QPainter& p) { PaintFill(p, r, brush); });
   }
   void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) override {
-    QPainter p(image_);
-    PaintTextCentred(p, fonts_, FontPixelsPerInch(), r, utf8, font);
+    WithPainter([&](QPainter& p) { PaintTextCentred(p, fonts_, FontPixelsPerInch(), r, utf8, font); });
   }
   void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) override {
-    QPainter p(image_);
-    PaintGraphic(p, x, y, graphic);
+    WithPainter([&](QPainter& p) { PaintGraphic(p, x, y, graphic); });
+  }
+  void BeginBatch() override {
+    if (batch_depth_++ == 0) batch_painter_ = std::make_unique<QPainter>(image_);
+  }
+  void EndBatch() override {
+    if (batch_depth_ > 0 && --batch_depth_ == 0) batch_painter_.reset();
   }
 
  private:
   QImage* image_;
-  FontCache fonts_;
+  FontCache& fonts_ = SharedFontCache();
+  std::unique_ptr<QPainter> batch_painter_;
+  int batch_depth_ = 0;
 };
 
 class PainterDevice : public CanvasDevice {
@@ -259,11 +325,15 @@ class PainterDevice : public CanvasDevice {
   void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) override {
     PaintGraphic(*painter_, x, y, graphic);
   }
+  void TextMeasured(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush,
+                    int advance) override {
+    PaintMeasuredText(*painter_, fonts_.For(font, dpi_), x, y, QString::fromStdString(utf8), advance, font, brush);
+  }
 
  private:
   QPainter* painter_;
   int dpi_;
-  FontCache fonts_;
+  FontCache& fonts_ = SharedFontCache();
 };
 
 }  // namespace
@@ -293,6 +363,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) { device_->Rectangle(x1,
 
 void TCanvas::FillRect(const TRect& r) { device_->FillRect(r, brush_); }
 
+void TCanvas::BeginBatch() { device_->BeginBatch(); }
+
+void TCanvas::EndBatch() { device_->EndBatch(); }
+
 void TCanvas::DrawTextCentred(const TRect& r, const std::string& utf8) { device_->DrawTextCentred(r, utf8, font_); }
 
 void TCanvas::Draw(int x, int y, std::shared_ptr<const TGraphic> graphic) { device_->Draw(x, y, graphic); }
@@ -315,7 +389,7 @@ std::unique_ptr<TCanvas> MakePainterCanvas(QPainter* painter, QPaintDevice* devi
 // Recorder
 
 struct RecorderDevice::Fonts {
-  FontCache cache;
+  FontCache& cache = SharedFontCache();
 };
 
 RecorderDevice::RecorderDevice(int dotsPerInch, int fontPixelsPerInch)
@@ -427,23 +501,28 @@ std::vector<std::string> RecorderDevice::Texts() const {
 }
 
 void RecorderDevice::ReplayOnto(CanvasDevice& target) const {
+  // A target at the recording's font resolution measures texts as the recording did.
+  const bool same_measure = target.FontPixelsPerInch() == font_ppi_;
+  TFont font;
+  font.SetPixelsPerInch(font_ppi_);
+  TPen pen;
+  TBrush brush;
   for (const CanvasRecord& r : records) {
-    TFont font;
-    font.SetPixelsPerInch(font_ppi_);
     font.SetName(r.fontName);
     font.SetSize(r.fontSize);
     font.SetBold(r.bold);
     font.SetUnderline(r.underline);
     font.SetColor(r.color);
-    TPen pen;
     pen.SetWidth(r.penWidth);
     pen.SetColor(r.color);
-    TBrush brush;
     brush.SetColor(r.brushColor);
     brush.SetStyle(r.opaque ? TBrushStyle::Solid : TBrushStyle::Clear);
     switch (r.kind) {
       case CanvasRecord::Text:
-        target.Text(r.x1, r.y1, r.text, font, brush);
+        if (same_measure)
+          target.TextMeasured(r.x1, r.y1, r.text, font, brush, r.x2 - r.x1);
+        else
+          target.Text(r.x1, r.y1, r.text, font, brush);
         break;
       case CanvasRecord::Line:
         target.Line(r.x1, r.y1, r.x2, r.y2, pen);

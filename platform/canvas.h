@@ -160,6 +160,12 @@ class TCanvas {
 
   CanvasDevice& Device() { return *device_; }
 
+  // Between BeginBatch and the matching EndBatch the device may keep its drawing state open across
+  // calls (an image then draws every call through one painter); nothing of the image may be read or
+  // copied in between. Batches nest. TCanvasBatch pairs the two calls.
+  void BeginBatch();
+  void EndBatch();
+
  private:
   std::unique_ptr<CanvasDevice> device_;
   TFont font_;
@@ -183,6 +189,29 @@ class CanvasDevice {
   virtual void FillRect(const TRect& r, const TBrush& brush) = 0;
   virtual void DrawTextCentred(const TRect& r, const std::string& utf8, const TFont& font) = 0;
   virtual void Draw(int x, int y, const std::shared_ptr<const TGraphic>& graphic) = 0;
+  // Text whose advance is already known (a replayed recording measured it): drawn like Text, without
+  // measuring it again.
+  virtual void TextMeasured(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush, int advance) {
+    (void)advance;
+    Text(x, y, utf8, font, brush);
+  }
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+};
+
+class TCanvasBatch {
+ public:
+  explicit TCanvasBatch(TCanvas* canvas) : canvas_(canvas) {
+    if (canvas_ != nullptr) canvas_->BeginBatch();
+  }
+  ~TCanvasBatch() {
+    if (canvas_ != nullptr) canvas_->EndBatch();
+  }
+  TCanvasBatch(const TCanvasBatch&) = delete;
+  TCanvasBatch& operator=(const TCanvasBatch&) = delete;
+
+ private:
+  TCanvas* canvas_;
 };
 
 // Canvas on an image (the sheet images): 72 dpi, font resolution 96 ppi.

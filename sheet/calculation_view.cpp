@@ -59,11 +59,15 @@ TPoint DrawnExtent(const RecorderDevice& recording, TCanvas& measure) {
       case CanvasRecord::Text: {
         const std::string shown = WithoutTrailingBlanks(r.text);
         if (shown.empty()) continue;
-        measure.Font().SetName(r.fontName);
-        measure.Font().SetSize(r.fontSize);
-        measure.Font().SetBold(r.bold);
-        measure.Font().SetUnderline(r.underline);
-        right = r.x1 + measure.TextWidth(shown);
+        if (shown.size() == r.text.size()) {
+          right = r.x2;  // the recording measured this very text
+        } else {
+          measure.Font().SetName(r.fontName);
+          measure.Font().SetSize(r.fontSize);
+          measure.Font().SetBold(r.bold);
+          measure.Font().SetUnderline(r.underline);
+          right = r.x1 + measure.TextWidth(shown);
+        }
         bottom = r.y1 + r.textHeight;
         break;
       }
@@ -78,21 +82,62 @@ TPoint DrawnExtent(const RecorderDevice& recording, TCanvas& measure) {
   return extent;
 }
 
+// What a canvas holds after drawing: the font, pen, brush and pen position the next drawing starts from.
+struct CanvasState {
+  TFont font;
+  TPen pen;
+  TBrush brush;
+  TPoint penPos;
+};
+
+CanvasState StateOf(TCanvas& c) { return {c.Font(), c.Pen(), c.Brush(), c.PenPos()}; }
+
+void PutState(TCanvas& c, const CanvasState& s) {
+  c.Font().Assign(s.font);
+  c.Pen() = s.pen;
+  c.Brush() = s.brush;
+  c.SetPenPos(s.penPos);
+}
+
+// The image's height enters a screen sheet only through the background it is filled with first: a
+// recording made for one height becomes the drawing for another when that fill is made as high.
+// False (the recording left alone) when the recording does not begin with that fill.
+bool FitBackgroundTo(RecorderDevice& recording, int recordedHeight, int height) {
+  if (recording.records.empty()) return false;
+  CanvasRecord& fill = recording.records.front();
+  if (fill.kind != CanvasRecord::FillRect || fill.x1 != 0 || fill.y1 != 0 || fill.y2 != recordedHeight) return false;
+  fill.y2 = height;
+  return true;
+}
+
 // A sheet as the screen shows it: drawn once on a recording to learn how far it reaches, its image made
-// large enough to hold all of it (its designed size at least), then drawn on the image.
+// large enough to hold all of it (its designed size at least), then put on the image. The image
+// receives exactly the recorded calls (the background made as high as the image): they are played onto
+// it, through one painter, without working the sheet out or measuring its texts again. A recording
+// that does not begin with the background is drawn anew instead.
 void DrawSheetOnScreen(int designedHeight, TImage* image, void (TForm3::*sizeImage)(int, int),
                        SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
   RecorderDevice* recording = nullptr;
   const std::unique_ptr<TCanvas> canvas =
       MakeRecorderCanvas(image->Canvas()->DotsPerInch(), image->Canvas()->FontPixelsPerInch(), &recording);
   ResetScreenOutputState();
-  draw((Form3->*target)(canvas.get()));
+  const SheetTarget recorded = (Form3->*target)(canvas.get());
+  draw(recorded);
+  const CanvasState after = StateOf(*canvas);
   const TPoint extent = DrawnExtent(*recording, *canvas);
   const int width = extent.x > kDesignedSheetWidth ? extent.x + kRoomRight : kDesignedSheetWidth;
   const int height = extent.y > designedHeight ? extent.y + kRoomBelow : designedHeight;
   (Form3->*sizeImage)(width, height);
-  ResetScreenOutputState();
-  draw((Form3->*target)(nullptr));
+  const SheetTarget shown = (Form3->*target)(nullptr);
+  TCanvasBatch batch(shown.screenCanvas);
+  if (FitBackgroundTo(*recording, recorded.screenHeight, shown.screenHeight)) {
+    recording->ReplayOnto(shown.screenCanvas->Device());
+    PutState(*shown.screenCanvas, after);
+    SheetCanvas = shown.screenCanvas;
+  } else {
+    ResetScreenOutputState();
+    draw(shown);
+  }
 }
 
 }  // namespace

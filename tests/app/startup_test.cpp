@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "tests/support/permissions.h"
 #include "app/form8.h"
 #include "app/globals.h"
@@ -220,6 +222,42 @@ TEST_F(StartupSequence, WindowsAreMadeHiddenAndTheMainWindowShowsAtTheFirstIdleM
   EXPECT_EQ(Form1->FirstShowDone, 1);
   EXPECT_EQ(Form1->ActiveControl(), Form1->BitBtn1) << "the calculate button has the focus";
   EXPECT_FALSE(Form1->Modified);
+  EXPECT_TRUE(Application->Script().messages.empty());
+}
+
+// Once the main window has painted, the result window, the busy popup and the sheet's fonts are made
+// ready at idle: nothing shows, nothing on the screen changes, and the popup made for it is gone.
+TEST_F(StartupSequence, ResultWindowIsMadeReadyAfterTheMainWindowPaints) {
+  WriteMarker301();
+  CreateProgramWindows();
+  WarmUpAfterMainWindowShows();
+  QWidget* result = Form3->Widget();
+  EXPECT_FALSE(result->testAttribute(Qt::WA_WState_Created)) << "nothing is prepared before the main window shows";
+
+  auto installed = Application->OnIdle;
+  Application->OnIdle = [installed](TObject* sender, bool& done) {
+    auto handler = installed;
+    handler(sender, done);
+    Application->Terminate();
+  };
+  Application->Run();
+  ASSERT_TRUE(Form1->Visible());
+  const auto warming = [] { return Form1->Widget()->findChild<QObject*>("StartupWarmUp") != nullptr; };
+  QElapsedTimer limit;
+  limit.start();
+  while (warming() && limit.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  ASSERT_FALSE(warming()) << "the warm-up ends";
+
+  EXPECT_TRUE(result->testAttribute(Qt::WA_WState_Created)) << "the result window's native window exists";
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_FALSE(result->isVisible());
+  EXPECT_FALSE(TopLevelWidgetNamed("Form5")) << "the popup made for the warm-up is gone";
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_FALSE(Form1->Modified);
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
   EXPECT_TRUE(Application->Script().messages.empty());
 }
 

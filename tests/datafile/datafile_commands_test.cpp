@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <cctype>
 
+#include <QPlainTextEdit>
+
 #include "platform/dialogs.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
@@ -90,6 +92,13 @@ bool LooksTimeStamped(const std::string& name) {
   return true;
 }
 
+// The lines as one text, a line break between each two.
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) text += (i > 0 ? "\n" : "") + lines[i];
+  return text;
+}
+
 std::vector<std::string> LeftoverNames(const std::filesystem::path& dir) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
@@ -148,6 +157,28 @@ TEST_F(DatafileCommands, StartupDesignSavedThroughTheDialog) {
   CInputData read;
   ASSERT_TRUE(ReadInputData(read, ReadDataFileText(saved), saved));
   EXPECT_THAT(Differences(read, screen, Fields::kSaved), IsEmpty());
+}
+
+// The file window's buffer holds the lines of the file last written or read; its text box, never
+// seen, takes them when the window shows.
+TEST_F(DatafileCommands, BufferHoldsTheFileLinesAndShowsThemWhenShown) {
+  const std::string path = Path("buffer.kd10");
+  ASSERT_EQ(Form1->SaveData(path), 1);
+  const std::vector<std::string> written = ReadDataFileText(path);
+  EXPECT_EQ(Form6->Memo1->Lines().List(), written);
+
+  PutFileBytes(path, FileBytes(FixturePath("tagged_type10.kd10")));
+  Form1->LoadData();
+  const std::vector<std::string> read = ReadDataFileText(path);
+  ASSERT_NE(read, written);
+  EXPECT_EQ(Form6->Memo1->Lines().List(), read);
+
+  Form6->Show();
+  const auto* box = qobject_cast<const QPlainTextEdit*>(Form6->Memo1->Widget());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->toPlainText().toStdString(), JoinLines(read));
+  Form6->Hide();
+  EXPECT_EQ(Form6->Memo1->Lines().List(), read) << "showing the window changes no line";
 }
 
 TEST(DatafileSaveNames, TimeStamped) {

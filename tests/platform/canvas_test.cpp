@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -360,6 +361,58 @@ TEST(CanvasRecorder, ReplayGivesTheSameImage) {
   EXPECT_EQ(recorder->records.back().x2, 280);
   EXPECT_EQ(recorder->records.back().y2, 140);
   EXPECT_EQ(recording->PenPos(), (TPoint{200, 150}));  // Draw and DrawTextCentred leave the pen
+}
+
+// A batch draws every call through one painter: the pixels are those of drawing call by call, batches
+// nest, and once the outermost ends the image is free again (copied, drawn on call by call).
+TEST(CanvasBatch, OnePainterDrawsWhatSeparateCallsDraw) {
+  QImage direct = BlankImage(300, 160, clBlack);
+  auto direct_canvas = MakeImageCanvas(&direct);
+  DrawSample(*direct_canvas);
+  direct_canvas->MoveTo(0, 0);
+  direct_canvas->LineTo(299, 159);
+
+  QImage batched = BlankImage(300, 160, clBlack);
+  auto canvas = MakeImageCanvas(&batched);
+  {
+    TCanvasBatch outer(canvas.get());
+    {
+      TCanvasBatch inner(canvas.get());
+      DrawSample(*canvas);
+    }
+    EXPECT_TRUE(batched.paintingActive()) << "the outer batch still holds the painter";
+  }
+  EXPECT_FALSE(batched.paintingActive());
+  const QImage copy = batched;
+  canvas->MoveTo(0, 0);
+  canvas->LineTo(299, 159);
+  EXPECT_TRUE(batched == direct);
+  EXPECT_FALSE(copy == direct) << "the copy taken before the last line does not change with the image";
+  TCanvasBatch none(nullptr);  // a batch on no canvas does nothing
+}
+
+// Measured widths belong to their font: a text measured in one size or face is measured anew in
+// another, on the image and on the recorder alike.
+TEST(CanvasText, WidthsAreKeptPerFont) {
+  QImage image = BlankImage(10, 10, clWhite);
+  auto screen = MakeImageCanvas(&image);
+  auto paper = MakeRecorderCanvas(600, 600, nullptr);
+  for (TCanvas* canvas : {screen.get(), paper.get()}) {
+    const std::string text = "Ｍ＝ 12.34 kN･m/m";
+    canvas->Font().SetSize(9);
+    const int small = canvas->TextWidth(text);
+    canvas->Font().SetSize(14);
+    const int large = canvas->TextWidth(text);
+    const int proportional = canvas->TextWidth("iiii");
+    canvas->Font().SetName("ＭＳ ゴシック");
+    EXPECT_GT(canvas->TextWidth("iiii"), proportional) << "the fixed-pitch face";
+    canvas->Font().SetName("ＭＳ Ｐゴシック");
+    canvas->Font().SetSize(9);
+    EXPECT_LT(small, large);
+    EXPECT_EQ(canvas->TextWidth(text), small);
+    const QFont font = MakeQFont(canvas->Font(), canvas->FontPixelsPerInch());
+    EXPECT_EQ(small, static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text)))));
+  }
 }
 
 }  // namespace
