@@ -1,7 +1,7 @@
 // The fire-resistance certificate check: which certificates the slab on the screen satisfies for 1 and
 // 2 hours, with or without fire-protection reinforcement.
 //
-// The certificates come in fire specifications (耐火仕様): the industry association's (fire specification ①, judged from
+// The certificates come in fire-resistance schemes (耐火仕様): the industry association's (fire-resistance scheme ①, judged from
 // the table of admissible spans and slab thicknesses held by the hidden window TForm10) and the maker's
 // (②, ③, ④, ⑤ and ③R, judged from their spans, thicknesses, connections and permissible loads). The
 // check reads the design conditions of the main window and the engine's results; it writes its verdicts
@@ -29,7 +29,7 @@ inline constexpr int kFireCertCount = 22;
 //   4..21 maker certificates: 0 fails, 2 passes.
 extern int FireCertStates[kFireCertCount];
 // N/m²: SlabSelfWeightConstruction - SlabSelfWeight when the concrete is thicker than 100 mm, else 0.
-// Added to the load of fire specification ②.
+// Added to the load of fire-resistance scheme ②.
 extern double FireExcessWeight;
 // N/m²: the permissible load of the formula certificates last checked (③/⑤, ④ or ③R) for the design's
 // concrete and support; the reference line of the panel shows it.
@@ -48,19 +48,19 @@ extern int FireBeamCaution;
 inline constexpr int kScanSimpleSupport = 1;
 inline constexpr int kScanContinuous = 2;
 
-// The whole check: the excess weight, fire specification ① and then, by the fire-protection reinforcement,
+// The whole check: the excess weight, fire-resistance scheme ① and then, by the fire-protection reinforcement,
 // ④ and ③R or ② and ③/⑤, each followed by its panel writer; the panel's page and reference line.
 // Makes the fire windows when they do not exist yet.
 void RunFireCheck();
 
-// Fire specification ①: states 0..3, the stud advice, the mesh conflicts and the beam caution.
+// Fire-resistance scheme ①: states 0..3, the stud advice, the mesh conflicts and the beam caution.
 void CheckFireSpec1();
 // Scans lines 0 .. lineCount - 1 of a certificate table (stopping at "DATA_END" or at the memo's last
 // line) for the support kind (kScanSimpleSupport or kScanContinuous).
 void ScanCertificateTable(const TMemo* memo, int lineCount, int kind);
 void ShowFireSpec1();
 
-// The maker's fire specifications. Each check first sets its states to 0.
+// The maker's fire-resistance schemes. Each check first sets its states to 0.
 void CheckFireSpec2();      // states 4..9
 void ShowFireSpec2();
 void CheckFireSpec3And5();  // states 10..13 on the 75-mm deck, 14..15 on the 50-mm deck

@@ -1,4 +1,4 @@
-// The certificate table of the association's fire specification (耐火仕様①): a window that is made at start-up
+// The certificate table of the association's fire-resistance scheme (耐火仕様①): a window that is made at start-up
 // and never shown, whose four memos hold the admissible spans and slab thicknesses per deck and
 // support. Each data row reads: concrete ("C" normal, "LC" lightweight), hours (1 or 2), the largest
 // span in cm, the least slab thickness in mm, the mesh rule (150 or 100: the φ6 mesh pitch the row

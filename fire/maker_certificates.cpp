@@ -1,4 +1,4 @@
-// The maker's fire-resistance certificates: fire specifications ② (no fire-protection reinforcement, 1 and
+// The maker's fire-resistance certificates: fire-resistance schemes ② (no fire-protection reinforcement, 1 and
 // 2 hours), ③ (75-mm deck, 2 hours) and ⑤ (50-mm deck, 2 hours), and with fire-protection
 // reinforcement ④ and ③R (75-mm deck, 2 hours). A certificate applies only when every condition of its
 // row holds; a load passes when it is at most the permissible load.
@@ -31,7 +31,7 @@ bool Studs() { return fc::ConnectionType() == kHeadedStud; }
 // The stud rule of ③, ④ and ③R: headed studs of 16 mm or more, at least 110 mm long.
 bool Studs16Long110() { return Studs() && fc::StudDiameter16OrMore() && fc::StudLengthAtLeast(110); }
 
-// Fire specification ③: 22850 up to 240 cm, then 131600 / L²; lightweight 125500 / L², at most 21790
+// Fire-resistance scheme ③: 22850 up to 240 cm, then 131600 / L²; lightweight 125500 / L², at most 21790
 // below 240 cm.
 double Spec3Load(bool normal) {
   const double L = fc::Span();
@@ -40,7 +40,7 @@ double Spec3Load(bool normal) {
   return L < 240 && p > 21790 ? 21790.0 : p;
 }
 
-// Fire specification ⑤: 17520 up to 237 cm, then 98490 / L².
+// Fire-resistance scheme ⑤: 17520 up to 237 cm, then 98490 / L².
 double Spec5Load() { return fc::Span() <= 237 ? 17520.0 : 98490 / fc::SpanMetresSquared(); }
 
 }  // namespace

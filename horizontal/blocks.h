@@ -21,7 +21,7 @@
 #pragma once
 
 // The last line of a check block (mm below OriginY) from which the sheet frame goes on. Set by the
-// specification blocks and the check blocks; the strength blocks leave it alone.
+// design-conditions blocks and the check blocks; the strength blocks leave it alone.
 inline int SectionEndCursor = 0;
 
 // ---- Strength of the connection -------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "horizontal/blocks.h"
-#include "horizontal/design_specs.h"
+#include "horizontal/design_conditions.h"
 #include "horizontal/sheet_flags.h"
 #include "platform/metafile.h"
 #include "platform/text.h"
@@ -55,7 +55,7 @@ double LongTermConnectorStrength(int connectionType, int plateThicknessCode) {
   }
 }
 
-// Height of the specification frame below its top in device px: each part truncated on its own on
+// Height of the design-conditions frame below its top in device px: each part truncated on its own on
 // screen.
 int SpecFrameHeightPx(bool shearValueMode, int connectionType, int concreteThickness) {
   const bool thick = concreteThickness > 100;
@@ -102,9 +102,9 @@ void DrawPaperHead(const std::string& title) {
   LinePitch = 4;
 }
 
-// ---- Design specification and connector line -------------------------------------------------------
+// ---- Design conditions and connector line -------------------------------------------------------
 
-void DrawDesignSpecification() {
+void DrawDesignConditions() {
   LineCursor = 2;
   SetFontSize(BaseFontSize);
   Put(ColumnX(3), OriginY + MmToPx(2), "《設計仕様・荷重》");
@@ -362,7 +362,7 @@ void DrawHorizontalSheet(const SheetTarget& target) {
   else
     DrawScreenHead(title);
 
-  DrawDesignSpecification();
+  DrawDesignConditions();
   DrawConnectorLine();
   DrawCalculationHeading();
   DrawStrengthBlock();

@@ -81,7 +81,7 @@ std::string SheetTitle(const std::string& loadCase, const std::string& coatingSu
 
 // ---- Head of a sheet -----------------------------------------------------------------------------------
 
-// Top and bottom of the frame around the design-specification block, device px.
+// Top and bottom of the frame around the design-conditions block, device px.
 struct TSpecFrame {
   int SpecFrameTop = 0;
   int SpecFrameBottom = 0;

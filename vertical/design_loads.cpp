@@ -70,7 +70,21 @@ int ShortNumberShiftFor(const std::string& number) {
   return n == 1 ? 2 : n == 2 ? 1 : 0;
 }
 
-void DrawDesignSpecificationAndLoads() {
+void DrawLoadSumRule() {
+  if (OnScreen()) {
+    SheetCanvas->Pen().SetWidth(1);
+    LineCursor += 5;
+    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
+    LineCursor -= 4;
+  } else {
+    SheetCanvas->Pen().SetWidth(PenWidthFor(3));
+    LineCursor += 4;
+    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
+    LineCursor -= 3;
+  }
+}
+
+void DrawDesignConditionsAndLoads() {
   TFont& font = SheetCanvas->Font();
 
   // Heading.
@@ -187,18 +201,7 @@ void DrawDesignSpecificationAndLoads() {
                BracketedLoadText(FormatFloat("##,##0", RoundSig(SlabSelfWeightConstruction))));
   }
 
-  // Sum rule under the loads.
-  if (OnScreen()) {
-    SheetCanvas->Pen().SetWidth(1);
-    LineCursor += 5;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
-    LineCursor -= 4;
-  } else {
-    SheetCanvas->Pen().SetWidth(PenWidthFor(3));
-    LineCursor += 4;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
-    LineCursor -= 3;
-  }
+  DrawLoadSumRule();
 
   // Total load W_TL, with a small "L" set 1 mm low before it.
   NextLine();

@@ -19,4 +19,7 @@ int ShortNumberShiftFor(const std::string& number);
 
 // Draws the block from LineCursor 2 below OriginY, on the device and in the output state the sheet
 // frame set up; leaves LineCursor at the closing rule.
-void DrawDesignSpecificationAndLoads();
+void DrawDesignConditionsAndLoads();
+// The rule under the column of loads, before their sum, in the right column of either sheet's
+// design-conditions block; the line cursor ends 1 mm lower than it was.
+void DrawLoadSumRule();

@@ -180,7 +180,7 @@ void DrawVerticalSheet(const SheetTarget& target) {
 
   LineCursor = 2;
   SetFontSize(BaseFontSize);
-  DrawDesignSpecificationAndLoads();
+  DrawDesignConditionsAndLoads();
   DrawSectionPropertiesListing();
   DrawDesignBlockFrame();
   DrawCalculationHeading();

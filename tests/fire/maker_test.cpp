@@ -1,4 +1,4 @@
-// The maker's certificates: each fire specification's spans, thicknesses, concrete, connection, mesh and
+// The maker's certificates: each fire-resistance scheme's spans, thicknesses, concrete, connection, mesh and
 // permissible load, judged on designs entered in the main window; where the load decides, the formula
 // load is set to a value beside the permissible load worked out by hand.
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ void Deck75Studs(Design& d) {
   d.rebar_button = 12;
 }
 
-// Fire specification ②: load w2 = live + finishing (+ the concrete above 100 mm).
+// Fire-resistance scheme ②: load w2 = live + finishing (+ the concrete above 100 mm).
 TEST(FireMaker, FireSpec2WithoutReinforcement) {
   RunCases({
       // 50-mm deck, 80 mm, 250 cm, studs 16 × 100, Py 300; w2 = 3000 + 1000 = 4000.
@@ -77,7 +77,7 @@ TEST(FireMaker, FireSpec2WithoutReinforcement) {
       {"50-mm deck, 3000 N/m²", [](Design& d) { d.live = "2000"; }, kEngineLoad, {{4, 2}, {6, 2}, {8, 2}}},
       // 280 cm: only B102 (≤ 300) keeps its span.
       {"50-mm deck, 280 cm", [](Design& d) { d.span = 2800; d.live = "2000"; }, kEngineLoad, {{4, 0}, {6, 2}, {8, 0}}},
-      // Lightweight concrete or a pitch across the deck above 300 mm: the whole fire specification fails.
+      // Lightweight concrete or a pitch across the deck above 300 mm: the whole fire-resistance scheme fails.
       {"lightweight", [](Design& d) { d.concrete = Light1; }, kEngineLoad, {{4, 0}, {6, 0}, {8, 0}}},
       {"Py 310", [](Design& d) { d.pitch_y = "310"; }, kEngineLoad, {{4, 0}, {6, 0}, {8, 0}}},
       // Plug welds admit B101 but not B103 (studs only); 13-mm studs miss B103.
@@ -147,7 +147,7 @@ TEST(FireMaker, FireSpec3On75AndFireSpec5On50) {
   });
 }
 
-// Fire specification ④: with fire-protection reinforcement, 75-mm deck.
+// Fire-resistance scheme ④: with fire-protection reinforcement, 75-mm deck.
 TEST(FireMaker, FireSpec4WithReinforcement) {
   const auto rebar = [](Design& d) {
     Deck75Studs(d);
@@ -183,7 +183,7 @@ TEST(FireMaker, FireSpec4WithReinforcement) {
   });
 }
 
-// Fire specification ③R: with fire-protection reinforcement, 75-mm deck, simple support, 320 to 360 cm.
+// Fire-resistance scheme ③R: with fire-protection reinforcement, 75-mm deck, simple support, 320 to 360 cm.
 TEST(FireMaker, FireSpec3RWithReinforcement) {
   const auto rebar = [](Design& d) {
     Deck75Studs(d);

@@ -55,7 +55,7 @@ size_t IndexOf(const std::vector<CanvasRecord>& records, const std::string& text
   return records.size();
 }
 
-// The first rectangle drawn on a page that is not the background fill: the specification frame (no
+// The first rectangle drawn on a page that is not the background fill: the design-conditions frame (no
 // project title is set in these tests).
 const CanvasRecord* FirstRectangle(const std::vector<CanvasRecord>& records) {
   for (const auto& r : records)
@@ -112,7 +112,7 @@ TEST_F(HorizontalFrame, HeadNamesTheDeckPlateAndCoating) {
 // The frame's height by check mode, connection and thickness: on screen 55 mm (+4.5 for plug welds and
 // studs) or 45 mm (+5 for studs), +4.5 above 100 mm, each part truncated on its own; on paper 45 or
 // 50 mm, 40 or 45 for shot pins, and 40 mm in the shear-value mode whatever the thickness.
-TEST_F(HorizontalFrame, SpecificationFrameHeightFollowsModeConnectionAndThickness) {
+TEST_F(HorizontalFrame, DesignConditionsFrameHeightFollowsModeConnectionAndThickness) {
   struct Case {
     bool shear_value;
     int connection;
@@ -273,7 +273,7 @@ TEST_F(HorizontalFrame, MissingFiguresLeaveTheirLabelsAndTheClosingBoxInPlace) {
     EXPECT_EQ(lower->y1, baseline + Px(36.4, 72));
     EXPECT_EQ(lower->fontSize, 8);
     const auto boxes = OfKind(screen, CanvasRecord::Rectangle);
-    ASSERT_EQ(boxes.size(), 2u) << "the specification frame and the judgement box";
+    ASSERT_EQ(boxes.size(), 2u) << "the design-conditions frame and the judgement box";
     EXPECT_EQ(boxes[1].y1, baseline + Px(74.8, 72));
 
     QTemporaryDir dir;

@@ -1,4 +1,4 @@
-// Shared set-up of the tests of the horizontal sheet's frame, its specification blocks and its end to
+// Shared set-up of the tests of the horizontal sheet's frame, its design-conditions blocks and its end to
 // end runs: a design of the horizontal-load check entered in the main window as a user enters it, the
 // engine run on it, and the whole horizontal sheet drawn onto a recorder (screen) or printed at 600 dpi
 // into a PDF whose pages the program's printer keeps as recordings.

@@ -41,8 +41,8 @@ void ExpectPlaced(const RecordedSheet& sheet, const Placed& p) {
 TEST(VerticalSpecLoads, ScreenBlockListsConditionsAndLoadsInTheirColumns) {
   vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(1);
-  sheet.BeginSpecificationBlock();
-  DrawDesignSpecificationAndLoads();
+  sheet.BeginDesignConditionsBlock();
+  DrawDesignConditionsAndLoads();
 
   const Placed placed[] = {
       {"《設計仕様・荷重》", 3, 2},
@@ -115,8 +115,8 @@ TEST(VerticalSpecLoads, ScreenBlockListsConditionsAndLoadsInTheirColumns) {
 TEST(VerticalSpecLoads, PaperUsesItsOwnColumnSpacingAndPens) {
   vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(2);
-  sheet.BeginSpecificationBlock();
-  DrawDesignSpecificationAndLoads();
+  sheet.BeginDesignConditionsBlock();
+  DrawDesignConditionsAndLoads();
 
   const Placed placed[] = {
       {"□スパン   設計時 (Ｌd) = 3m、   施工時 (Ｌw) = 3m", 7, 22},
@@ -155,8 +155,8 @@ TEST(VerticalSpecLoads, ShortLoadNumbersArePaddedAndShiftedRight) {
     SCOPED_TRACE(c.text);
     LiveLoad = c.live;
     RecordedSheet sheet(1);
-    sheet.BeginSpecificationBlock();
-    DrawDesignSpecificationAndLoads();
+    sheet.BeginDesignConditionsBlock();
+    DrawDesignConditionsAndLoads();
     const CanvasRecord& r = sheet.Text(c.text);
     EXPECT_EQ(r.x1, ColumnX(158 + c.shift_mm));
     EXPECT_EQ(r.y1, Row(7));
@@ -171,8 +171,8 @@ TEST(VerticalSpecLoads, SlabOver100mmListsTheExcessAndTheConstructionWeight) {
     c.thickness = thickness;
     vsheet::EnterAndCalculate(c);
     RecordedSheet sheet(1);
-    sheet.BeginSpecificationBlock();
-    DrawDesignSpecificationAndLoads();
+    sheet.BeginDesignConditionsBlock();
+    DrawDesignConditionsAndLoads();
     SCOPED_TRACE(thickness);
     if (thickness == 100) {
       EXPECT_FALSE(sheet.HasText("          （超過分"));
@@ -261,8 +261,8 @@ TEST(VerticalSpecLoads, LeftColumnFollowsTheDesignConditions) {
     SCOPED_TRACE(c.name);
     vsheet::EnterAndCalculate(c.slab);
     RecordedSheet sheet(1);
-    sheet.BeginSpecificationBlock();
-    DrawDesignSpecificationAndLoads();
+    sheet.BeginDesignConditionsBlock();
+    DrawDesignConditionsAndLoads();
     for (const Placed& p : c.expected) ExpectPlaced(sheet, p);
     for (const char* text : c.absent) EXPECT_FALSE(sheet.HasText(text)) << text;
   }
@@ -274,8 +274,8 @@ TEST(VerticalSpecLoads, ApproximateUnitWeightShowsTheRoundedGamma) {
   c.approximate_unit_weight = true;
   vsheet::EnterAndCalculate(c);
   RecordedSheet sheet(1);
-  sheet.BeginSpecificationBlock();
-  DrawDesignSpecificationAndLoads();
+  sheet.BeginDesignConditionsBlock();
+  DrawDesignConditionsAndLoads();
   EXPECT_TRUE(sheet.HasText("  γ=18  S=100mm"));
 }
 
@@ -321,8 +321,8 @@ TEST(VerticalSpecLoads, ConnectionLineMakesRoomBesideOrBelowTheFireBars) {
     SCOPED_TRACE(c.name);
     vsheet::EnterAndCalculate(c.slab);
     RecordedSheet sheet(1);
-    sheet.BeginSpecificationBlock();
-    DrawDesignSpecificationAndLoads();
+    sheet.BeginDesignConditionsBlock();
+    DrawDesignConditionsAndLoads();
     ExpectPlaced(sheet, {"□耐火補強筋  D13@300(32.6N/㎡)", 7, c.fire_cursor});
     const CanvasRecord& connection = sheet.Text(c.text);
     EXPECT_EQ(connection.x1, ColumnX(c.x_mm));

@@ -24,7 +24,7 @@ constexpr int kStart = 48;
 int Row(int n) { return OriginY + Px(50 + 5 * n); }
 
 void DrawListing(RecordedSheet& sheet) {
-  sheet.BeginSpecificationBlock();
+  sheet.BeginDesignConditionsBlock();
   LineCursor = kStart;
   DrawSectionPropertiesListing();
 }
@@ -179,7 +179,7 @@ TEST(VerticalSectionListing, LoweredThreeOfTheCreepInertiaSitsHalfAMillimetreDow
   for (int mode : {1, 2}) {
     SCOPED_TRACE(mode);
     RecordedSheet sheet(mode);
-    sheet.BeginSpecificationBlock();
+    sheet.BeginDesignConditionsBlock();
     LineCursor = kStart;
     DrawSectionPropertiesListing();
     const int row_y = OriginY + Px(kStart + LinePitch / 2 + 4 * LinePitch);

@@ -85,7 +85,7 @@ RecordedSheet::~RecordedSheet() {
   SheetCanvas = nullptr;
 }
 
-void RecordedSheet::BeginSpecificationBlock() {
+void RecordedSheet::BeginDesignConditionsBlock() {
   const bool screen = mode_ == 1;
   BaseFontSize = screen ? 9 : 10;
   OriginX = screen ? 15 : MmToPx(13);

@@ -73,7 +73,7 @@ class RecordedSheet {
   ~RecordedSheet();
 
   // The state before the design-conditions block: the block inside the frame.
-  void BeginSpecificationBlock();
+  void BeginDesignConditionsBlock();
   // The state after the "《 計　　算 》" heading.
   void BeginCalculationPart();
 

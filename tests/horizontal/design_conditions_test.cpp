@@ -25,13 +25,13 @@ std::string PadLeft(const std::string& s, size_t width) {
   return std::string(width > s.size() ? width - s.size() : 0, ' ') + s;
 }
 
-class HorizontalSpecs : public testing::Test {
+class HorizontalDesignConditions : public testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureWindows(); }
 };
 
 // Every line of the rigid-floor block with its values built from the engine's globals.
-TEST_F(HorizontalSpecs, RigidFloorBlockShowsTheEngineValuesInItsFormats) {
+TEST_F(HorizontalDesignConditions, RigidFloorBlockShowsTheEngineValuesInItsFormats) {
   struct Case {
     const char* name;
     int connection;
@@ -76,7 +76,7 @@ TEST_F(HorizontalSpecs, RigidFloorBlockShowsTheEngineValuesInItsFormats) {
 
 // A 50-mm pitch is right-aligned in four characters; a seismic live load of 0 moves 2 mm right of the
 // column of the longer values, a three-digit one does not move.
-TEST_F(HorizontalSpecs, ShortNumbersAreAlignedInTheirColumns) {
+TEST_F(HorizontalDesignConditions, ShortNumbersAreAlignedInTheirColumns) {
   Design d;
   d.px = "50";
   d.seismic = "0";
@@ -104,7 +104,7 @@ TEST_F(HorizontalSpecs, ShortNumbersAreAlignedInTheirColumns) {
 // The excess concrete of a slab above 100 mm is a load of the right column: its value stands in the
 // column's own place (measured from the block's origin like every other value there), 0.6 mm (screen)
 // or 0.7 mm (paper) further right for every digit short of four.
-TEST_F(HorizontalSpecs, ExcessConcreteLoadStandsInTheLoadColumn) {
+TEST_F(HorizontalDesignConditions, ExcessConcreteLoadStandsInTheLoadColumn) {
   Design d;
   d.thickness = "120";
   ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
@@ -128,7 +128,7 @@ TEST_F(HorizontalSpecs, ExcessConcreteLoadStandsInTheLoadColumn) {
 
 // The right column (loads, W_F) does not move the line the sheet continues from: the connector line
 // follows the left column's last line.
-TEST_F(HorizontalSpecs, ConnectorLineFollowsTheLeftColumnOnBothDevices) {
+TEST_F(HorizontalDesignConditions, ConnectorLineFollowsTheLeftColumnOnBothDevices) {
   Design d;
   d.thickness = "101";
   ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
@@ -155,7 +155,7 @@ TEST_F(HorizontalSpecs, ConnectorLineFollowsTheLeftColumnOnBothDevices) {
 
 // The shear-value block: Sa for welds and pins, S with the 100-mm note for studs, the outer frame
 // distances in metres and the frame shears as whole kN.
-TEST_F(HorizontalSpecs, ShearValueBlockShowsFramesAndReactions) {
+TEST_F(HorizontalDesignConditions, ShearValueBlockShowsFramesAndReactions) {
   struct Case {
     const char* name;
     int connection;
@@ -201,7 +201,7 @@ TEST_F(HorizontalSpecs, ShearValueBlockShowsFramesAndReactions) {
 
 // The default reactions of 1568 kN: Qx over the 4 frames across the deck (392 kN), Qy over the 6
 // frames along it (261.33 kN), print as whole kN; reactions of 100.4 and 99.5 kN print as 100.
-TEST_F(HorizontalSpecs, FrameShearsPrintAsWholeKilonewtons) {
+TEST_F(HorizontalDesignConditions, FrameShearsPrintAsWholeKilonewtons) {
   Design d;
   d.shear_value = true;
   d.connection = kShotPin;

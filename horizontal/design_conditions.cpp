@@ -1,4 +1,4 @@
-#include "horizontal/design_specs.h"
+#include "horizontal/design_conditions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,18 +88,7 @@ void DrawRigidFloorLoads() {
   DrawSubscriptText("DL", BaseFontSize);
   DrawLoadValue(RoundUpSig(SlabSelfWeight), false);
 
-  // The sum rule under the loads.
-  if (OnScreen()) {
-    SheetCanvas->Pen().SetWidth(1);
-    LineCursor += 5;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
-    LineCursor -= 4;
-  } else {
-    SheetCanvas->Pen().SetWidth(PenWidthFor(3));
-    LineCursor += 4;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
-    LineCursor -= 3;
-  }
+  DrawLoadSumRule();
 
   SetFontSize(BaseFontSize);
   NewLineAt(RightColumnX + 20, "Ｗ");
