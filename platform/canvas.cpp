@@ -6,12 +6,13 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QHash>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/fonts.h"
@@ -61,12 +62,12 @@ struct FontEntry {
   int descent = 0;
   // Advances of the texts measured in this font. A sheet draws the same labels, units and figures
   // again on every calculation and every print, and measuring shapes the whole text: a look-up
-  // spares that (the drawing then shapes it once).
-  QHash<QString, int> advances;
+  // spares that (the drawing then shapes it once). Keyed by the text as it comes (UTF-8).
+  std::unordered_map<std::string, int> advances;
 };
 
 class FontCache {
-  static constexpr qsizetype kAdvancesKept = 4096;
+  static constexpr size_t kAdvancesKept = 4096;
   static constexpr size_t kFontsKept = 32;
 
  public:
@@ -94,16 +95,26 @@ class FontCache {
     return entries_[0];
   }
 
-  int Advance(FontEntry& entry, const QString& text) {
-    const auto known = entry.advances.constFind(text);
-    if (known != entry.advances.cend()) return *known;
-    const int advance = static_cast<int>(std::lround(entry.metrics.horizontalAdvance(text)));
-    if (entry.advances.size() >= kAdvancesKept) entry.advances.clear();
-    entry.advances.insert(text, advance);
-    return advance;
+  int Advance(FontEntry& entry, const std::string& utf8) {
+    const auto known = entry.advances.find(utf8);
+    if (known != entry.advances.end()) return known->second;
+    return Measure(entry, utf8, QString::fromStdString(utf8));
+  }
+  // The same, for a text already converted for drawing.
+  int Advance(FontEntry& entry, const std::string& utf8, const QString& text) {
+    const auto known = entry.advances.find(utf8);
+    if (known != entry.advances.end()) return known->second;
+    return Measure(entry, utf8, text);
   }
 
  private:
+  static int Measure(FontEntry& entry, const std::string& utf8, const QString& text) {
+    const int advance = static_cast<int>(std::lround(entry.metrics.horizontalAdvance(text)));
+    if (entry.advances.size() >= kAdvancesKept) entry.advances.clear();
+    entry.advances.emplace(utf8, advance);
+    return advance;
+  }
+
   std::vector<FontEntry> entries_;
 };
 
@@ -128,57 +139,43 @@ QPen MakeQPen(const TPen& pen) {
 
 // Text whose advance is known: the background (unless the brush is clear), then the glyphs with the
 // top of the cell at (x, y).
+// The font a painter was last given for a text, so that the next text in the same font does not give
+// it again (a painter resolves and copies the font it is given). Only for a painter that draws nothing
+// but through these functions: each sets the painter state it draws with, and none puts any back.
+struct PainterFont {
+  QFont font;
+  bool known = false;
+};
+
 void PaintMeasuredText(QPainter& p, const FontEntry& e, int x, int y, const QString& text, int advance,
-                       const TFont& font, const TBrush& brush) {
+                       const TFont& font, const TBrush& brush, PainterFont* painterFont = nullptr) {
   if (brush.Style() == TBrushStyle::Solid && advance > 0) {
     p.fillRect(QRect(x, y, advance, e.ascent + e.descent), ToQColor(brush.Color()));
   }
-  // Only the font and the pen change: they are put back by hand, which costs far less than saving
-  // and restoring the painter's whole state for every text.
-  const QFont font_before = p.font();
-  const QPen pen_before = p.pen();
-  p.setFont(e.font);
+  if (painterFont == nullptr || !painterFont->known || !(painterFont->font == e.font)) {
+    p.setFont(e.font);
+    if (painterFont != nullptr) {
+      painterFont->font = e.font;
+      painterFont->known = true;
+    }
+  }
   p.setPen(ToQColor(font.Color()));
   p.drawText(QPointF(x, y + e.ascent), text);
-  p.setFont(font_before);
-  p.setPen(pen_before);
 }
 
 int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::string& utf8, const TFont& font,
-              const TBrush& brush) {
+              const TBrush& brush, PainterFont* painterFont = nullptr) {
   FontEntry& e = fonts.For(font, ppi);
   const QString text = QString::fromStdString(utf8);
-  const int advance = fonts.Advance(e, text);
-  PaintMeasuredText(p, e, x, y, text, advance, font, brush);
+  const int advance = fonts.Advance(e, utf8, text);
+  PaintMeasuredText(p, e, x, y, text, advance, font, brush, painterFont);
   return advance;
 }
 
 // A thin line covers its start pixel but not its end pixel, so that a closed polyline draws every
 // corner once and a line drawn to (x, y) followed by one from (x, y) does not overlap.
-// What a line or rectangle changes on the painter, put back afterwards (cheaper than saving and
-// restoring the painter's whole state for every call).
-class PenAndBrushKept {
- public:
-  explicit PenAndBrushKept(QPainter& p) : p_(p), hints_(p.renderHints()), pen_(p.pen()), brush_(p.brush()) {}
-  ~PenAndBrushKept() {
-    p_.setBrush(brush_);
-    p_.setPen(pen_);
-    p_.setRenderHints(hints_, true);
-    p_.setRenderHints(~hints_, false);
-  }
-  PenAndBrushKept(const PenAndBrushKept&) = delete;
-  PenAndBrushKept& operator=(const PenAndBrushKept&) = delete;
-
- private:
-  QPainter& p_;
-  QPainter::RenderHints hints_;
-  QPen pen_;
-  QBrush brush_;
-};
-
 void PaintLine(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen) {
   if (x1 == x2 && y1 == y2) return;
-  const PenAndBrushKept kept(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(MakeQPen(pen));
   if (pen.Width() <= 1) {
@@ -203,7 +200,6 @@ void PaintRectangle(QPainter& p, int x1, int y1, int x2, int y2, const TPen& pen
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - x1 < 1 || y2 - y1 < 1) return;
-  const PenAndBrushKept kept(p);
   p.setRenderHint(QPainter::Antialiasing, false);
   if (brush.Style() == TBrushStyle::Solid) p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), ToQColor(brush.Color()));
   p.setBrush(Qt::NoBrush);
@@ -225,7 +221,7 @@ void PaintTextCentred(QPainter& p, FontCache& fonts, int ppi, const TRect& r, co
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   FontEntry& e = fonts.For(font, ppi);
   const QString text = QString::fromStdString(utf8);
-  const int advance = fonts.Advance(e, text);
+  const int advance = fonts.Advance(e, utf8, text);
   const int x = r.Left + (r.Right - r.Left - advance) / 2;
   const int y = r.Top + (r.Bottom - r.Top - (e.ascent + e.descent)) / 2;
   p.save();
@@ -262,16 +258,18 @@ class ImageDevice : public CanvasDevice {
   int DotsPerInch() const override { return 72; }
   int FontPixelsPerInch() const override { return 96; }
   int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) override {
-    return WithPainter([&](QPainter& p) { return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush); });
+    return WithPainter(
+        [&](QPainter& p) { return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush, BatchFont(p)); });
   }
   void TextMeasured(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush,
                     int advance) override {
     WithPainter([&](QPainter& p) {
-      PaintMeasuredText(p, fonts_.For(font, FontPixelsPerInch()), x, y, QString::fromStdString(utf8), advance, font, brush);
+      PaintMeasuredText(p, fonts_.For(font, FontPixelsPerInch()), x, y, QString::fromStdString(utf8), advance, font, brush,
+                        BatchFont(p));
     });
   }
   int MeasureText(const std::string& utf8, const TFont& font) override {
-    return fonts_.Advance(fonts_.For(font, FontPixelsPerInch()), QString::fromStdString(utf8));
+    return fonts_.Advance(fonts_.For(font, FontPixelsPerInch()), utf8);
   }
   void Line(int x1, int y1, int x2, int y2, const TPen& pen) override {
     WithPainter([&](QPainter& p) { PaintLine(p, x1, y1, x2, y2, pen); });
@@ -289,16 +287,23 @@ class ImageDevice : public CanvasDevice {
     WithPainter([&](QPainter& p) { PaintGraphic(p, x, y, graphic); });
   }
   void BeginBatch() override {
-    if (batch_depth_++ == 0) batch_painter_ = std::make_unique<QPainter>(image_);
+    if (batch_depth_++ == 0) {
+      batch_painter_ = std::make_unique<QPainter>(image_);
+      batch_font_ = PainterFont();
+    }
   }
   void EndBatch() override {
     if (batch_depth_ > 0 && --batch_depth_ == 0) batch_painter_.reset();
   }
 
  private:
+  // The batch painter's font, followed; a painter made for one call starts from its own.
+  PainterFont* BatchFont(const QPainter& p) { return &p == batch_painter_.get() ? &batch_font_ : nullptr; }
+
   QImage* image_;
   FontCache& fonts_ = SharedFontCache();
   std::unique_ptr<QPainter> batch_painter_;
+  PainterFont batch_font_;
   int batch_depth_ = 0;
 };
 
@@ -312,7 +317,7 @@ class PainterDevice : public CanvasDevice {
     return PaintText(*painter_, fonts_, dpi_, x, y, utf8, font, brush);
   }
   int MeasureText(const std::string& utf8, const TFont& font) override {
-    return fonts_.Advance(fonts_.For(font, dpi_), QString::fromStdString(utf8));
+    return fonts_.Advance(fonts_.For(font, dpi_), utf8);
   }
   void Line(int x1, int y1, int x2, int y2, const TPen& pen) override { PaintLine(*painter_, x1, y1, x2, y2, pen); }
   void Rectangle(int x1, int y1, int x2, int y2, const TPen& pen, const TBrush& brush) override {
@@ -427,7 +432,7 @@ int RecorderDevice::Text(int x, int y, const std::string& utf8, const TFont& fon
 }
 
 int RecorderDevice::MeasureText(const std::string& utf8, const TFont& font) {
-  return fonts_->cache.Advance(fonts_->cache.For(font, font_ppi_), QString::fromStdString(utf8));
+  return fonts_->cache.Advance(fonts_->cache.For(font, font_ppi_), utf8);
 }
 
 void RecorderDevice::Line(int x1, int y1, int x2, int y2, const TPen& pen) {

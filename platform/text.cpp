@@ -142,8 +142,11 @@ Decimal Digits15(double v) {
   Decimal d;
   v = std::fabs(v);
   if (v == 0.0) return d;
+  // The exact decimal expansion rounded to 18 significant digits, as "%.17e" writes it
+  // ("d.ddddddddddddddddde[+-]xx") without going through printf.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.17e", v);  // "d.ddddddddddddddddde[+-]xx"
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::scientific, 17);
+  *written.ptr = '\0';
   const char* e = std::strchr(buffer, 'e');
   d.digits.push_back(buffer[0]);
   d.digits.append(buffer + 2, static_cast<size_t>(e - (buffer + 2)));

@@ -364,7 +364,7 @@ void HorizontalEndToEnd::Run(const Case& c) {
   if (!SnapshotDir().isEmpty()) {
     QDir().mkpath(SnapshotDir());
     const QString base = QDir(SnapshotDir()).filePath(QString("horizontal_%1").arg(c.name));
-    screen.save(base + ".png");
+    screen.copy(0, 0, Form3->Image3->Width(), Form3->Image3->Height()).save(base + ".png");
     QFile::remove(base + ".pdf");
     QFile::copy(QString::fromStdString(pdf), base + ".pdf");
     QFile txt(base + ".txt");

@@ -1,7 +1,12 @@
 // Code page 932, number conversions, number formats and line lists.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,6 +144,41 @@ TEST(TextFormats, FloatToStrUsesFifteenDigitsAndGeneralNotation) {
   }
   // What is written reads back as the same number of 15 digits.
   for (double v : {67.84, 0.1 + 0.2, 1.0 / 3.0, 1e-6, 2.5e20}) EXPECT_EQ(FloatToStr(StrToFloat(FloatToStr(v))), FloatToStr(v));
+}
+
+// The number formats start from the 18-digit decimal expansion of the value, written without printf
+// for speed: it is the one "%.17e" writes, for every kind of double (random bit patterns, powers of
+// two down to the subnormals and the numbers just below them, decimal fractions).
+TEST(TextFormats, TheDigitsFormatsStartFromArePrintfs) {
+  int differing = 0;
+  auto check = [&](double v) {
+    if (!std::isfinite(v) || v == 0.0) return;
+    v = std::fabs(v);
+    char printed[64];
+    char converted[64];
+    std::snprintf(printed, sizeof printed, "%.17e", v);
+    const auto end = std::to_chars(converted, converted + sizeof converted - 1, v, std::chars_format::scientific, 17);
+    *end.ptr = '\0';
+    if (std::strcmp(printed, converted) != 0 && ++differing <= 5) ADD_FAILURE() << printed << " vs " << converted;
+  };
+  std::mt19937_64 bits(20261217);
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t u = bits();
+    double v;
+    std::memcpy(&v, &u, sizeof v);
+    check(v);
+  }
+  for (int k = -1074; k < 1024; ++k) {
+    check(std::ldexp(1.0, k));
+    check(std::ldexp(3.0, k));
+    check(std::nextafter(std::ldexp(1.0, k), 0.0));
+  }
+  for (int i = 0; i < 100000; ++i) {
+    check(i / 1000.0);
+    check(i * 0.01);
+    check(i / 7.0);
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 struct MaskCase {

@@ -103,7 +103,9 @@ TEST_F(SheetCommands, CalculationDrawsTheSheetAndSwapsTheWindows) {
     for (int x = 11; x < 300; ++x)
       for (int y = 5; y < 20; ++y) light += image->pixelColor(x, y).lightness() > 160;
     EXPECT_GT(light, 50);
-    if (!SnapshotDir().isEmpty()) image->save(QDir(SnapshotDir()).filePath(QString("screen_%1.png").arg(c.height)));
+    if (!SnapshotDir().isEmpty())
+      image->copy(0, 0, Form3->Image1->Width(), Form3->Image1->Height())
+          .save(QDir(SnapshotDir()).filePath(QString("screen_%1.png").arg(c.height)));
     Form3->Hide();
   }
 }

@@ -42,7 +42,8 @@ class SheetScreenImage : public testing::Test {
     EnsureSheetWindows();
     ResetPrintSettings();
   }
-  void TearDown() override {
+  void TearDown() override { StartUpDesign(); }
+  static void StartUpDesign() {
     ScriptedUi ui;
     TForm1& f = *Form1;
     f.RadioButton1->SetChecked(true);
@@ -152,6 +153,48 @@ TEST_F(SheetScreenImage, TheImageHoldsTheWholeLongSheetWithItsJudgementBox) {
     Form3->Widget()->grab().save(QDir(snapshots).filePath("sheet_window_end.png"));
     Form3->Hide();
     Form3->ScrollBox1->VertScrollBar().SetPosition(0);
+  }
+}
+
+// Whatever was drawn before (a longer or wider sheet, the same one, a shorter one) or is left on the
+// bitmap, the image shows exactly the sheet of the design just calculated: the same pixels as its recording played on a new
+// image of the image's size.
+TEST_F(SheetScreenImage, TheImageShowsExactlyTheSheetWhateverWasDrawnBefore) {
+  const struct {
+    const char* name;
+    void (*enter)();
+    bool scribbled;  // the whole bitmap red beforehand, the image at its smallest height
+  } steps[] = {{"long", LongFailingDesign, false},
+               {"long again", LongFailingDesign, false},
+               {"start-up", StartUpDesign, false},
+               {"long after a short one", LongFailingDesign, false},
+               {"start-up after a long one", StartUpDesign, false},
+               {"start-up again", StartUpDesign, false},
+               {"long on a scribbled bitmap", LongFailingDesign, true},
+               {"start-up on a scribbled bitmap", StartUpDesign, true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.enter();
+    if (step.scribbled) {
+      Form3->Image1->Bitmap()->fill(Qt::red);
+      Form3->SetSheetHeight(1150);
+    }
+    DrawCalculationSheets([] { RunEngineOnMainWindow(); });
+    const TImage& image = *Form3->Image1;
+    ASSERT_NE(image.Bitmap(), nullptr);
+    ASSERT_GE(image.Bitmap()->width(), image.Width());
+    ASSERT_GE(image.Bitmap()->height(), image.Height());
+    const QImage shown = image.Bitmap()->copy(0, 0, image.Width(), image.Height());
+
+    RecorderDevice* rec = nullptr;
+    const auto keep = RecordScreenSheet(&rec);
+    QImage fresh(image.Width(), image.Height(), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    rec->ReplayOnto(MakeImageCanvas(&fresh)->Device());
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+      for (int x = 0; x < fresh.width(); ++x) differing += fresh.pixel(x, y) != shown.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "image " << image.Width() << " x " << image.Height();
   }
 }
 

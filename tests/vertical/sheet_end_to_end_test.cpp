@@ -667,7 +667,7 @@ void VerticalEndToEndPrint::EnterCalculateAndPrint(const Design& d) {
   if (!SnapshotDir().isEmpty()) {
     QDir().mkpath(SnapshotDir());
     const QString base = QDir(SnapshotDir()).filePath(QString("e2e_%1").arg(d.name));
-    Form3->Image1->Bitmap()->save(base + ".png");
+    Form3->Image1->Bitmap()->copy(0, 0, Form3->Image1->Width(), Form3->Image1->Height()).save(base + ".png");
     QFile::remove(base + ".pdf");
     QFile::copy(QString::fromStdString(pdf), base + ".pdf");
     QFile txt(base + ".txt");
