@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/form4.h"
@@ -85,36 +86,80 @@ class WarmUp : public QObject {
       popup->Release();
       return true;
     }
-    // The sheet's face at its sizes, plain and bold, on an image like the sheet's.
-    static constexpr int kSizes[] = {7, 8, 9, 10, 11};
-    const int index = step - 2;
-    if (index >= static_cast<int>(std::size(kSizes)) * 2) return false;
+    if (step == 2) {
+      // The sheet images' bitmaps (the horizontal one is made when first drawn on), made and their
+      // memory touched before the first sheet is drawn.
+      (void)Form3->Image1->Canvas();
+      (void)Form3->Image3->Canvas();
+      return true;
+    }
+    // The sheet's face at its sizes, plain and bold, on an image like the sheet's: the characters in
+    // pieces that fit on the image (every glyph drawn where it is seen), a few pieces a step.
+    static const std::vector<std::string> pieces = CharacterPieces(SheetWarmUpCharacters(), 24);
+    constexpr size_t kPiecesPerStep = 6;
+    const size_t stepsPerFont = (pieces.size() + kPiecesPerStep - 1) / kPiecesPerStep;
+    const std::vector<int>& sizes = SheetWarmUpSizes();
+    const size_t index = static_cast<size_t>(step - 3);
+    const size_t font = index / stepsPerFont;
+    if (font >= sizes.size() * 2) return false;
     QImage image(600, 40, QImage::Format_RGB32);
     auto canvas = MakeImageCanvas(&image);
     canvas->Font().Assign(Form3->Font().AsTFont());
-    canvas->Font().SetSize(kSizes[index / 2]);
-    canvas->Font().SetBold(index % 2 == 1);
-    for (const char* text : kSheetCharacters) canvas->TextOut(0, 0, text);
+    canvas->Font().SetSize(sizes[font / 2]);
+    canvas->Font().SetBold(font % 2 == 1);
+    const size_t first = (index % stepsPerFont) * kPiecesPerStep;
+    for (size_t i = first; i < pieces.size() && i < first + kPiecesPerStep; ++i) canvas->TextOut(0, 0, pieces[i]);
     return true;
   }
 
-  // The characters of the sheets' labels, units and figures.
-  static constexpr const char* kSheetCharacters[] = {
-      "0123456789.,-+=()[]{}/:;%*'\"<>!?#&^_~|@$ ",
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
-      "０１２３４５６７８９ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ（）［］＝＋－×÷･・，．：／＜＞≦≧≒√στδκφ∑",
-      "【】《》「」『』□■○●△▲◇◆※→←↑↓～…　、。",
-      "デッキプレート合成スラブ構造計算書鉛直荷重時水平耐火設計条件断面性能諸元施工時正負曲げモーメント",
-      "たわみずれ止めせん断力ひび割れ防止筋判定可不単純梁連はね出し部コンクリート普通軽量種厚さ強度",
-      "仕上げ積載固定長期短期許容応力度変形増大係数有効幅中立軸位置次重算備考物件名株式会社入値上記載通",
-      "りの数字を用いて行っています全てはに対する照査検討結果適用範囲外注意ページ鉄筋溶接スタッド鋲",
-  };
+  // A text cut into pieces of `count` characters (UTF-8).
+  static std::vector<std::string> CharacterPieces(const std::string& text, int count) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = start;
+      for (int n = 0; n < count && end < text.size(); ++n) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+      }
+      pieces.push_back(text.substr(start, end - start));
+      start = end;
+    }
+    return pieces;
+  }
 
   QWidget* main_window_;
   bool started_ = false;
 };
 
 }  // namespace
+
+const std::vector<int>& SheetWarmUpSizes() {
+  static const std::vector<int> sizes = {6, 7, 8, 9, 10, 11, 13, 14};
+  return sizes;
+}
+
+const std::string& SheetWarmUpCharacters() {
+  // Printable ASCII and every other character of the sheets' labels, units, marks and messages (the
+  // end-to-end sheet tests check that it holds what they draw).
+  static const std::string characters =
+      " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNO"
+      "PQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
+      "×÷αγδκστφа…※←↑→↓∑√≒≦≧①②③④⑤■□▲△◆◇○●　、。〃《》"
+      "「」『』【】〔〕あいうえおかがきくけげごさしじすずせそぞたちっつてでとなにねのは"
+      "ばひびへまみめもよらりるれわをんァアイウェエオカキクグコゴシジスセタチッデトドニ"
+      "ネパピフブプペボマムメモャュラリルレロン・ー㎡一上下不中了二交仕他付令以件会伝位"
+      "作使例係保個値側備元充入全共内再出分切列判別刷剛割力加効半単印厚参及反受可右号各"
+      "合同名向否含告呼和囲図固国圧地型基場増壁変外大奨始字存定容対小局層山工左幅平年序"
+      "度建弊式引張強当形径必応性恐意成我戻所手打抜持指接推支数敷文断方施明時普曲更書替"
+      "最有期本材条板果柱査栓株梁棄検業構様欄次止正段比水法注準溝溶火無焼照片物状献現用"
+      "画界番直短破確示社程種積立端第等筋算範築純細終結続網編縁縦縮置考耐能自荷行表補要"
+      "見規角計討記設許該詳認諸象負超距軸軽載込迄述追途通造連過達適部配重量金針釣鉄鉛鋲"
+      "長閉開間防階隔集離震面順頭題願骨！％（）＋，－．／０１２３４５６７８９：＜＝＞Ａ"
+      "ＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ［］ｂｃｄｍｎｑｔｘｙ～･ｽﾊ"
+      "ﾌﾗﾝﾞﾟ";
+  return characters;
+}
 
 void WarmUpAfterMainWindowShows() {
   if (Form1 == nullptr || Form1->Widget() == nullptr) return;

@@ -1,6 +1,9 @@
 // Start-up of the program: the single-instance guard, the windows in their order, the message loop.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Runs the program and returns its exit code: 1 when another instance runs (or the guard cannot be
 // taken), otherwise 0 once the main window has closed.
 int RunKzCheck(int argc, char** argv);
@@ -14,6 +17,12 @@ void CreateProgramWindows();
 // would otherwise prepare while the user waits: the result window, the busy popup and the sheet's
 // fonts. Needs the windows of CreateProgramWindows.
 void WarmUpAfterMainWindowShows();
+
+// What that warm-up draws once with the sheet's face on an image like the sheet's: these sizes, each
+// plain and bold, with these characters (UTF-8), so that the first sheet finds its fonts loaded and
+// its glyphs made.
+const std::vector<int>& SheetWarmUpSizes();
+const std::string& SheetWarmUpCharacters();
 
 // Deletes the windows made by CreateProgramWindows, the last made first.
 void DestroyProgramWindows();

@@ -225,14 +225,15 @@ TEST_F(StartupSequence, WindowsAreMadeHiddenAndTheMainWindowShowsAtTheFirstIdleM
   EXPECT_TRUE(Application->Script().messages.empty());
 }
 
-// Once the main window has painted, the result window, the busy popup and the sheet's fonts are made
-// ready at idle: nothing shows, nothing on the screen changes, and the popup made for it is gone.
+// Once the main window has painted, the result window, the busy popup, the sheet images and the sheet's
+// fonts are made ready at idle: nothing shows, nothing on the screen changes, and the popup made for it is gone.
 TEST_F(StartupSequence, ResultWindowIsMadeReadyAfterTheMainWindowPaints) {
   WriteMarker301();
   CreateProgramWindows();
   WarmUpAfterMainWindowShows();
   QWidget* result = Form3->Widget();
   EXPECT_FALSE(result->testAttribute(Qt::WA_WState_Created)) << "nothing is prepared before the main window shows";
+  EXPECT_EQ(Form3->Image3->Bitmap(), nullptr) << "the horizontal sheet's bitmap is made when first needed";
 
   auto installed = Application->OnIdle;
   Application->OnIdle = [installed](TObject* sender, bool& done) {
@@ -252,6 +253,8 @@ TEST_F(StartupSequence, ResultWindowIsMadeReadyAfterTheMainWindowPaints) {
   ASSERT_FALSE(warming()) << "the warm-up ends";
 
   EXPECT_TRUE(result->testAttribute(Qt::WA_WState_Created)) << "the result window's native window exists";
+  EXPECT_NE(Form3->Image1->Bitmap(), nullptr) << "the vertical sheet's bitmap is made";
+  EXPECT_NE(Form3->Image3->Bitmap(), nullptr) << "the horizontal sheet's bitmap is made";
   EXPECT_FALSE(Form3->Visible());
   EXPECT_FALSE(result->isVisible());
   EXPECT_FALSE(TopLevelWidgetNamed("Form5")) << "the popup made for the warm-up is gone";

@@ -35,6 +35,7 @@
 #include "sheet/print_settings.h"
 #include "tests/horizontal/hframe_fixture.h"
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/sheet_warm_up.h"
 
 namespace {
 
@@ -301,6 +302,7 @@ void HorizontalEndToEnd::Run(const Case& c) {
   ui->messages.clear();
   ASSERT_TRUE(Form3->Visible()) << "計算 opens the sheet window";
   EXPECT_EQ(ConcreteThickness, StrToInt(d.thickness));
+  for (const std::string& left : kztest::NotWarmedUp()) ADD_FAILURE() << "not prepared after start-up: " << left;
 
   // The view switch brings up the horizontal sheet, drawn by the calculation.
   if (Form3->Image1->Visible()) {

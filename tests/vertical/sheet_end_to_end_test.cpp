@@ -34,6 +34,7 @@
 #include "tests/sheet/window_fixture.h"
 #include "tests/vertical/slab_case_fixture.h"
 #include "vertical/vertical_sheet.h"
+#include "tests/support/sheet_warm_up.h"
 #include "tests/support/tools.h"
 
 namespace {
@@ -593,6 +594,7 @@ void VerticalEndToEndPrint::EnterCalculateAndPrint(const Design& d) {
   ui->messages.clear();
   ASSERT_TRUE(Form3->Visible()) << "計算 opens the sheet window";
   ASSERT_FALSE(Form1->Visible());
+  for (const std::string& left : kztest::NotWarmedUp()) ADD_FAILURE() << "not prepared after start-up: " << left;
 
   // The design reached the engine as it was typed.
   EXPECT_EQ(DeckHeight, d.deck);
