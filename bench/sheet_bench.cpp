@@ -120,19 +120,6 @@ struct ScreenSheet {
   QImage lean;
 };
 
-void RecordScreenSheet(ScreenSheet& sheet, SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
-  RecorderDevice* recorder = nullptr;
-  auto canvas = MakeRecorderCanvas(72, 96, &recorder);
-  SheetOutputMode = 1;
-  PageCounter = 0;
-  PrintLayoutFlags = TPrintLayoutFlags();
-  RemarkLineCount = 0;
-  RemarksDrawn = 0;
-  draw((Form3->*target)(canvas.get()));
-  SheetOutputMode = 0;
-  sheet.records = std::move(recorder->records);
-}
-
 // The part of an image the sheet covers: its background fill, within the image.
 QRect SheetArea(const ScreenSheet& sheet, const QImage& image) {
   for (const CanvasRecord& r : sheet.records)
@@ -171,8 +158,8 @@ void CalculateToImages(benchmark::State& state, Design design) {
     RunFireCheck();
     fire += Seconds(t1, Clock::now());
 
-    RecordScreenSheet(vertical, &TForm3::VerticalSheetTarget, &DrawVerticalSheet);
-    RecordScreenSheet(horizontal, &TForm3::HorizontalSheetTarget, &DrawHorizontalSheet);
+    vertical.records = RecordScreenSheet(&TForm3::VerticalSheetTarget, &DrawVerticalSheet);
+    horizontal.records = RecordScreenSheet(&TForm3::HorizontalSheetTarget, &DrawHorizontalSheet);
     for (ScreenSheet* sheet : {&vertical, &horizontal}) {
       const QImage& shown = *sheet->image->Bitmap();
       if (sheet->lean.size() != shown.size()) {

@@ -161,6 +161,20 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
   Form3->Image3->Invalidate();
 }
 
+std::vector<CanvasRecord> RecordScreenSheet(SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
+  RecorderDevice* recorder = nullptr;
+  const std::unique_ptr<TCanvas> canvas = MakeRecorderCanvas(72, 96, &recorder);
+  ResetScreenOutputState();
+  try {
+    draw((Form3->*target)(canvas.get()));
+  } catch (...) {
+    SheetOutputMode = 0;
+    throw;
+  }
+  SheetOutputMode = 0;
+  return std::move(recorder->records);
+}
+
 void ShowCalculationSheets(const std::function<void()>& runEngine) {
   BusyPopup popup(Form1, "　計算中 ・・・");
   DrawCalculationSheets(runEngine);

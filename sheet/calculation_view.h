@@ -4,6 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "sheet/sheet_frame.h"
+
+class TForm3;
 
 // Busy popup "　計算中 ・・・" (owned by the main window) and hourglass; runEngine (when given); sheet
 // images 1150 px high, 1530 px with a cantilever; the output state for the screen; the vertical sheet,
@@ -17,3 +23,7 @@ void ShowCalculationSheets(const std::function<void()>& runEngine = {});
 // horizontal-load check on, the horizontal sheet on its second image, the output mode back
 // to idle (also when an error propagates).
 void DrawCalculationSheets(const std::function<void()>& runEngine);
+
+// One screen sheet as DrawCalculationSheets draws it on its image (the same output state, the same
+// target but for the canvas), drawn on a recording instead; the output mode back to idle.
+std::vector<CanvasRecord> RecordScreenSheet(SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&));

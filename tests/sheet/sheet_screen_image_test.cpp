@@ -22,18 +22,11 @@
 
 namespace {
 
-// What the calculate command draws on the screen image, recorded: the same output state, the same
-// target, a recording canvas in place of the image's.
-std::unique_ptr<TCanvas> RecordScreenSheet(RecorderDevice** recorder) {
-  auto canvas = MakeRecorderCanvas(72, 96, recorder);
-  SheetOutputMode = 1;
-  PageCounter = 0;
-  PrintLayoutFlags = TPrintLayoutFlags();
-  RemarkLineCount = 0;
-  RemarksDrawn = 0;
-  DrawVerticalSheet(Form3->VerticalSheetTarget(canvas.get()));
-  SheetOutputMode = 0;
-  return canvas;
+// What the calculate command draws on the vertical sheet's image, recorded.
+std::unique_ptr<RecorderDevice> RecordVerticalScreenSheet() {
+  auto recorder = std::make_unique<RecorderDevice>(72, 96);
+  recorder->records = RecordScreenSheet(&TForm3::VerticalSheetTarget, &DrawVerticalSheet);
+  return recorder;
 }
 
 class SheetScreenImage : public testing::Test {
@@ -105,8 +98,7 @@ int TextWidthAsDrawn(const CanvasRecord& r, const std::string& upTo) {
 TEST_F(SheetScreenImage, TheImageHoldsTheWholeLongSheetWithItsJudgementBox) {
   LongFailingDesign();
   DrawCalculationSheets([] { RunEngineOnMainWindow(); });
-  RecorderDevice* rec = nullptr;
-  const auto keep = RecordScreenSheet(&rec);
+  const auto rec = RecordVerticalScreenSheet();
   const TImage& image = *Form3->Image1;
   const QImage* bitmap = image.Bitmap();
   ASSERT_NE(bitmap, nullptr);
@@ -186,8 +178,7 @@ TEST_F(SheetScreenImage, TheImageShowsExactlyTheSheetWhateverWasDrawnBefore) {
     ASSERT_GE(image.Bitmap()->height(), image.Height());
     const QImage shown = image.Bitmap()->copy(0, 0, image.Width(), image.Height());
 
-    RecorderDevice* rec = nullptr;
-    const auto keep = RecordScreenSheet(&rec);
+    const auto rec = RecordVerticalScreenSheet();
     QImage fresh(image.Width(), image.Height(), QImage::Format_RGB32);
     fresh.fill(Qt::white);
     rec->ReplayOnto(MakeImageCanvas(&fresh)->Device());

@@ -14,9 +14,7 @@
 #include "platform/canvas.h"
 #include "sheet/calculation_view.h"
 #include "sheet/form3.h"
-#include "sheet/output.h"
 #include "sheet/pages.h"
-#include "sheet/print_settings.h"
 #include "sheet/sheets.h"
 
 namespace kztest {
@@ -40,16 +38,8 @@ inline std::vector<CanvasRecord> RecordScreenSheets() {
   std::vector<CanvasRecord> records;
   const int pageCounter = PageCounter;  // set by the sheet window when it showed
   auto record = [&](SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
-    RecorderDevice* recorder = nullptr;
-    auto canvas = MakeRecorderCanvas(72, 96, &recorder);
-    SheetOutputMode = 1;
-    PageCounter = 0;
-    PrintLayoutFlags = TPrintLayoutFlags();
-    RemarkLineCount = 0;
-    RemarksDrawn = 0;
-    draw((Form3->*target)(canvas.get()));
-    SheetOutputMode = 0;
-    records.insert(records.end(), recorder->records.begin(), recorder->records.end());
+    const std::vector<CanvasRecord> sheet = RecordScreenSheet(target, draw);
+    records.insert(records.end(), sheet.begin(), sheet.end());
   };
   record(&TForm3::VerticalSheetTarget, &DrawVerticalSheet);
   if (Form1->CheckBox1->Checked()) record(&TForm3::HorizontalSheetTarget, &DrawHorizontalSheet);
