@@ -137,16 +137,18 @@ QPen MakeQPen(const TPen& pen) {
   return QPen(ToQColor(pen.Color()), pen.Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// Text whose advance is known: the background (unless the brush is clear), then the glyphs with the
-// top of the cell at (x, y).
+// Every drawing function below sets the painter state it draws with (font, pen, brush, antialiasing)
+// and puts none of it back: a painter here draws nothing but through them.
+
 // The font a painter was last given for a text, so that the next text in the same font does not give
-// it again (a painter resolves and copies the font it is given). Only for a painter that draws nothing
-// but through these functions: each sets the painter state it draws with, and none puts any back.
+// it again (a painter resolves and copies the font it is given).
 struct PainterFont {
   QFont font;
   bool known = false;
 };
 
+// Text whose advance is known: the background (unless the brush is clear), then the glyphs with the
+// top of the cell at (x, y).
 void PaintMeasuredText(QPainter& p, const FontEntry& e, int x, int y, const QString& text, int advance,
                        const TFont& font, const TBrush& brush, PainterFont* painterFont = nullptr) {
   if (brush.Style() == TBrushStyle::Solid && advance > 0) {
