@@ -35,14 +35,6 @@ void SetInputLook(TControl* c) {
   c->Widget()->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-TLabel* MakeLabel(TControl* parent, const std::string& name, const std::string& caption, int left, int top) {
-  auto* label = new TLabel(parent, name);
-  label->SetCaption(caption);
-  label->SetLeft(left);
-  label->SetTop(top);
-  return label;
-}
-
 // Group headings: set the font before the caption, so that the label sizes itself to it.
 void SetHeadingFont(TControl* c) {
   c->Font().SetName("ＭＳ Ｐ明朝");

@@ -9,10 +9,30 @@
 
 namespace hsheet {
 
+void Put(int x, int y, const std::string& text) {
+  LineText = text;
+  DrawLineText(x, y);
+}
+
+void NewLineAt(double xMm, const std::string& text) {
+  LineCursor += LinePitch;
+  Put(ColumnX(xMm), LineY(), text);
+}
+
 void StartLine(double xMm, const std::string& text) {
   formula::NewLineAt(xMm, text);
   TrackPen();
   BaselineY = CurY;
+}
+
+void NumbersAfterSymbols(const std::string& numbers) {
+  if (OnScreen()) {
+    LineCursor += LinePitch;
+    BaselineY = LineY();
+    PieceAt(AlignX, numbers);
+  } else {
+    formula::Piece(numbers);
+  }
 }
 
 void PieceAt(int x, const std::string& text) {

@@ -13,11 +13,20 @@
 
 namespace hsheet {
 
+// Text at (x, y), passed through LineText on its way to the canvas as every piece of a line is.
+void Put(int x, int y, const std::string& text);
+// The next line (LineCursor += LinePitch), then Put at column xMm.
+void NewLineAt(double xMm, const std::string& text);
+
 // A formula line: the next line (LineCursor += LinePitch), the text at column xMm, then CurX, CurY
 // and BaselineY take the pen position.
 void StartLine(double xMm, const std::string& text);
 // A piece at (x, BaselineY); CurX moves to its end.
 void PieceAt(int x, const std::string& text);
+
+// The numbers of a formula whose symbols end the current line: on screen on the next line under the
+// first "＝" (at AlignX), on paper after the symbols.
+void NumbersAfterSymbols(const std::string& numbers);
 
 // Where a hand-built fraction left things: its bar ran from left to right (the end of the numerator
 // or of the numerator's exponent), and afterDenominator is the pen's x after the denominator (and

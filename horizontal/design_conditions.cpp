@@ -11,6 +11,7 @@
 #include "engine/horizontal_values.h"
 #include "engine/rounding.h"
 #include "engine/vertical_values.h"
+#include "horizontal/block_typesetting.h"
 #include "platform/text.h"
 #include "sheet/output.h"
 #include "vertical/design_loads.h"
@@ -21,17 +22,8 @@ namespace {
 bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == kHeadedStud; }
 bool PlugWeld() { return Form1->ComboBox5->ItemIndex() == kPlugWeld; }
 
-// Every piece of a line passes through LineText on its way to the canvas.
-void Put(int x, int y, const std::string& text) {
-  LineText = text;
-  DrawLineText(x, y);
-}
-
-// A new line x mm right of the block's origin.
-void NewLineAt(double xMm, const std::string& text) {
-  LineCursor += LinePitch;
-  Put(ColumnX(xMm), LineY(), text);
-}
+using hsheet::NewLineAt;
+using hsheet::Put;
 
 // The same line, x mm right of the origin.
 void SameLineAt(double xMm, const std::string& text) { Put(ColumnX(xMm), LineY(), text); }

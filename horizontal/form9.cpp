@@ -23,14 +23,6 @@ constexpr const char* kReactionZero = "反力を再設定して下さい。";
 constexpr const char* kReactionReset = "111111.11";
 constexpr const char* kReactionHint = "該当階の水平せん断力|該当階の構面せん断力を設定。";
 
-TLabel* MakeLabel(TControl* parent, const std::string& name, const std::string& caption, int left, int top) {
-  auto* l = new TLabel(parent, name);
-  l->SetCaption(caption);
-  l->SetLeft(left);
-  l->SetTop(top);
-  return l;
-}
-
 TStaticText* MakeStep(TControl* parent, const std::string& name, const std::string& caption, int left, int top) {
   auto* t = new TStaticText(parent, name);
   t->SetCaption(caption);

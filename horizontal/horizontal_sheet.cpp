@@ -9,6 +9,7 @@
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
+#include "horizontal/block_typesetting.h"
 #include "horizontal/blocks.h"
 #include "horizontal/design_conditions.h"
 #include "horizontal/sheet_flags.h"
@@ -33,15 +34,8 @@ bool ShearValueMode() { return Form1->CheckBox3->Checked(); }
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
-void Put(int x, int y, const std::string& text) {
-  LineText = text;
-  DrawLineText(x, y);
-}
-
-void NewLineAt(double xMm, const std::string& text) {
-  LineCursor += LinePitch;
-  Put(ColumnX(xMm), LineY(), text);
-}
+using hsheet::NewLineAt;
+using hsheet::Put;
 
 void SetFontColor(TColor c) { SheetCanvas->Font().SetColor(c); }
 

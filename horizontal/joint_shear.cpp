@@ -59,13 +59,7 @@ void DrawJointShearCheck() {
   formula::Piece("＝(1/3)・(Fc/10)・0.6・Sa・Lty ");
   const std::string numbers = "＝ (1/3)×(" + FloatToStr(ConcreteFc) + "/10)×0.6×" + FloatToStr(InterfaceThickness) + "×" +
                               Metres(OuterFrameDistanceY) + " ＝ " + FloatToStr(InterfaceCapacityY) + "kN";
-  if (OnScreen()) {
-    LineCursor += LinePitch;
-    BaselineY = LineY();
-    PieceAt(AlignX, numbers);
-  } else {
-    formula::Piece(numbers);
-  }
+  NumbersAfterSymbols(numbers);
   DrawReactionVerdict(InterfaceCapacityY, "Ｑy", FrameReactionY, InterfaceShearNG);
   SectionEndCursor = static_cast<int>(std::trunc(0.5 * LinePitch + LineCursor));
 }

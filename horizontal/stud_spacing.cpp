@@ -52,13 +52,7 @@ void DrawSlabDirection(const char* heading, const char* beam, const char* label,
   formula::Piece(std::string("＝(1/3)・(Fc/10)・S・") + distanceSymbol);
   const std::string numbers = "＝(1/3)×(" + FloatToStr(ConcreteFc) + "/10)×" + FloatToStr(CompositeThickness) + "×" +
                               Metres(distance) + " ＝" + FloatToStr(capacity) + " kN";
-  if (OnScreen()) {
-    LineCursor += LinePitch;
-    BaselineY = LineY();
-    PieceAt(AlignX, numbers);
-  } else {
-    formula::Piece(numbers);
-  }
+  NumbersAfterSymbols(numbers);
   const bool failed = !(capacity >= value);
   formula::Piece(ComparisonText(failed, " ≧", " ＜") + reaction + "＝" + FormatFloat("#####0", value) + " kN");
   Verdict(failed, flag);

@@ -281,6 +281,14 @@ void TLabel::Fit() {
     PlaceWidget(left_, top_, hint.width(), hint.height());
 }
 
+TLabel* MakeLabel(TControl* parent, const std::string& name, const std::string& caption, int left, int top) {
+  auto* label = new TLabel(parent, name);
+  label->SetCaption(caption);
+  label->SetLeft(left);
+  label->SetTop(top);
+  return label;
+}
+
 void TLabel::SetCaption(const std::string& c) {
   caption_ = c;
   static_cast<QLabel*>(widget_)->setText(QStr(c));

@@ -608,6 +608,9 @@ class TStaticText : public TLabel {
   TStaticText(TControl* parent, const std::string& name);
 };
 
+// A label with its caption, its top-left corner at (left, top) in its parent.
+TLabel* MakeLabel(TControl* parent, const std::string& name, const std::string& caption, int left, int top);
+
 class TGroupBox : public TControl {
  public:
   TGroupBox(TControl* parent, const std::string& name);

@@ -26,14 +26,6 @@ TRadioButton* MakePositionButton(TControl* parent, const std::string& name, cons
   b->Font().SetColor(kNotChosenColor);
   return b;
 }
-
-TLabel* MakeLabel(TControl* parent, const std::string& name, const std::string& caption, int left, int top) {
-  auto* l = new TLabel(parent, name);
-  l->SetCaption(caption);
-  l->SetLeft(left);
-  l->SetTop(top);
-  return l;
-}
 }  // namespace
 
 TForm7::TForm7() : TForm("Form7") {
