@@ -25,26 +25,14 @@ namespace {
 
 using namespace firetest;
 
-// Blanks, ideographic spaces included, left out: the PDF's text keeps the words of a line in their
-// order but not the widths between them (nor every narrow blank).
-std::string Collapse(const std::string& text) {
-  QString s = QString::fromStdString(text);
-  s.remove(QChar(0x3000));
-  s.remove(' ');
-  return s.toStdString();
-}
-
 // The printed text, line by line as laid out on the page, without blanks.
 std::string PdfText(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(60000)) return {};
-  return Collapse(p.readAllStandardOutput().toStdString());
+  return kztest::WithoutBlanks(kztest::PdfLayoutText(pdf));
 }
 
 // True when the printed text holds `expected` (blanks left out the same way).
 bool Printed(const std::string& text, const std::string& expected) {
-  return text.find(Collapse(expected)) != std::string::npos;
+  return text.find(kztest::WithoutBlanks(expected)) != std::string::npos;
 }
 
 QString SnapshotDir() { return qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR"); }

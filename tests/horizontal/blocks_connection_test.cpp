@@ -17,6 +17,7 @@
 
 namespace {
 
+using hblocks::BarY;
 using hblocks::Connection;
 using hblocks::FloorCase;
 using hblocks::Px;
@@ -27,9 +28,6 @@ using Strings = std::vector<std::string>;
 
 std::string F(double v) { return FloatToStr(v); }
 
-int BarY(int baseline, const CanvasRecord& r) {
-  return baseline + static_cast<int>(std::trunc(std::fabs(r.fontHeight * FractionBarFactor)));
-}
 
 // x of a denominator centred under the bar from left to right, k millimetres left of the middle.
 int CentredX(int left, int right, double k) {

@@ -1,6 +1,7 @@
 #include "tests/horizontal/blocks_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/form1.h"
@@ -192,6 +193,10 @@ std::vector<std::string> TextRun(const std::vector<CanvasRecord>& texts, size_t 
   std::vector<std::string> out;
   for (size_t i = first; i < first + count && i < texts.size(); ++i) out.push_back(texts[i].text);
   return out;
+}
+
+int BarY(int baseline, const CanvasRecord& r) {
+  return baseline + static_cast<int>(std::trunc(std::fabs(r.fontHeight * FractionBarFactor)));
 }
 
 }  // namespace hblocks

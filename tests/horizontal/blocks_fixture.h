@@ -96,5 +96,7 @@ int Row(int cursor);
 bool HasLine(const std::vector<CanvasRecord>& lines, int x1, int x2, int y);
 // The texts of `count` records from `first`.
 std::vector<std::string> TextRun(const std::vector<CanvasRecord>& texts, size_t first, size_t count);
+// y of a fraction bar drawn on the baseline with the font of record r.
+int BarY(int baseline, const CanvasRecord& r);
 
 }  // namespace hblocks

@@ -16,6 +16,7 @@
 
 namespace {
 
+using hblocks::BarY;
 using hblocks::Connection;
 using hblocks::FloorCase;
 using hblocks::Px;
@@ -26,10 +27,6 @@ using Strings = std::vector<std::string>;
 
 std::string F(double v) { return FloatToStr(v); }
 
-// y of a fraction bar drawn on the baseline with the font of record r.
-int BarY(int baseline, const CanvasRecord& r) {
-  return baseline + static_cast<int>(std::trunc(std::fabs(r.fontHeight * FractionBarFactor)));
-}
 
 // Plug welds with the start-up values: W = 4820 N/m², Q = ½ × 0.2 × 4820 × 7.5 × 8 = 28920 N,
 // τx = 28920 / 750000 and τy = 28920 / 800000, both far below Fs = 1.05 N/mm².

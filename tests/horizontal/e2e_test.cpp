@@ -35,6 +35,7 @@
 #include "sheet/print_settings.h"
 #include "tests/horizontal/hframe_fixture.h"
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/tools.h"
 #include "tests/support/sheet_warm_up.h"
 
 namespace {
@@ -45,27 +46,7 @@ std::string F(double v) { return FloatToStr(v); }
 
 // ---- The PDF as text --------------------------------------------------------------------------------
 
-std::string PdfText(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(60000)) return {};
-  return p.readAllStandardOutput().toStdString();
-}
 
-// Blanks (also ideographic ones) do not count when printed texts are compared: the layout puts blanks
-// of its own between the pieces of a line.
-std::string WithoutBlanks(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == ' ') continue;
-    if (s.compare(i, 3, "\xE3\x80\x80") == 0) {
-      i += 2;
-      continue;
-    }
-    out += s[i];
-  }
-  return out;
-}
 
 class PrintedText {
  public:
@@ -78,7 +59,7 @@ class PrintedText {
       std::string line = text.substr(start, end - start);
       for (char c : line)
         if (c == '\f') ++page;
-      lines_.push_back({page, WithoutBlanks(line)});
+      lines_.push_back({page, kztest::WithoutBlanks(line)});
       start = end + 1;
     }
   }
@@ -89,7 +70,7 @@ class PrintedText {
       size_t at = 0;
       bool all = true;
       for (const std::string& piece : pieces) {
-        const std::string bare = WithoutBlanks(piece);
+        const std::string bare = kztest::WithoutBlanks(piece);
         const size_t found = line.find(bare, at);
         if (found == std::string::npos) {
           all = false;
@@ -102,7 +83,7 @@ class PrintedText {
     return false;
   }
   int Count(const std::string& what, int page = 0) const {
-    const std::string bare = WithoutBlanks(what);
+    const std::string bare = kztest::WithoutBlanks(what);
     int n = 0;
     for (const auto& [p, line] : lines_) {
       if (page != 0 && p != page) continue;
@@ -333,7 +314,7 @@ void HorizontalEndToEnd::Run(const Case& c) {
   for (const ShownMessage& m : ui->messages) ADD_FAILURE() << "message shown: " << m.text;
   ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
   const int pages = Printer()->PageNumber();
-  const PrintedText paper(PdfText(pdf));
+  const PrintedText paper(kztest::PdfLayoutText(pdf));
   ASSERT_FALSE(paper.Text().empty()) << "pdftotext read nothing";
 
   EXPECT_EQ(paper.Count("－鉛直荷重時－"), 0) << "only the sheet on display is printed";

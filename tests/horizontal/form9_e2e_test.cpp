@@ -19,6 +19,7 @@
 #include "sheet/form3.h"
 #include "tests/support/unscripted_boxes.h"
 #include "tests/horizontal/form9_fixture.h"
+#include "tests/support/tools.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -28,22 +29,7 @@ namespace {
 using Cells = std::vector<std::string>;
 
 // The text of a PDF without its blanks (also ideographic ones), which the layout puts between pieces.
-std::string PrintedText(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(60000)) return {};
-  const std::string text = p.readAllStandardOutput().toStdString();
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ' ') continue;
-    if (text.compare(i, 3, "\xE3\x80\x80") == 0) {
-      i += 2;
-      continue;
-    }
-    out += text[i];
-  }
-  return out;
-}
+std::string PrintedText(const std::string& pdf) { return kztest::WithoutBlanks(kztest::PdfLayoutText(pdf)); }
 
 int Occurrences(const std::string& text, const std::string& piece) {
   int n = 0;

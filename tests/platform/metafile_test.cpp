@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "tests/platform/metafile_bytes.h"
 #include "tests/support/tools.h"
+#include "tests/support/text_catcher.h"
 
 #ifdef KZ_HAVE_LIBEMF
 // Written by the independent EMF writer (metafile_libemf_writer.cpp).
@@ -55,38 +56,8 @@ QImage Paint(const TMetafile& mf, int imageW, int imageH, const TRect& target) {
   return image;
 }
 
-// A paint device whose engine keeps the text it is asked to draw, as the glyph strings reach Qt (one
-// drawText may arrive in several runs, so everything is joined in drawing order).
-class TextCatcher : public QPaintDevice {
- public:
-  class Engine : public QPaintEngine {
-   public:
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text().toStdString(); }
-    Type type() const override { return QPaintEngine::User; }
-    std::string text;
-  };
-  QPaintEngine* paintEngine() const override { return &engine; }
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: case PdmHeight: return 1000;
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
-      default: return 1000;
-    }
-  }
-  mutable Engine engine;
-};
-
 std::string TextOf(const TMetafile& mf) {
-  TextCatcher device;
+  kztest::TextCatcher device(1000);
   {
     QPainter p(&device);
     mf.Paint(p, TRect{0, 0, 400, 200});

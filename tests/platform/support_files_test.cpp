@@ -27,6 +27,7 @@
 #include "tools/supportgen/figscript.h"
 #include "tools/supportgen/figwriter.h"
 #include "tests/platform/ui_fixture.h"
+#include "tests/support/text_catcher.h"
 
 namespace {
 
@@ -72,35 +73,6 @@ const Drawn kFiles[] = {
     {"taika1-75T.emf", 438, 952},   {"taika2-50.emf", 438, 1304},   {"taika2-75.emf", 438, 3390},
     {"taika2-50T.emf", 438, 966},   {"taika2-75T.emf", 438, 3636},  {"fig-beam.wmf", 1765, 1430},
     {"fig_beam_Dirct.wmf", 1772, 1327}, {"fig-pw.wmf", 1527, 1159}, {"fig-fas.wmf", 1499, 1159},
-};
-
-// Keeps every text the painter is asked to draw, joined in drawing order (Qt may split one text
-// into several runs when it falls back to another font for some characters).
-class TextCatcher : public QPaintDevice {
- public:
-  class Engine : public QPaintEngine {
-   public:
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text().toStdString(); }
-    Type type() const override { return QPaintEngine::User; }
-    std::string text;
-  };
-  QPaintEngine* paintEngine() const override { return &engine; }
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
-      default: return 4000;
-    }
-  }
-  mutable Engine engine;
 };
 
 // The help and figure windows paint RGB(42, 48, 88) under the pictures; the paper is white.
@@ -175,7 +147,7 @@ TEST(SupportFiles, PlayerDrawsTheTextsOfTheSources) {
     for (const std::string& t : source.texts) expected += t;
 
     const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / name).string());
-    TextCatcher device;
+    kztest::TextCatcher device(4000);
     {
       QPainter p(&device);
       mf.Paint(p, TRect{0, 0, f.width, f.height});
@@ -203,7 +175,7 @@ TEST(SupportFiles, ScreenConnectionFigureReachesUnderTheSheetsLabels) {
   // ...and not far beyond them: the closing block is placed 74.8 mm under the figure's top.
   EXPECT_LT(mf.NaturalHeight(), static_cast<int>(74.8 * ppm));
 
-  TextCatcher device;
+  kztest::TextCatcher device(4000);
   {
     QPainter p(&device);
     mf.Paint(p, TRect{0, 0, mf.NaturalWidth(), mf.NaturalHeight()});

@@ -37,12 +37,6 @@ int VisibleBusyPopups() {
 // Folder for copies of the drawn sheets to look at (KZ_SHEET_SNAPSHOT_DIR), or "" for none.
 QString SnapshotDir() { return qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR"); }
 
-std::string PdfText(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(60000)) return {};
-  return p.readAllStandardOutput().toStdString();
-}
 
 class SheetCommands : public testing::Test {
  protected:
@@ -153,7 +147,7 @@ TEST_F(SheetCommands, PrintWritesTheSheetToPaper) {
   EXPECT_EQ(Screen->Cursor(), crDefault);
   EXPECT_EQ(PageCounter, 1);
   ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
-  const std::string text = PdfText(pdf);
+  const std::string text = kztest::PdfLayoutText(pdf);
   for (const char* expected : {"ＫＺデッキ合成スラブ構造計算", "物件名： 第二倉庫棟", "《設計仕様・荷重》", "計", "全てクリアしています。",
                                "杭基礎は別途計算による。", "-4-", "ＺＥＬＭＯ建材株式会社"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;

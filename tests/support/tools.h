@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <initializer_list>
@@ -14,6 +15,29 @@
 namespace kztest {
 
 inline bool HaveTool(const char* name) { return !QStandardPaths::findExecutable(QString::fromUtf8(name)).isEmpty(); }
+
+// The text of a PDF as pdftotext lays it out on its pages ("" when it cannot be read).
+inline std::string PdfLayoutText(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+  if (!p.waitForFinished(60000)) return {};
+  return p.readAllStandardOutput().toStdString();
+}
+
+// A text without its blanks, ideographic ones included: the layout of a printed text puts blanks of
+// its own between the pieces of a line, so they do not count when printed texts are compared.
+inline std::string WithoutBlanks(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == ' ') continue;
+    if (s.compare(i, 3, "\xE3\x80\x80") == 0) {
+      i += 2;
+      continue;
+    }
+    out += s[i];
+  }
+  return out;
+}
 
 // The first of `families` that is not installed, or "" when all are.
 inline std::string MissingFontFamily(std::initializer_list<const char*> families) {

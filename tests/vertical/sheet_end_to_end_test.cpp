@@ -205,27 +205,7 @@ void EnterDesign(const Design& d) {
 
 // ---- The PDF as text --------------------------------------------------------------------------------
 
-std::string PdfText(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-  if (!p.waitForFinished(60000)) return {};
-  return p.readAllStandardOutput().toStdString();
-}
 
-// The layout puts blanks of its own between the pieces of a line; blanks (also ideographic ones) do
-// not count when texts are compared.
-std::string WithoutBlanks(const std::string& s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == ' ') continue;
-    if (s.compare(i, 3, "\xE3\x80\x80") == 0) {
-      i += 2;
-      continue;
-    }
-    out += s[i];
-  }
-  return out;
-}
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t n = 0;
@@ -245,7 +225,7 @@ class PrintedSheet {
     while (start <= text.size()) {
       size_t end = text.find('\n', start);
       if (end == std::string::npos) end = text.size();
-      lines_.push_back(WithoutBlanks(text.substr(start, end - start)));
+      lines_.push_back(kztest::WithoutBlanks(text.substr(start, end - start)));
       start = end + 1;
     }
   }
@@ -254,12 +234,12 @@ class PrintedSheet {
       size_t at = 0;
       bool all = true;
       for (const std::string& piece : e.pieces) {
-        const size_t found = line.find(WithoutBlanks(piece), at);
+        const size_t found = line.find(kztest::WithoutBlanks(piece), at);
         if (found == std::string::npos) {
           all = false;
           break;
         }
-        at = found + WithoutBlanks(piece).size();
+        at = found + kztest::WithoutBlanks(piece).size();
       }
       if (all) return true;
     }
@@ -267,7 +247,7 @@ class PrintedSheet {
   }
   size_t CountAll(const std::string& what) const {
     size_t n = 0;
-    for (const std::string& line : lines_) n += Count(line, WithoutBlanks(what));
+    for (const std::string& line : lines_) n += Count(line, kztest::WithoutBlanks(what));
     return n;
   }
   const std::string& Text() const { return text_; }
@@ -623,7 +603,7 @@ void VerticalEndToEndPrint::EnterCalculateAndPrint(const Design& d) {
   for (const ShownMessage& m : ui->messages) ADD_FAILURE() << "message shown: " << m.text;
   ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf)));
   const int pages = Printer()->PageNumber();
-  const PrintedSheet paper(PdfText(pdf));
+  const PrintedSheet paper(kztest::PdfLayoutText(pdf));
   ASSERT_FALSE(paper.Text().empty()) << "pdftotext read nothing";
   EXPECT_EQ(ConstructionSpan, StrToInt(d.construction_span) / 10.0) << "never left halved by the shored stage";
 
