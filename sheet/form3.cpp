@@ -241,7 +241,16 @@ void TForm3::SpeedButton3Click(TObject* Sender) {
   N5Click(Sender);
 }
 
+// The print settings belong to the sheets on display: they do not outlive the window. Settings not
+// confirmed are dropped, as with their own cancel button.
+void TForm3::CloseOpenPrintSettings() {
+  if (Form7 == nullptr || !Form7->Visible()) return;
+  Form7->SetModalResult(mrCancel);
+  Form7->BitBtn1Click(nullptr);
+}
+
 void TForm3::N5Click(TObject*) {
+  CloseOpenPrintSettings();
   Hide();
   Form1->Show();
   PrintWithFireAppendix = 0;
@@ -252,8 +261,10 @@ void TForm3::ShowVerticalView() {
   ScrollBox2->SetVisible(false);
   Image1->SetVisible(true);
   ScrollBox1->SetVisible(true);
+  // The fire check and the fire print belong to the vertical sheet.
   SpeedButton4->SetEnabled(true);
   SpeedButton7->SetEnabled(true);
+  N2->SetEnabled(true);
   SpeedButton6->SetCaption(kSwitchToHorizontal);
 }
 
@@ -264,6 +275,7 @@ void TForm3::ShowHorizontalView() {
   ScrollBox2->SetVisible(true);
   SpeedButton4->SetEnabled(false);
   SpeedButton7->SetEnabled(false);
+  N2->SetEnabled(false);
   SpeedButton6->SetCaption(kSwitchToVertical);
 }
 
@@ -302,14 +314,17 @@ void TForm3::SpeedButton4Click(TObject*) {
 void TForm3::FormShow(TObject*) {
   const bool horizontal = Form1->CheckBox1->Checked();
   SpeedButton6->SetEnabled(horizontal);
-  SpeedButton4->SetEnabled(horizontal);
-  SpeedButton7->SetEnabled(horizontal);
-  N2->SetEnabled(horizontal);
+  // The fire commands only while the vertical sheet is the one on display.
+  const bool fire = horizontal && Image1->Visible();
+  SpeedButton4->SetEnabled(fire);
+  SpeedButton7->SetEnabled(fire);
+  N2->SetEnabled(fire);
   SetFocus();
   PageCounter = 1;
 }
 
 void TForm3::FormCloseQuery(TObject*, bool& CanClose) {
+  CloseOpenPrintSettings();
   Form1->Show();
   CanClose = true;
 }

@@ -95,6 +95,8 @@ class TForm3 : public TForm {
   TSpeedButton* MakeToolButton(const std::string& name, const std::string& caption, const std::string& hint,
                                const char* fontName, int width);
   void SizeSheetImage(TImage* image, TScrollBox* box, int width, int height);
+  // Closes the print-settings window, when it is open, as its cancel button does.
+  void CloseOpenPrintSettings();
 };
 
 extern TForm3* Form3;

@@ -359,7 +359,7 @@ TEST_F(StiffnessWindow, RatiosNotEditedSurviveShowingAndConfirming) {
   EXPECT_EQ(ConfirmedStiffnessRatioX[1], 1.25);
 }
 
-TEST_F(StiffnessWindow, ReminderWhenFrameCountsOrShearChangeAfterConfirming) {
+TEST_F(StiffnessWindow, RefusalWhenFrameCountsOrShearChangeAfterConfirming) {
   // The messages are what this test checks, from the log of shown boxes.
   kztest::AllowUnscriptedBoxes boxes;
   OpenWindow();
@@ -380,7 +380,7 @@ TEST_F(StiffnessWindow, ReminderWhenFrameCountsOrShearChangeAfterConfirming) {
     Form1->Edit14->SetText(c.nx);
     SetShear(c.shear);
     Ui().Clear();
-    EXPECT_TRUE(Form1->CheckInputs()) << c.what;  // a reminder only
+    EXPECT_EQ(Form1->CheckInputs(), !c.reminded) << c.what;
     const bool reminded = !Ui().MessageTexts().empty() &&
                           Ui().MessageTexts().back() == "「構面数変更」のため、反力値の再設定が必要です。";
     EXPECT_EQ(reminded, c.reminded) << c.what;
