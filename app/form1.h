@@ -211,7 +211,7 @@ class TForm1 : public TForm {
   bool Modified = false;    // inputs changed since the last load or save; written through SetModified
   bool Loading = false;     // true while a data file is applied
   // The screen as the first show left it: a file of an older layout is applied over it, so that what
-  // the layout does not hold is as a fresh start has it (datafile/screen_snapshot.h).
+  // the layout does not hold is as a fresh start has it (app/screen_snapshot.h).
   std::shared_ptr<TScreenSnapshot> StartUpScreen;
 
   // ----- the design conditions as their controls encode them (engine/design_conventions.h) -----------

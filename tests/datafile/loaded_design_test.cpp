@@ -17,7 +17,7 @@
 #include "datafile/text_file.h"
 #include "engine/shared_state.h"
 #include "horizontal/form9.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/form3.h"
 #include "tests/datafile/apply_fixture.h"
@@ -152,7 +152,7 @@ class LoadedDesign : public datafile_test::ApplyTest {
   std::vector<std::string> LoadShowingAnyBoxes(const std::string& path) {
     kztest::AllowUnscriptedBoxes boxes;
     Ui().Clear();
-    if (Form1->Modified) Ui().messageAnswers.push_back(IDNO);
+    if (Form1->Modified) Ui().Answer(kUnsavedChangesQuestion, IDNO);
     Ui().fileAnswers.push_back(path);
     EXPECT_TRUE(Form1->BitBtn7->UserClick());
     return LoadMessages();
@@ -273,7 +273,7 @@ TEST_F(LoadedDesign, ValuesAFieldCannotShowRefuseTheFile) {
   };
   for (const Case& c : cases) {
     Ui().Clear();
-    Open(c.file(), 1);
+    Open(c.file(), {kUnreadableDataFile});
     EXPECT_THAT(LoadMessages(), ElementsAre(kUnreadableDataFile)) << c.what;
     EXPECT_THAT(LineChanges(screen, ScreenText()), IsEmpty()) << c.what;
     EXPECT_EQ(DataFilePath, current) << c.what;
