@@ -109,7 +109,7 @@ int Root(const std::string& radicand, const RootShape& shape) {
 }
 
 void DrawAtOrAfterPen(double xMm, const std::string& text) {
-  Put(std::max(ColumnX(xMm), formula::PenX()), LineY(), text);
+  Put(std::max(ColumnX(xMm), formula::PenX() + SheetCanvas->TextWidth(" ")), LineY(), text);
 }
 
 void SkipPitches(double k) { LineCursor = static_cast<int>(std::trunc(k * LinePitch + LineCursor)); }

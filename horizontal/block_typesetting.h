@@ -81,8 +81,8 @@ int RadicandEnd(int x, const std::string& text);
 // "＝" and its value) and the vinculum over the radicand. Returns the x at the end of the sign.
 int Root(const std::string& radicand, const RootShape& shape);
 
-// The text at column xMm of the current line, or just after the pen when the line already reaches
-// past that column.
+// The text at column xMm of the current line, or a blank after the pen when the line already reaches
+// that far.
 void DrawAtOrAfterPen(double xMm, const std::string& text);
 
 // LineCursor := trunc(k × LinePitch + LineCursor): the next line k pitches below the last one.

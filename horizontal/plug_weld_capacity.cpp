@@ -44,7 +44,7 @@ void DrawPlugWeldCapacity() {
                  ", ｂ＝600, S'＝" + FloatToStr(PlugWeldConcreteDepth));
   TrackPen();
   BaselineY = CurY;
-  formula::DrawAt(screen ? 110 : 90, "ｑ");
+  DrawAtOrAfterPen(screen ? 110 : 90, "ｑ");
   TrackPen();
   formula::Sub("1");
   formula::Piece("＝");
@@ -68,7 +68,7 @@ void DrawPlugWeldCapacity() {
   const std::string tail = "･Ｆc＝" + FloatToStr(PlugWeldQ2) + " N/m";
   DrawVinculum(sign, screen ? RootShape{2.5, 0, 9.5} : RootShape{1, -0.05, 8.5}, RadicandEnd(CurX, tail));
   formula::Piece(tail);
-  formula::DrawAt(screen ? 100 : 80, "ｑ");
+  DrawAtOrAfterPen(screen ? 100 : 80, "ｑ");
   TrackPen();
   formula::Sub("2");
   formula::Piece("''＝1470");
