@@ -40,7 +40,8 @@ std::string PadLeft(const std::string& text, int width) {
 
 std::string PerSquareMetre() { return " " + ForceUnitText + "/㎡"; }
 
-// Where the concrete line ended: the right column's first line, a millimetre lower, starts after it.
+// Where the concrete line ended, and a blank: the right column's first line, a millimetre lower,
+// starts there at the earliest.
 int ConcreteLineEnd = 0;
 
 // "□コンクリート  普通   Ｆc=21N/mm²  γ=23" followed by the block's thickness part.
@@ -49,7 +50,7 @@ void DrawConcreteLine(const std::string& thicknessPart) {
   TrackPen();
   DrawSuperscriptText("2", 6, BaseFontSize);
   Continue("  γ=" + FloatToStr(RoundSig4(ConcreteUnitWeight)) + thicknessPart);
-  ConcreteLineEnd = SheetCanvas->PenPos().x;
+  ConcreteLineEnd = SheetCanvas->PenPos().x + SheetCanvas->TextWidth(" ");
 }
 
 // A pitch of the rigid-floor block: whole millimetres right-aligned in four characters.
