@@ -435,6 +435,8 @@ TEST(SupportFileWriter, SourcesThatOutgrowTheirFrameOrMisspellAreRefused) {
       {"size 100 50\nlin 0 0 1 1\n", "unknown command"},
       {"size 100 50\ntext 0 0 \"\xE2\x82\"\n", "x.fig:2:"},
       {"size 100 50\nuse NOPE 0 0\n", "unknown group"},
+      {"size 100 50\ntext 0 10 \"N/mm^{2\"\n", "x.fig:2: unclosed ^{"},
+      {"size 100 50\nfont gothic 20\ntext 0 0 \"m^{2}\"\n", "x.fig:3:"},  // the raised 2 pokes out at the top
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -445,6 +447,22 @@ TEST(SupportFileWriter, SourcesThatOutgrowTheirFrameOrMisspellAreRefused) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// "spread" shares the room under the drawing out among its gaps: the drawing then ends the margin
+// above the frame's bottom, each gap growing by the same amount.
+TEST(SupportFileWriter, SpreadGapsFillTheFrame) {
+  const char* source =
+      "size 100 100\nspread 10\nfont gothic 10\nflow 0 10\nt 0 \"a\"\ngap\nt 0 \"b\"\ngap 2\nt 0 \"c\"\n";
+  const figgen::FigResult r = figgen::RenderFigScript(source, figgen::FigKind::Emf, "x.fig");
+  // Drawn as written the text ends at 30; 60 px are left above the margin: 20 for the first gap, 40
+  // for the second (twice the weight).
+  EXPECT_DOUBLE_EQ(r.lastCursor, 90);
+  EXPECT_EQ(r.texts, (std::vector<std::string>{"a", "b", "c"}));
+  const figgen::FigResult plain =
+      figgen::RenderFigScript("size 100 100\nfont gothic 10\nflow 0 10\nt 0 \"a\"\ngap\nt 0 \"b\"\n",
+                              figgen::FigKind::Emf, "x.fig");
+  EXPECT_DOUBLE_EQ(plain.lastCursor, 20) << "without spread a gap is nothing";
 }
 
 }  // namespace
