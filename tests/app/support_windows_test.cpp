@@ -65,17 +65,20 @@ TEST_F(SupportWindows, EveryFireFigureFillsItsWindowsHeight) {
   Snapshot(Taika2, "fire_figure_window_end.png");
 }
 
-TEST_F(SupportWindows, HelpPageAndOverviewForLookingAt) {
-  if (qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR").isEmpty()) GTEST_SKIP() << "pictures only";
+// The built help page and overview open in their windows (and, for looking at, their pictures).
+TEST_F(SupportWindows, HelpPageAndOverviewOpenWithTheBuiltFiles) {
   StartAsUsual();
   ScriptedUi ui;
   TForm1& f = *Form1;
   kztest::RealClick(f.Edit7);  // the cantilever field: the spans page
   kztest::RealClick(f.BitBtn6);
   ASSERT_TRUE(Form4->Visible());
+  EXPECT_EQ(Form4->Caption(), "ス  パ  ン");
   Snapshot(Form4, "help_window_spans.png");
   kztest::RealClick(f.BitBtn5);
   ASSERT_TRUE(Introduce->Visible());
+  EXPECT_EQ(Introduce->RichEdit1->Lines()[0], "KZ check について");
+  EXPECT_TRUE(Application->Script().messages.empty());
   Snapshot(Introduce, "overview_window.png");
 }
 
