@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "app/introduce.h"
 #include "app/taika.h"
+#include "app/data_commands.h"
 #include "engine/shared_state.h"
 #include "help_fixture.h"
 #include "platform/os.h"
@@ -330,7 +331,7 @@ TEST_F(FireFigures, LoadRefreshesTheOpenFigureForWhatItApplied) {
   RealClick(f.BitBtn3);
   ASSERT_EQ(PixelAt(Taika2->Image1, 200, 1300), Colour("taika2-50.emf"));
 
-  script_->messageAnswers.push_back(IDNO);  // do not save the changes first
+  script_->Answer(kUnsavedChangesQuestion, IDNO);  // do not save the changes first
   script_->fileAnswers.push_back(file);
   RealClick(f.BitBtn7);
   ASSERT_TRUE(f.RadioButton3->Checked());
@@ -398,7 +399,7 @@ TEST_F(SupportFiles, FigureThatCannotBeReadStopsNoDeckSwitchAndIsReportedOnlyOnA
   EXPECT_EQ(PixelAt(Taika2->Image1, 200, 1300), Colour("taika2-50.emf"));
   EXPECT_TRUE(Application->Script().messages.empty());
 
-  kztest::ExpectOkBoxes(*script_);
+  kztest::ExpectOkBox(*script_, "taika2-75T.emf");
   RealClick(f.BitBtn3);
   ASSERT_EQ(Application->Script().messages.size(), 1u);
   EXPECT_NE(Application->Script().messages[0].text.find("taika2-75T.emf"), std::string::npos);
@@ -407,7 +408,7 @@ TEST_F(SupportFiles, FigureThatCannotBeReadStopsNoDeckSwitchAndIsReportedOnlyOnA
   // Closed, the window is not opened by a click that cannot read its figure.
   Taika2->Close();
   script_->Clear();
-  kztest::ExpectOkBoxes(*script_);
+  kztest::ExpectOkBox(*script_, "taika2-75T.emf");
   RealClick(f.BitBtn3);
   EXPECT_FALSE(Taika2->Visible());
   EXPECT_EQ(Application->Script().messages.size(), 1u);
@@ -427,7 +428,7 @@ TEST_F(SupportFiles, LoadGoesOnWhenTheOpenFigureCannotBeRead) {
   DeleteFile(SupportFile("taika1-75.emf"));
 
   script_->Clear();
-  script_->messageAnswers.push_back(IDNO);
+  script_->Answer(kUnsavedChangesQuestion, IDNO);
   script_->fileAnswers.push_back(file);
   RealClick(f.BitBtn7);
   EXPECT_TRUE(f.RadioButton3->Checked());
@@ -446,7 +447,7 @@ TEST_F(SupportFiles, OverviewThatCannotBeReadIsReportedOnceAndNotShown) {
       DeleteFile(SupportFile("GENERAL.RTF"));
     else
       kztest::WriteFileBytes(SupportFile("GENERAL.RTF"), bytes);
-    kztest::ExpectOkBoxes(*script_);
+    kztest::ExpectOkBox(*script_, "GENERAL.RTF");
     RealClick(Form1->BitBtn5);
     EXPECT_FALSE(Introduce->Visible());
     ASSERT_EQ(Application->Script().messages.size(), 1u);
