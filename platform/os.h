@@ -1,7 +1,8 @@
 // Operating-system services: single-instance guard, per-user data folder, version of the build, the
 // clock and waiting, command line, file system and path helpers, local date and time.
-// Paths are native UTF-8; both "/" and "\" are accepted as separators when splitting, "/" is used
-// when joining.
+// Paths are the file system's bytes (UTF-8 wherever the program makes them; a name from the command
+// line may be in another encoding); both "/" and "\" are accepted as separators when splitting, "/"
+// is used when joining.
 #pragma once
 
 #include <cstdint>

@@ -52,7 +52,7 @@ class ProgramUnderAFileSizeLimit : public kztest::ProgramTest {
   void ExpectReported(const char* what, const std::string& target, Command command) {
     kztest::WriteFileBytes(target, "earlier file");
     Ui().messages.clear();
-    kztest::ExpectOkBoxes(Ui());
+    kztest::ExpectOkBox(Ui(), target);
     {
       FileSizeLimit limit(100);
       command();
@@ -78,8 +78,10 @@ TEST_F(ProgramUnderAFileSizeLimit, EverySaveAndPrintIsReportedAndTheProgramGoesO
 
   // The close prompt saves over the current file; a failed save keeps the window open.
   DataFilePath = design;
-  Ui().messageAnswers.push_back(IDYES);  // the question comes before the report
-  ExpectReported("save on closing", design, [&] { Form1->Close(); });
+  ExpectReported("save on closing", design, [&] {
+    Ui().Answer("確認", IDYES);
+    Form1->Close();
+  });
   EXPECT_TRUE(Form1->Visible());
   EXPECT_TRUE(Form1->Modified);
 
