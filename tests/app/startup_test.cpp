@@ -17,7 +17,7 @@
 #include "tests/support/permissions.h"
 #include "app/form8.h"
 #include "app/globals.h"
-#include "app/input_data.h"
+#include "engine/input_data.h"
 #include "datafile/data_format.h"
 #include "datafile/form6.h"
 #include "datafile/text_file.h"
@@ -411,7 +411,7 @@ TEST_F(StartupCommandLine, AnUnreadableFileIsReportedAndTheStartGoesOn) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Application->Script().Clear();
-    kztest::ExpectOkBoxes(Application->Script(), static_cast<int>(row.messages));
+    if (row.messages != 0) kztest::ExpectOkBox(Application->Script(), "locked.kd10");
     ResetDataFileIdentity();
     DataFileVersion = -1;
     StartAsUsual(row.args);

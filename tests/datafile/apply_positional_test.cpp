@@ -10,7 +10,7 @@
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"
 
@@ -256,7 +256,7 @@ TEST_F(DatafileApplyPositional, CantileverInEveryLayout) {
 
 TEST_F(DatafileApplyPositional, ConcreteRangeNoticeOnce) {
   // Lightweight class 2 of Fc 18 with headed studs (connection line 25) and the horizontal check on.
-  Open(PositionalFile("studs.kdt", "remarks.kdt", {{25, "1"}}), 1);
+  Open(PositionalFile("studs.kdt", "remarks.kdt", {{25, "1"}}), {kConcreteRangeNotice});
   const std::vector<std::string> messages = LoadMessages();
   EXPECT_EQ(std::count(messages.begin(), messages.end(), kConcreteRangeNotice), 1);
   ASSERT_FALSE(messages.empty());
