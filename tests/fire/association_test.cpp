@@ -4,6 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fire/fire_check.h"
 #include "fire/form10.h"
@@ -173,6 +176,138 @@ TEST(FireAssociation, TheScanIsBoundedAndSkipsRowsItCannotRead) {
     EXPECT_EQ(FireCertStates[2], 4);
   }
   memo->Lines().Assign(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// The association's certificate rows as its certificates state them: concrete (lightweight or
+// not), hours, the largest span in cm, the least slab thickness in mm and the φ6 mesh the row assumes
+// (150 or 100 mm spacing; 0 for no φ6 mesh at all).
+struct CertificateRow {
+  bool lightweight;
+  int hours;
+  int span_cm;
+  int thickness;
+  int mesh;
+};
+struct CertificateTable {
+  int deck;
+  bool simple;
+  std::vector<CertificateRow> rows;
+};
+const CertificateTable kCertificates[] = {
+    {50, false, {{false, 1, 300, 80, 150}, {true, 1, 300, 80, 150}, {false, 2, 270, 95, 100}, {true, 2, 270, 85, 100}}},
+    {50, true, {{false, 1, 270, 80, 150}, {true, 1, 270, 80, 150}, {false, 2, 270, 95, 100}, {true, 2, 270, 85, 100}}},
+    {75, false,
+     {{false, 1, 340, 80, 150}, {false, 1, 360, 90, 100}, {true, 1, 340, 80, 150}, {false, 2, 340, 90, 100},
+      {false, 2, 360, 95, 0}, {true, 2, 340, 85, 100}, {true, 2, 360, 90, 0}}},
+    {75, true, {{false, 1, 340, 80, 150}, {true, 1, 340, 80, 150}, {false, 2, 340, 90, 100}, {true, 2, 340, 85, 100}}},
+};
+
+// The marks of the four association certificates (A001 1 h and A002 2 h continuous, A003 1 h and
+// A004 2 h simple), worked from the certificates' rules: the load limit for the span, then the first
+// row of the hour that fits concrete, span and thickness, and the mesh it allows. Designs here keep
+// the studs' advice silent (16-mm studs at 300 mm, a 1.2-mm plate, thickness up to 130 mm).
+std::array<bool, 4> CertifiedByTheRules(const Design& d) {
+  const double L = d.span / 10.0;  // cm
+  const double w1 = StrToFloat(d.live) + StrToFloat(d.finish);
+  // Which hours the load admits before the table.
+  bool hour1 = false, hour2 = false;
+  double P = 0;
+  if ((d.deck == 50 && L <= 200) || (d.deck == 75 && L <= 250)) P = 9800;
+  else if (d.deck == 75 && L <= 340) P = 5400 * (340 / L) * (340 / L);
+  else if (d.deck == 50 && L <= 300) P = 5400 * (270 / L) * (270 / L);
+  if (P != 0) {
+    hour1 = w1 <= P;
+    hour2 = w1 <= P && !(d.deck == 50 && L > 270);
+  } else if (d.deck == 75 && L <= 360) {
+    hour1 = w1 <= 4400;
+    hour2 = w1 <= 5400;
+  }
+  const bool phi6 = d.rebar_button == 10 || d.rebar_button == 11;
+  const bool phi6_150 = d.rebar_button == 10;
+  std::array<bool, 4> marks{};
+  for (const CertificateTable& table : kCertificates) {
+    if (table.deck != d.deck || table.simple != d.simple) continue;
+    for (int hours : {1, 2}) {
+      if (!(hours == 1 ? hour1 : hour2)) continue;
+      for (const CertificateRow& row : table.rows) {
+        if (row.hours != hours || row.lightweight != (d.concrete != Normal)) continue;
+        if (L > row.span_cm || d.thickness < row.thickness) continue;
+        const bool conflict = (row.mesh == 100 && phi6_150) || (row.mesh == 0 && phi6);
+        marks[(d.simple ? 2 : 0) + hours - 1] = !conflict;
+        break;  // the first fitting row decides
+      }
+    }
+  }
+  return marks;
+}
+
+// Designs just inside and just outside every limit of every certificate row (span, thickness, mesh)
+// and of the load limits, judged on the panel against the marks the rules give.
+TEST(FireAssociation, EveryCertificateRowJudgedOnBothSidesOfItsLimits) {
+  std::vector<std::pair<std::string, Design>> designs;
+  for (const CertificateTable& table : kCertificates) {
+    for (const CertificateRow& row : table.rows) {
+      Design base;
+      base.deck = table.deck;
+      base.simple = table.simple;
+      base.concrete = row.lightweight ? Light1 : Normal;
+      base.thickness = row.thickness;
+      base.span = row.span_cm * 10;
+      base.live = "1000";  // w1 = 2000: inside every load limit of these spans
+      base.rebar_button = row.mesh == 150 ? 10 : row.mesh == 100 ? 11 : 12;
+      if (table.deck == 75) base.stud_length = "110";
+      const std::string name = std::to_string(table.deck) + (table.simple ? " simple " : " continuous ") +
+                               (row.lightweight ? "LC " : "C ") + std::to_string(row.hours) + "h " +
+                               std::to_string(row.span_cm) + "/" + std::to_string(row.thickness);
+      designs.push_back({name + " at its limits", base});
+      Design longer = base;
+      longer.span += 10;
+      designs.push_back({name + " 1 cm longer", longer});
+      Design thinner = base;
+      thinner.thickness -= 1;
+      designs.push_back({name + " 1 mm thinner", thinner});
+      Design mesh = base;  // the mesh the row does not allow
+      mesh.rebar_button = row.mesh == 150 ? 12 : row.mesh == 100 ? 10 : 11;
+      if (row.mesh != 150) designs.push_back({name + " other mesh", mesh});
+    }
+  }
+  // The load limits: 50-mm deck at 250 cm P = 5400 × (270/250)² = 6298.56; 75-mm deck at 300 cm
+  // P = 5400 × (340/300)² = 6936; 75-mm deck at 350 cm: 4400 (1 h) and 5400 (2 h).
+  struct Load {
+    int deck, span, thickness;
+    const char* live;  // + 1000 finishing
+  } loads[] = {{50, 2500, 95, "5298"}, {50, 2500, 95, "5299"}, {75, 3000, 95, "5936"},
+               {75, 3000, 95, "5937"}, {75, 3500, 95, "3400"}, {75, 3500, 95, "3401"},
+               {75, 3500, 95, "4400"}, {75, 3500, 95, "4401"}};
+  for (const Load& l : loads) {
+    Design d;
+    d.deck = l.deck;
+    d.span = l.span;
+    d.thickness = l.thickness;
+    d.live = l.live;
+    d.rebar_button = 12;
+    if (l.deck == 75) d.stud_length = "110";
+    designs.push_back({"load " + std::to_string(l.deck) + " " + std::to_string(l.span) + " live " + l.live, d});
+  }
+  for (const auto& [name, d] : designs) {
+    SCOPED_TRACE(name);
+    EnterAndCalculate(d);
+    RunFireCheck();
+    ASSERT_EQ(FireStudAdvice, 0);
+    const std::array<bool, 4> marks = CertifiedByTheRules(d);
+    auto mark = [&](int i) { return std::string(marks[static_cast<size_t>(i)] ? " ○ " : " × "); };
+    const std::array<TLabel*, 4> labels = d.deck == 50
+        ? std::array<TLabel*, 4>{FormTK->Label23, FormTK->Label24, FormTK->Label25, FormTK->Label26}
+        : std::array<TLabel*, 4>{FormTK->Label68, FormTK->Label69, FormTK->Label84, FormTK->Label85};
+    EXPECT_EQ(labels[0]->Caption(), "連続支持 ：FP060FL-A001 [" + mark(0) + "]");
+    EXPECT_EQ(labels[1]->Caption(), "連続支持 ：FP120FL-A002 [" + mark(1) + "]");
+    EXPECT_EQ(labels[2]->Caption(), "単純支持 ：FP060FL-A003 [" + mark(2) + "]");
+    EXPECT_EQ(labels[3]->Caption(), "単純支持 ：FP120FL-A004 [" + mark(3) + "]");
+  }
 }
 
 }  // namespace
