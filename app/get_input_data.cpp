@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "app/form1.h"
-#include "app/input_data.h"
+#include "engine/input_data.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/form7.h"
 #include "sheet/print_settings.h"

@@ -12,7 +12,7 @@
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/calculation_view.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/input_data.h"
+#include "engine/input_data.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
 #include "datafile/form6.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_data.h"
+#include "engine/input_data.h"
 
 // Layout numbers kept in CInputData::DataVersion and DataFileVersion.
 enum DataLayout : int {

@@ -1,8 +1,8 @@
 // The engine's default frame reactions of the shear-value method. The reaction state itself belongs to
-// the stiffness-ratio window (horizontal/frame_reaction_state.h).
+// the stiffness-ratio window, kept with the engine (engine/frame_reaction_state.h).
 #pragma once
 
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 
 // Run by PrepareCalcInput in the shear-value method with Q and the frame counts of the calculation
 // already stored.

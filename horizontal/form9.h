@@ -4,7 +4,7 @@
 // without waiting while the main window is hidden; its two buttons lead back to the main window.
 #pragma once
 
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "horizontal/stiffness_table.h"
 #include "platform/forms.h"
 #include "platform/grid.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 
 class TStiffnessTable {
  public:

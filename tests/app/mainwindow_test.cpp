@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "app/form1.h"
-#include "app/input_data.h"
+#include "engine/input_data.h"
 #include "app/option_look.h"
 #include "datafile/data_commands.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "mainwindow_fixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "tests/support/permissions.h"
 #include "app/form8.h"
 #include "app/globals.h"
-#include "app/input_data.h"
+#include "engine/input_data.h"
 #include "datafile/data_format.h"
 #include "datafile/form6.h"
 #include "datafile/text_file.h"

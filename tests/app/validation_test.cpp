@@ -9,7 +9,7 @@
 #include "app/globals.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/form3.h"
 #include "tables_fixture.h"

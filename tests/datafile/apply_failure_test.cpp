@@ -12,7 +12,7 @@
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"

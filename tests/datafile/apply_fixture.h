@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/input_data.h"
-#include "datafile/data_commands.h"
+#include "engine/input_data.h"
+#include "app/data_commands.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "platform/application.h"

@@ -13,7 +13,7 @@
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
 #include "tests/datafile/apply_fixture.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/input_data.h"
+#include "engine/input_data.h"
 #include "engine/shared_state.h"
 #include "platform/text.h"
 #include "sheet/form7.h"

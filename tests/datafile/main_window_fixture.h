@@ -11,10 +11,10 @@
 #include <string>
 
 #include "app/form1.h"
-#include "datafile/data_commands.h"
+#include "app/data_commands.h"
 #include "datafile/file_identity.h"
 #include "datafile/form6.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/application.h"
 #include "tests/program_windows.h"
 #include "tests/support/unscripted_boxes.h"

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/input_data.h"
+#include "engine/input_data.h"
 
 namespace datafile_test {
 

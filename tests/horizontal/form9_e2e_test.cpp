@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "datafile/data_commands.h"
+#include "app/data_commands.h"
 #include "engine/calc_input.h"
 #include "platform/printer.h"
 #include "platform/text.h"

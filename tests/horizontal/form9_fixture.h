@@ -16,7 +16,7 @@
 #include "app/form1.h"
 #include "datafile/form6.h"
 #include "horizontal/form9.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/application.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"

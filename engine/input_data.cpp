@@ -1,4 +1,4 @@
-#include "app/input_data.h"
+#include "engine/input_data.h"
 
 CInputData::CInputData() { SetDefaults(); }
 

@@ -1,4 +1,4 @@
-#include "datafile/data_commands.h"
+#include "app/data_commands.h"
 
 #include <exception>
 #include <memory>
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "datafile/apply_input_data.h"
+#include "app/apply_input_data.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
 #include "datafile/form6.h"
-#include "datafile/screen_snapshot.h"
+#include "app/screen_snapshot.h"
 #include "datafile/text_file.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"

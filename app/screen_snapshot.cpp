@@ -1,4 +1,4 @@
-#include "datafile/screen_snapshot.h"
+#include "app/screen_snapshot.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "horizontal/form9.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "sheet/form7.h"

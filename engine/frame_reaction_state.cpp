@@ -1,4 +1,4 @@
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 
 namespace {
 FrameRatioArray AllOnes() {

@@ -1,4 +1,4 @@
-#include "datafile/apply_input_data.h"
+#include "app/apply_input_data.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,7 +15,7 @@
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "horizontal/form9.h"
-#include "horizontal/frame_reaction_state.h"
+#include "engine/frame_reaction_state.h"
 #include "horizontal/stiffness_table.h"
 #include "platform/application.h"
 #include "platform/text.h"

@@ -10,7 +10,7 @@
 // frame counts are kept within 1..11.
 #pragma once
 
-#include "app/input_data.h"
+#include "engine/input_data.h"
 
 class TForm1;
 class TObject;

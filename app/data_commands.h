@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "app/input_data.h"
+#include "engine/input_data.h"
 
 class TForm1;
 
@@ -23,7 +23,7 @@ inline constexpr const char* kUnreadableDataFile = "このファイルはデー�
 inline constexpr const char* kUnsavedChangesQuestion = "データが編集されています。\n閉じる前に保存しますか？";
 inline constexpr const char* kUnsavedChangesCaption = "確認";
 
-// Writes a record read from a data file into the screen: ApplyInputData (datafile/apply_input_data.h)
+// Writes a record read from a data file into the screen: ApplyInputData (app/apply_input_data.h)
 // on the main window. While it is empty a load reads and checks the file, makes it the current data
 // file, records its layout, rib height and plate code, and marks the design as unmodified, without
 // touching a control. A load that fails while the record is being applied puts the screen back as it
