@@ -12,7 +12,7 @@
 #include "app/globals.h"
 #include "app/introduce.h"
 #include "app/taika.h"
-#include "datafile/data_commands.h"
+#include "app/data_commands.h"
 #include "engine/shared_state.h"
 #include "help_fixture.h"
 #include "platform/os.h"

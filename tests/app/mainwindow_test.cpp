@@ -5,7 +5,7 @@
 #include "app/form1.h"
 #include "engine/input_data.h"
 #include "app/option_look.h"
-#include "datafile/data_commands.h"
+#include "app/data_commands.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "engine/calc_input.h"
