@@ -106,27 +106,6 @@ std::string Joined(const std::vector<std::string>& pieces) {
 
 // ---- What the sheet has to show, from the engine's values ------------------------------------------
 
-// Each check of the sheet in its order: true when it fails.
-std::vector<bool> ExpectedVerdicts(const Design& d) {
-  std::vector<bool> v;
-  if (!d.shear_value) {
-    if (d.connection == kPlugWeld) v.push_back(PlugWeldCapacity < DesignShear);
-    v.push_back(InPlaneShearStressX > LimitInPlaneShear);
-    v.push_back(InPlaneShearStressY > LimitInPlaneShear);
-    v.push_back(MaxConnectorSpacingX < LimitSpacingX);
-    v.push_back(MaxConnectorSpacingY < LimitSpacingY);
-  } else if (d.connection == kHeadedStud) {
-    v.push_back(JointSpacingX / 1000.0 > MaxConnectorSpacingX || JointSpacingY / 1000.0 > MaxConnectorSpacingX);
-    v.push_back(InterfaceCapacityX < FrameReactionX);
-    v.push_back(InterfaceCapacityY < FrameReactionY);
-  } else {
-    v.push_back(JointCapacityX < FrameReactionX);
-    v.push_back(JointCapacityY < FrameReactionY);
-    v.push_back(InterfaceCapacityY < FrameReactionY);
-  }
-  return v;
-}
-
 // The closing message for the failures of the checks above.
 std::string ExpectedClosingMessage(const Design& d, const std::vector<bool>& v) {
   const std::string clear = std::string(24, ' ') + "全てクリアしています。";
@@ -234,7 +213,7 @@ struct Case {
   std::vector<std::string> remarks;  // with the remarks switch on when not empty
   int page_number_position;
   // Figures worked out from the design's inputs in the test, each as pieces of one printed line, and
-  // the checks in the sheet's order, true for a failing one (empty: taken from the engine's values).
+  // the checks in the sheet's order, true for a failing one.
   std::vector<std::vector<std::string>> worked = {};
   std::vector<bool> fails = {};
 };
@@ -317,7 +296,7 @@ void HorizontalEndToEnd::Run(const Case& c) {
   const QImage screen = *Form3->Image3->Bitmap();
   EXPECT_GT(InkPixels(screen), 20000) << "the horizontal sheet is drawn on its image";
 
-  const std::vector<bool> verdicts = c.fails.empty() ? ExpectedVerdicts(d) : c.fails;
+  const std::vector<bool> verdicts = c.fails;
   const std::string message = ExpectedClosingMessage(d, verdicts);
   const auto expected = ExpectedTexts(d);
 
@@ -393,6 +372,25 @@ TEST_F(HorizontalEndToEnd, PlugWeldsInTheRigidFloorMethod) {
   c.design.ly = "6000";
   c.design.seismic = "600";
   c.design.ci = "0.200";
+  // Normal concrete 100 mm on the 50-mm deck of 1.2 mm (rib concrete 2.33 cm, deck 170.542 N/m²):
+  // WDL = ceil(12.33 × 230 + 170.542) = 3007; W = 3007 + 600 + 1000 = 4607, rounded up to 3 figures 4610.
+  c.worked = {
+      {"ＷF ＝ 4,610 N/㎡"},
+      // Qdx = Qdy = Ci · W · L / 2 = 0.2 × 4610 × 6 / 2 = 2766 N/m.
+      {"Ｑd＝max〔Ｑdx, Ｑdy〕＝2766 N/m"},
+      // q1 = Zw × 16100 × t / (Ld × b) = 523 × 16100 × 1.2 / (3 × 600) = 5613.5, to tens 5610;
+      // q2' = 0.551 × 63.5 × √(23³ × 21) = 17686 → 17690; q2'' = 1470 × √(6000 / (1.2 × 540)) = 4473 → 4470.
+      {"ｑ1＝", "＝5610 N/m"},
+      {"＝17690 N/m", "＝ 4470 N/m"},
+      {"ｑ1+ｑ2'+ｑ2''＝27770 N/m", "≧Ｑd＝2766N/m", "【 O.K.】"},
+      // Q = ½ × 0.2 × 4610 × 6 × 6 = 16596 N; τ = 16596 / (100 × 6000) = 0.028 ≦ 1.05.
+      {"×0.2×4610×6×6＝16.596 kN"},
+      {"＝0.028", "≦Ｆs＝1.05N/mm2", "【 O.K.】"},
+      // The spacing Lx · q / Q = 6000 × 7.35 × 10³ / 16596 = 2657 ≧ 300 and ≧ 200.
+      {"＝2657", "≧Px＝300mm", "【 O.K.】"},
+      {"＝2657", "≧Py＝200mm", "【 O.K.】"},
+  };
+  c.fails = {false, false, false, false, false};
   Run(c);
 }
 
@@ -405,6 +403,18 @@ TEST_F(HorizontalEndToEnd, HeadedStudsThatFailTheirSpacingWithRemarksOnAPageOfTh
   c.design.px = "600";
   c.design.py = "600";
   c.design.two_rows = true;
+  c.worked = {
+      // Ac = min(S, 100) × L: 100 × 7500 = 750000 and 100 × 8000 = 800000 mm²; Fs = Fc / 10 = 2.1.
+      {"Ａc(x)＝Ｓ･Ｌx＝100×7500＝750000 mm2"},
+      {"Fs ＝Fc/10＝2.1N/mm2"},
+      // Studs in two rows of q = 39.07 kN: N = ceil(2.1 × 750000 / (2 × 39.07 × 10³)) = ceil(20.16) = 21,
+      // spacing 7500 / 21 = 357.1 < 600; ceil(2.1 × 800000 / 78140) = ceil(21.5) = 22, 8000 / 22 = 363.6 < 600.
+      {"＝20.16 → 2×21本"},
+      {"＝357.1", "＜Px＝600mm", "【不 可】"},
+      {"＝21.5 → 2×22本"},
+      {"＝363.6", "＜Py＝600mm", "【不 可】"},
+  };
+  c.fails = {false, false, true, true};
   Run(c);
 }
 
@@ -416,6 +426,8 @@ TEST_F(HorizontalEndToEnd, ShotPinsInTheRigidFloorMethod) {
   c.design.lx = "6000";
   c.design.ly = "6000";
   c.design.ci = "0.200";
+  // τ far below Fs and spacings of some 1.8 m against 300 and 200 mm: every check passes.
+  c.fails = {false, false, false, false};
   Run(c);
 }
 
