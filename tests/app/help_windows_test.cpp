@@ -29,13 +29,23 @@ using kztest::RealPress;
 
 TColor Colour(const std::string& file) { return FigureColours().at(file); }
 
-// The help page in the window, told by its colour (pages 7 and 8 share a caption).
-int ShownHelpPage() {
+int HelpPageOfFile(const std::string& file) {
+  for (int page = 0; page <= 8; ++page)
+    if (file == "KZ_tag" + std::to_string(page) + ".emf") return page;
+  return -1;
+}
+
+// The help page painted in the window, told by its colour (pages 7 and 8 share a caption).
+int PaintedHelpPage() {
   const TColor shown = PixelAt(Form4->Image1, 200, 100);
   for (int page = 0; page <= 8; ++page)
     if (shown == Colour("KZ_tag" + std::to_string(page) + ".emf")) return page;
   return -1;
 }
+
+// The help page in the window: the one painted while it shows; a hidden window paints nothing, so
+// there the page it holds for its next show.
+int ShownHelpPage() { return Form4->Visible() ? PaintedHelpPage() : HelpPageOfFile(Form4->PageFile()); }
 
 // A neutral page between two cases, so that each case has to paint its own.
 void PaintMarkerPage() { ASSERT_TRUE(Form4->PaintPage("KZ_tag0.emf", "-", 265, 303, 229)); }
@@ -250,6 +260,34 @@ TEST_F(HelpPages, HelpOnShowsThePageOfTheLastInputAndTheCloseBoxResetsTheButton)
   EXPECT_TRUE(Application->Script().messages.empty());
 }
 
+// A hidden help window only keeps the page asked for: its picture is painted when it shows, and while
+// it shows every new page is painted at once.
+TEST_F(HelpPages, HiddenWindowPaintsNothingUntilItShows) {
+  StartAsUsual();
+  TForm1& f = *Form1;
+  const TColor unpainted = PixelAt(Form4->Image1, 200, 100);
+  RealClick(f.Edit3);
+  RealClick(f.Edit1);
+  EXPECT_EQ(PixelAt(Form4->Image1, 200, 100), unpainted);
+  EXPECT_EQ(HelpPageOfFile(Form4->PageFile()), 3);
+
+  RealClick(f.BitBtn6);
+  ASSERT_TRUE(Form4->Visible());
+  EXPECT_EQ(PaintedHelpPage(), 3);
+  EXPECT_EQ(PixelAt(Form4->Image1, 200, 465), Colour("KZ_tag3.emf"));
+  EXPECT_EQ(PixelAt(Form4->Image1, 200, 475), kWindowBackground) << "the previous page's figure was left";
+  RealClick(f.Edit3);
+  EXPECT_EQ(PaintedHelpPage(), 4) << "a shown window paints the page at once";
+
+  RealClick(f.BitBtn6);
+  ASSERT_FALSE(Form4->Visible());
+  RealClick(f.Edit5);
+  EXPECT_EQ(PaintedHelpPage(), 4);
+  RealClick(f.BitBtn6);
+  EXPECT_EQ(PaintedHelpPage(), 5);
+  EXPECT_EQ(Form4->Caption(), "荷　 　重");
+}
+
 TEST_F(HelpPages, WheelScrollsThePage) {
   StartAsUsual();
   Form1->ShowHelpPage8();
@@ -375,6 +413,10 @@ TEST_F(SupportFiles, UnreadableHelpPageLeavesThePreviousPage) {
   EXPECT_EQ(ShownHelpPage(), 3);
   EXPECT_EQ(Form4->Caption(), "ス  パ  ン");
   EXPECT_EQ(Form4->Height(), 500);
+  RealClick(Form1->BitBtn6);
+  EXPECT_EQ(PaintedHelpPage(), 3) << "HELP on paints the page read before";
+  RealClick(Form1->Edit3);
+  EXPECT_EQ(PaintedHelpPage(), 3) << "nor does a shown window lose it";
   EXPECT_TRUE(Application->Script().messages.empty());
 }
 
