@@ -100,6 +100,9 @@ TSpeedButton* TForm3::MakeToolButton(const std::string& name, const std::string&
   return b;
 }
 
+// The print dialog is the window's own and not a control: it goes with the window.
+TForm3::~TForm3() { delete PrintDialog1; }
+
 TForm3::TForm3() : TForm("Form3") {
   SetCaption("KZ check");
   SetBorderStyle(TBorderStyle::bsSingle);

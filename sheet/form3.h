@@ -33,6 +33,9 @@ class BusyPopup {
 class TForm3 : public TForm {
  public:
   TForm3();
+  ~TForm3() override;
+  TForm3(const TForm3&) = delete;
+  TForm3& operator=(const TForm3&) = delete;
 
   TToolBar* ToolBar1;
   TSpeedButton* SpeedButton2;  // 印刷
