@@ -76,8 +76,10 @@ TEST_F(ProgramUnderAFileSizeLimit, EverySaveAndPrintIsReportedAndTheProgramGoesO
   });
   EXPECT_TRUE(Form1->Modified);
 
-  // The close prompt saves over the current file; a failed save keeps the window open.
+  // The close prompt saves over the current file (one of this layout); a failed save keeps the window
+  // open.
   DataFilePath = design;
+  SetDataFileInCurrentLayout(true);
   ExpectReported("save on closing", design, [&] {
     Ui().Answer("確認", IDYES);
     Form1->Close();
