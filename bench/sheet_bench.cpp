@@ -38,7 +38,8 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "sheet/sheets.h"
+#include "fire/fire_check.h"
+#include "horizontal/horizontal_sheet.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {
@@ -74,6 +75,7 @@ class ProgramWindows {
 };
 
 void RunEngine() {
+  TakeShownDesign();
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();

@@ -1,13 +1,12 @@
 #include "sheet/closing.h"
 
-#include "app/form1.h"
-#include "datafile/file_identity.h"
 #include "engine/calc_input.h"
+#include "engine/shown_design.h"
 #include "platform/os.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "sheet/sheets.h"
+#include "sheet/window_wiring.h"
 
 TVerticalJudgement VerticalJudgement;
 THorizontalJudgement HorizontalJudgement;
@@ -28,7 +27,7 @@ void DrawJudgementBox() {
 // The data file's name and the maker with the date, at y.
 void DrawFileAndMakerLine(int y) {
   DateText = ShortDateText();
-  LineText = DataFileShortName;
+  LineText = ShownDesign.FileName;
   DrawLineText(OriginX, y);
   LineText = MakerLine();
   DrawLineText(OriginX + MmToPx(129), y);
@@ -44,7 +43,7 @@ void DrawFireAppendixEnd() {
   LineText = kSignificantFiguresNote;
   DrawLineText(OriginX + MmToPx(41), OriginY - MmToPx(3.1));
   DrawLine(OriginX, OriginY, OriginX + MmToPx(174), OriginY);
-  DrawFireSuitabilitySummary();
+  if (SheetEntries.drawFireAppendix) SheetEntries.drawFireAppendix();
   TrackPen();
   SetFontSize(9);
   DrawLine(OriginX, CurY + MmToPx(4), OriginX + MmToPx(174), CurY + MmToPx(4));
@@ -103,7 +102,7 @@ void DrawVerticalClosing() {
 
 void DrawHorizontalClosing() {
   TrackPen();
-  const bool headedStuds = Form1->HeadedStudsChosen();
+  const bool headedStuds = ShownDesign.HeadedStuds();
   if (OnScreen()) {
     // Below the connection figure with plug welds and shot pins.
     OriginY = headedStuds ? CurY + MmToPx(16) : BaselineY + MmToPx(74.8);
@@ -124,7 +123,7 @@ void DrawHorizontalClosing() {
   OriginX = MmToPx(OnScreen() ? 4 : 13);
   DrawJudgementBox();
 
-  const bool shearValueMode = Form1->CheckBox3->Checked();
+  const bool shearValueMode = ShownDesign.ShearValueMode;
   if (!shearValueMode)
     LineText = HorizontalClosingMessage(false, headedStuds, PlugWeldShearNG, InPlaneShearNG, ConnectionSpacingNG);
   else if (headedStuds)
