@@ -1,6 +1,7 @@
 #include "app/form4.h"
 
 #include <exception>
+#include <utility>
 
 #include "app/form1.h"
 #include "app/globals.h"
@@ -38,6 +39,7 @@ TForm4::TForm4() : TForm("Form4") {
   ScrollBox1->OnMouseWheel = [this](TObject* s, TShiftState sh, int d, TPoint p, bool& h) {
     ScrollBox1MouseWheel(s, sh, d, p, h);
   };
+  OnShow = [this](TObject*) { PaintHeldPage(); };
 
   if (Top() + Height() > Screen->Height()) {
     SetLeft(0);
@@ -62,15 +64,24 @@ bool TForm4::PaintPage(const std::string& file, const std::string& caption, int 
 
   ScrollBox1->VertScrollBar().SetRange(scrollRange);
   SetHeight(windowHeight);
+  if (!caption.empty()) SetCaption(caption);
+  page_ = std::move(page);
+  page_file_ = file;
+  page_painted_ = false;
+  if (Visible()) PaintHeldPage();
+  return true;
+}
+
+void TForm4::PaintHeldPage() {
+  if (page_painted_) return;
+  page_painted_ = true;
   TCanvas* canvas = Image1->Canvas();
   canvas->Font().SetSize(9);
   canvas->Brush().SetColor(kPageBackground);
   canvas->Brush().SetStyle(TBrushStyle::Solid);
   canvas->FillRect(TRect{0, 0, 450, HelpImageHeight});
-  if (!caption.empty()) SetCaption(caption);
-  canvas->Draw(0, 0, page.Snapshot());
+  canvas->Draw(0, 0, page_.Snapshot());
   Image1->Invalidate();
-  return true;
 }
 
 void TForm4::FormCloseQuery(TObject* /*Sender*/, bool& /*CanClose*/) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "bench/program_windows.h"
 #include "engine/input_data.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
@@ -52,35 +53,16 @@ void BM_DataFileFormatInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_DataFileFormatInMemory)->Unit(benchmark::kMicrosecond);
 
-// The main window as after start-up (made here unless another benchmark already made it) and the
-// file window beside it.
-bool StartScreen() {
-  static const bool ready = [] {
-    if (Form1 == nullptr) {
-      const std::string home = (std::filesystem::temp_directory_path() / "kz_bench_datafile_home").string();
-      std::filesystem::create_directories(home);
-      ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-      InitApplication();
-      static ScriptedUi ui;  // the first-start notice closes at once
-      Application->CreateForm(Form1);
-      Form1->Show();
-    }
-    if (Form6 == nullptr) Form6 = MakeForm<TForm6>();
-    return Form1 != nullptr;
-  }();
-  return ready;
-}
-
-// The commands as the user runs them: the screen saved to the current file, then that file loaded
+// The commands as the user runs them, with every window the program's start-up makes (the help and
+// figure windows hidden, as after start-up): the screen saved to the current file, then that file loaded
 // back onto the screen; beside them the floor of the same work: the screen's record formatted, written
 // (new file, sync, rename), read and parsed. Reported time: the commands (wall clock); counter
 // "floor_us" the floor, "ratio" commands / floor. On tmpfs (/dev/shm) the sync costs nothing and the
 // figure is the program's own work; on the temporary folder's disk the sync's latency is added to both.
 void SaveAndLoadCommands(benchmark::State& state, const std::string& folder) {
-  if (!StartScreen()) {
-    state.SkipWithError("no main window");
-    return;
-  }
+  ProgramWindows windows;
+  ScriptedUi ui;
+  Form1->Show();
   std::filesystem::create_directories(folder);
   const std::string path = folder + "/kz_bench_commands.kd10";
   const std::string floor_path = folder + "/kz_bench_floor.kd10";

@@ -2,7 +2,8 @@
 // the recorded calls on one painter, every text drawn once):
 //  - the calculate command from the click to the drawn sheet images: input checks, busy popup, engine,
 //    and both sheets (vertical and horizontal) on the result window's images (showing the window is
-//    not counted), with a new span each time so that the figures change; the floor is the lean replay
+//    not counted), with a new span each time so that the figures change, or a new random design each
+//    time; the floor is the lean replay
 //    of the same sheets on one painter per image. The first run also checks that the floor draws
 //    exactly the program's pixels where the sheets lie;
 //  - the print command's work to the closed PDF at 600 dpi (the dialog left out), from its fire check,
@@ -21,12 +22,15 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "app/form1.h"
 #include "app/startup.h"
 #include "bench/lean_replay.h"
+#include "bench/program_windows.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"
@@ -47,32 +51,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-// The program's windows for one benchmark, with a first-start marker already in place.
-class ProgramWindows {
- public:
-  ProgramWindows() {
-    setenv("XDG_DATA_HOME", data_home_.path().toUtf8().constData(), 1);
-    const std::string folder = data_home_.path().toStdString() + "/Zelmo_DeckPlate";
-    ForceDirectories(folder);
-    WriteMarkerValue(folder + "/kzcheck_type10.dat", 301);
-    InitApplication();
-    CreateProgramWindows();
-    Form1->FirstShowDone = 1;
-  }
-  ~ProgramWindows() {
-    DestroyProgramWindows();
-    Application->OnIdle = nullptr;
-    Application->OnHint = nullptr;
-    PrintWithFireAppendix = 0;
-    PrintTitle = "件名を入力";
-    PageNumberPosition = 0;
-    unsetenv("XDG_DATA_HOME");
-  }
-
- private:
-  QTemporaryDir data_home_;
-};
 
 void RunEngine() {
   TakeShownDesign();
@@ -129,7 +107,30 @@ QRect SheetArea(const ScreenSheet& sheet, const QImage& image) {
   return image.rect();
 }
 
-void CalculateToImages(benchmark::State& state, Design design) {
+// How the design changes between calculations: its span lengthened by 10 mm each time, or a new random
+// design each time (spans, slab thickness and the three loads drawn afresh from a fixed seed), as a
+// user trying one design after another.
+enum class Change { kGrowing, kRandom };
+
+void NewDesign(Change change, int run, int span, std::mt19937& random) {
+  if (change == Change::kGrowing) {
+    Form1->Edit1->SetText(IntToStr(span + 10 * (run % 50)));
+    return;
+  }
+  const auto pick = [&random](int low, int high, int step) {
+    return low + step * std::uniform_int_distribution<int>(0, (high - low) / step)(random);
+  };
+  const int first = pick(1500, 4500, 10);
+  Form1->Edit1->SetText(IntToStr(first));
+  if (StrToInt(Form1->Edit2->Text()) > 0) Form1->Edit2->SetText(IntToStr(pick(1000, first, 10)));
+  Form1->Edit3->SetText(IntToStr(pick(90, 200, 5)));
+  const int live = pick(1000, 9000, 100);
+  Form1->Edit4->SetText(IntToStr(live));
+  Form1->Edit5->SetText(IntToStr(pick(0, std::min(3000, 20000 - live), 50)));
+  Form1->Edit6->SetText(IntToStr(pick(0, 1500, 50)));
+}
+
+void CalculateToImages(benchmark::State& state, Design design, Change change = Change::kGrowing) {
   ProgramWindows windows;
   ScriptedUi ui;
   if (!Enter(design)) {
@@ -144,12 +145,13 @@ void CalculateToImages(benchmark::State& state, Design design) {
   ScreenSheet vertical{Form3->Image1, {}, {}};
   ScreenSheet horizontal{Form3->Image3, {}, {}};
   LeanReplay lean(96);
-  // A new span for every calculation, so that the figures on the sheet are new each time as they are
+  // A new design for every calculation, so that the figures on the sheet are new each time as they are
   // for a user who changes the design; the labels and units stay.
   const int span = StrToInt(Form1->Edit1->Text());
+  std::mt19937 random(27);
   int run = 0;
   for (auto _ : state) {
-    Form1->Edit1->SetText(IntToStr(span + 10 * (++run % 50)));
+    NewDesign(change, ++run, span, random);
     const auto t0 = Clock::now();
     if (!Form1->CheckInputs()) state.SkipWithError("the inputs were refused");
     {
@@ -195,8 +197,16 @@ void CalculateToImages(benchmark::State& state, Design design) {
 
 void BM_CalculateToSheetImages(benchmark::State& state) { CalculateToImages(state, Design::kStartUp); }
 void BM_CalculateToSheetImagesTall(benchmark::State& state) { CalculateToImages(state, Design::kTwoPage); }
+void BM_CalculateToSheetImagesRandom(benchmark::State& state) {
+  CalculateToImages(state, Design::kStartUp, Change::kRandom);
+}
+void BM_CalculateToSheetImagesTallRandom(benchmark::State& state) {
+  CalculateToImages(state, Design::kTwoPage, Change::kRandom);
+}
 BENCHMARK(BM_CalculateToSheetImages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_CalculateToSheetImagesTall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_CalculateToSheetImagesRandom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_CalculateToSheetImagesTallRandom)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 // The PDF printer of the floor: the settings the print command's printer has.
 void SetUpFloorPrinter(QPrinter& printer, const QString& file) {

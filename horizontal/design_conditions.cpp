@@ -37,12 +37,17 @@ std::string PadLeft(const std::string& text, int width) {
 
 std::string PerSquareMetre() { return " " + ForceUnitText + "/㎡"; }
 
+// Where the concrete line ended, and a blank: the right column's first line, a millimetre lower,
+// starts there at the earliest.
+int ConcreteLineEnd = 0;
+
 // "□コンクリート  普通   Ｆc=21N/mm²  γ=23" followed by the block's thickness part.
 void DrawConcreteLine(const std::string& thicknessPart) {
   NewLineAt(7, "□コンクリート  " + ConcreteKindText + ConcreteClassText + " Ｆc=" + FcText + StressUnitText);
   TrackPen();
   DrawSuperscriptText("2", 6, BaseFontSize);
   Continue("  γ=" + FloatToStr(RoundSig4(ConcreteUnitWeight)) + thicknessPart);
+  ConcreteLineEnd = SheetCanvas->PenPos().x + SheetCanvas->TextWidth(" ");
 }
 
 // A pitch of the rigid-floor block: whole millimetres right-aligned in four characters.
@@ -60,7 +65,8 @@ void DrawRigidFloorLoads() {
   LineCursor = 3;
   RightColumnX = OnScreen() ? 115 : 100;
 
-  NewLineAt(RightColumnX, "□地震時積載荷重");
+  LineCursor += LinePitch;
+  Put(std::max(ColumnX(RightColumnX), ConcreteLineEnd), LineY(), "□地震時積載荷重");
   DrawLoadValue(RoundSig(SeismicLiveLoad), true);
   NewLineAt(RightColumnX, "   仕上げ荷重");
   DrawLoadValue(FinishLoad, true);
@@ -108,10 +114,26 @@ void DrawRigidFloorSpecs() {
   if (OnScreen()) {
     NewLineAt(7, "□面内せん断力の許容値");
     NewLineAt(12, "Ｆs：" + limits);
+    DrawSuperscriptText("2", 6, BaseFontSize);
   } else {
-    NewLineAt(7, "□面内せん断力の許容値Ｆs：" + limits);
+    // One line on paper; a line too long for the frame (lightweight concrete) is set a point smaller,
+    // as often as it takes to end inside the frame.
+    const std::string line = "□面内せん断力の許容値Ｆs：" + limits;
+    const int frameRight = OriginX + MmToPx(174);
+    int size = BaseFontSize;
+    auto end = [&](int points) {
+      SetFontSize(points);
+      const int text = SheetCanvas->TextWidth(line);
+      SetFontSize(6);
+      const int square = SheetCanvas->TextWidth("2");
+      return ColumnX(7) + text + square;
+    };
+    while (size > 6 && end(size) > frameRight) --size;
+    SetFontSize(size);
+    NewLineAt(7, line);
+    DrawSuperscriptText("2", 6, size);
+    SetFontSize(BaseFontSize);
   }
-  DrawSuperscriptText("2", 6, BaseFontSize);
 
   // The right column does not move the point where the sheet goes on.
   SectionEndCursor = LineCursor;

@@ -1,5 +1,8 @@
 #include "horizontal/form9.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 #include <algorithm>
 #include <string>
 
@@ -76,12 +79,34 @@ TForm9::TForm9() : TForm("Form9") {
   Font().SetColor(clWhite);
   SetShowHint(true);
 
-  Label4 = MakeLabel(this, "Label4", "設定スラブ伝達水平せん断力          kN", 16, 16);
-  // Q sits right-aligned in the blanks before "kN".
+  // Q sits right-aligned in the blanks before "kN", a blank clear of the words on its left and of
+  // "kN" on its right. Blanks are narrow in some fonts: on screen they are then drawn as wider
+  // (en) spaces, as many as the widest Q (six digits) needs; the caption stays as it is.
+  const std::string words = "設定スラブ伝達水平せん断力";
+  const std::string blanks(10, ' ');
+  Label4 = MakeLabel(this, "Label4", words, 16, 16);
+  const auto width_of = [this](const std::string& text) {
+    Label4->SetCaption(text);
+    return Label4->Width();
+  };
+  const int words_width = width_of(words);
+  const int gap = width_of(words + " ") - words_width;
+  const int widest = width_of("999999");
+  const int unit_width = width_of("kN");
+  int unit_left = width_of(words + blanks + "kN") - unit_width;
+  if (unit_left - words_width < widest + 2 * gap) {
+    auto* shown = static_cast<QLabel*>(Label4->Widget());
+    QString wide = QString::fromStdString(words);
+    while (QFontMetrics(shown->font()).horizontalAdvance(wide) - words_width < widest + 2 * gap)
+      wide += QChar(0x2002);
+    unit_left = QFontMetrics(shown->font()).horizontalAdvance(wide);
+    shown->setText(wide + QStringLiteral("kN"));
+    Label4->SetAutoSize(true);  // fits the label to the text it shows
+  }
   Label5 = MakeLabel(this, "Label5", "1568", 0, 16);
   Label5->SetAutoSize(false);
   Label5->SetAlignment(TAlignment::taRightJustify);
-  Label5->SetBounds(Label4->Left() + Label4->Width() - 20 - 56, 16, 56, Label4->Height());
+  Label5->SetBounds(Label4->Left() + words_width + gap, 16, unit_left - words_width - 2 * gap, Label4->Height());
   bl_Button1 = new TButton(this, "bl_Button1");
   bl_Button1->SetBounds(462, 8, 110, 28);
   bl_Button1->SetCaption("反 力 計 算");

@@ -22,11 +22,15 @@ namespace {
 
 std::string Metres(int mm) { return FloatToStr(mm / 1000.0); }
 
-// " ≧Ｑx＝Q kN" or " ＜Ｑx＝Q kN" at the pen, and the verdict.
+// " ≧Ｑx＝Q kN" or " ＜Ｑx＝Q kN".
+std::string ReactionComparison(double capacity, const char* reaction, double value) {
+  return ComparisonText(!(capacity >= value), " ≧", " ＜") + reaction + "＝" + FormatFloat("#####0", value) + "kN";
+}
+
+// The comparison at the pen, and the verdict.
 void DrawReactionVerdict(double capacity, const char* reaction, double value, int& flag) {
-  const bool failed = !(capacity >= value);
-  formula::Piece(ComparisonText(failed, " ≧", " ＜") + reaction + "＝" + FormatFloat("#####0", value) + "kN");
-  Verdict(failed, flag);
+  formula::Piece(ReactionComparison(capacity, reaction, value));
+  Verdict(!(capacity >= value), flag);
 }
 
 // One direction's joints: the heading, "接合部許容せん断耐力" and Qc = (q/P)･Lt = … ≧ Q.
@@ -59,7 +63,7 @@ void DrawJointShearCheck() {
   formula::Piece("＝(1/3)・(Fc/10)・0.6・Sa・Lty ");
   const std::string numbers = "＝ (1/3)×(" + FloatToStr(ConcreteFc) + "/10)×0.6×" + FloatToStr(InterfaceThickness) + "×" +
                               Metres(OuterFrameDistanceY) + " ＝ " + FloatToStr(InterfaceCapacityY) + "kN";
-  NumbersAfterSymbols(numbers);
+  NumbersAfterSymbols(numbers, ReactionComparison(InterfaceCapacityY, "Ｑy", FrameReactionY));
   DrawReactionVerdict(InterfaceCapacityY, "Ｑy", FrameReactionY, InterfaceShearNG);
   SectionEndCursor = static_cast<int>(std::trunc(0.5 * LinePitch + LineCursor));
 }

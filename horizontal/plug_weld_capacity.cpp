@@ -2,6 +2,7 @@
 // burn-through plug welds, the sum of the weld share q1, the concrete share q2' and the deck share
 // q2'', judged against the larger design shear Qd = max(Ci·W_F·Lx/2, Ci·W_F·Ly/2). A capacity equal
 // to Qd passes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,7 +35,7 @@ void DrawPlugWeldCapacity() {
   StartLine(15, "Ｙ方向 Ｑdy＝Ｃi･Ｗ");
   formula::Sub("F");
   formula::Piece("･Ｌy/2＝" + FloatToStr(DesignShearY) + " N/m");
-  formula::DrawAt(95, "  Ｑd＝max〔Ｑdx, Ｑdy〕＝" + FloatToStr(DesignShear) + " N/m");
+  DrawAtOrAfterPen(95, "  Ｑd＝max〔Ｑdx, Ｑdy〕＝" + FloatToStr(DesignShear) + " N/m");
   LineCursor += SmallGap();
 
   // The weld constants and q1 = 161･Zw･t･100 / b･Ld.
@@ -43,7 +44,7 @@ void DrawPlugWeldCapacity() {
                  ", ｂ＝600, S'＝" + FloatToStr(PlugWeldConcreteDepth));
   TrackPen();
   BaselineY = CurY;
-  formula::DrawAt(screen ? 110 : 90, "ｑ");
+  DrawAtOrAfterPen(screen ? 110 : 90, "ｑ");
   TrackPen();
   formula::Sub("1");
   formula::Piece("＝");
@@ -55,17 +56,23 @@ void DrawPlugWeldCapacity() {
   StartLine(15, "   ｑ");
   formula::Sub("2");
   formula::Piece("'＝0.551･Ｓ'･");
-  const int signEnd = Root("γ", screen ? RootShape{3, 2.5, 0, 9.5} : RootShape{1.6, 1, -0.05, 8.5});
+  // √(γ³･Fc): γ right after the sign, its exponent where it is set for the sign or after γ, whichever
+  // is further, and the vinculum on over "･Ｆc".
+  const RootSign sign = DrawRootSign();
+  DrawTextAt(sign.end, BaselineY, "γ");
+  const int gammaEnd = formula::PenX();
   SetFontSize(6);
-  DrawTextAt(signEnd + MmToPx(screen ? 1.0 : 1.3), BaselineY - MmToPx(screen ? 0.6 : -0.3), "3");
+  DrawTextAt(std::max(sign.end + MmToPx(screen ? 1.0 : 1.3), gammaEnd), BaselineY - MmToPx(screen ? 0.6 : -0.3), "3");
   SetFontSize(BaseFontSize);
   CurX = formula::PenX();
-  formula::Piece("･Ｆc＝" + FloatToStr(PlugWeldQ2) + " N/m");
-  formula::DrawAt(screen ? 100 : 80, "ｑ");
+  const std::string tail = "･Ｆc＝" + FloatToStr(PlugWeldQ2) + " N/m";
+  DrawVinculum(sign, screen ? RootShape{2.5, 0, 9.5} : RootShape{1, -0.05, 8.5}, RadicandEnd(CurX, tail));
+  formula::Piece(tail);
+  DrawAtOrAfterPen(screen ? 100 : 80, "ｑ");
   TrackPen();
   formula::Sub("2");
   formula::Piece("''＝1470");
-  Root("10･ｂ/ｄ･ｔ＝ " + FloatToStr(PlugWeldQ3) + " N/m", screen ? RootShape{3, 2.5, 0, 16.5} : RootShape{1, 1, 0.05, 13});
+  Root("10･ｂ/ｄ･ｔ＝ " + FloatToStr(PlugWeldQ3) + " N/m", screen ? RootShape{2.5, 0, 16.5} : RootShape{1, 0.05, 13});
 
   // q1 + q2' + q2'' ≧ Qd
   StartLine(15, "合成スラブの許容水平せん断耐力  ｑ");

@@ -52,9 +52,10 @@ void DrawSlabDirection(const char* heading, const char* beam, const char* label,
   formula::Piece(std::string("＝(1/3)・(Fc/10)・S・") + distanceSymbol);
   const std::string numbers = "＝(1/3)×(" + FloatToStr(ConcreteFc) + "/10)×" + FloatToStr(CompositeThickness) + "×" +
                               Metres(distance) + " ＝" + FloatToStr(capacity) + " kN";
-  NumbersAfterSymbols(numbers);
   const bool failed = !(capacity >= value);
-  formula::Piece(ComparisonText(failed, " ≧", " ＜") + reaction + "＝" + FormatFloat("#####0", value) + " kN");
+  const std::string comparison = ComparisonText(failed, " ≧", " ＜") + reaction + "＝" + FormatFloat("#####0", value) + " kN";
+  NumbersAfterSymbols(numbers, comparison);
+  formula::Piece(comparison);
   Verdict(failed, flag);
 }
 

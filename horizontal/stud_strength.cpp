@@ -1,6 +1,7 @@
 // "○頭付きスタッドのせん断耐力": the ultimate shear strength of one headed stud,
 // qs1 = 0.5·sca·√(Fc·Ec) with Ec = 3.35×10⁴·(γ/24)²·(Fc/60)^⅓, reduced by the rib factor α when the
 // stud is welded through a deck whose grooves cross the beam. Nothing is judged here.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -28,8 +29,8 @@ void DrawSized(int x, int y, int size, const std::string& text) {
   SetFontSize(BaseFontSize);
 }
 
-// (N/D) with 14-point parentheses; the bar as long as the numerator, 0.47 of a pitch below the
-// baseline, the denominator under the numerator.
+// (N/D) with 14-point parentheses; the bar 0.47 of a pitch below the baseline, the denominator under
+// the numerator; the bar and the closing parenthesis after the wider of the two.
 void ParenthesisedFraction(const std::string& numerator, const std::string& denominator) {
   TrackPen();
   BaselineY = CurY;
@@ -37,11 +38,12 @@ void ParenthesisedFraction(const std::string& numerator, const std::string& deno
   CurX = formula::PenX();
   const int numeratorY = CurY - MmToPx(formula::HalfPitch());
   DrawTextAt(CurX, numeratorY, numerator);
+  const int numeratorEnd = formula::PenX();
+  DrawTextAt(CurX, numeratorY + MmToPx(LinePitch), denominator);
   FractionLeftX = CurX;
-  FractionRightX = formula::PenX();
+  FractionRightX = std::max(numeratorEnd, formula::PenX());
   const int barY = BaselineY + MmToPx(LinePitch * 0.47);
   DrawLine(FractionLeftX, barY, FractionRightX, barY);
-  DrawTextAt(CurX, numeratorY + MmToPx(LinePitch), denominator);
   DrawSized(FractionRightX, BaselineY, 14, ")");
 }
 
@@ -74,7 +76,7 @@ void DrawStudStrength() {
   formula::Sub("S1");
   formula::Piece("＝0.5･sc");
   Raised("a");
-  Root("Fc・Ec＝" + FloatToStr(StudBaseStrength) + " kN", OnScreen() ? RootShape{3, 2.5, 0, 9.5} : RootShape{1, 1, 0.1, 8.5});
+  Root("Fc・Ec＝" + FloatToStr(StudBaseStrength) + " kN", OnScreen() ? RootShape{2.5, 0, 9.5} : RootShape{1, 0.1, 8.5});
 
   const bool throughDeck = ShownDesign.StudsThroughDeck;
   if (throughDeck) {

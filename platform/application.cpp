@@ -83,6 +83,13 @@ std::vector<std::string> UiScript::MessageTexts() const {
 }
 
 void UiScript::Clear() {
+  if (onUnused) {
+    // Taken out first: the hook may fail a test, and the queues must be empty whatever it does.
+    const std::deque<BoxAnswer> boxes = std::move(messageAnswers);
+    const std::deque<std::optional<std::string>> files = std::move(fileAnswers);
+    for (const auto& a : boxes) onUnused("answer " + std::to_string(a.answer) + " for message box [" + a.box + "]");
+    for (const auto& f : files) onUnused("file dialog answer " + (f ? "\"" + *f + "\"" : std::string("(cancel)")));
+  }
   messageAnswers.clear();
   messages.clear();
   unansweredMessages = 0;
@@ -223,9 +230,13 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   const std::string shown_caption = caption.empty() ? title_ : caption;
   if (script_.active) {
     int result;
-    if (!script_.messageAnswers.empty()) {
-      result = script_.messageAnswers.front();
-      script_.messageAnswers.pop_front();
+    auto& answers = script_.messageAnswers;
+    const auto named = std::find_if(answers.begin(), answers.end(), [&](const UiScript::BoxAnswer& a) {
+      return !a.box.empty() && (a.box == shown_caption || text.find(a.box) != std::string::npos);
+    });
+    if (named != answers.end()) {
+      result = named->answer;
+      answers.erase(named);
     } else {
       result = EscapeAnswer(flags);
       ++script_.unansweredMessages;

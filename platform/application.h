@@ -19,7 +19,7 @@
 // part of the hint of the control under the mouse ("" over a control without a hint).
 //
 // Message boxes are modal. Under a script (see UiScript / ScriptedUi below) they do not block: each box
-// takes the next scripted answer and is logged with its text and caption. Nothing in product code knows
+// takes the first scripted answer that names it and is logged with its text and caption. Nothing in product code knows
 // whether a script is active.
 #pragma once
 
@@ -80,9 +80,17 @@ struct ShownFileDialog {
 struct UiScript {
   bool active = false;
 
-  // Message boxes: the next answer (IDYES, IDNO, IDCANCEL, IDOK). With the queue empty a box answers
-  // like its Escape key (IDCANCEL, IDNO for a Yes/No box, IDOK for an OK box) and counts as unanswered.
-  std::deque<int> messageAnswers;
+  // Message boxes: answers (IDYES, IDNO, IDCANCEL, IDOK), each for the box it names. A box takes the
+  // first queued answer whose `box` is its caption or a piece of its text; a box no answer names
+  // answers like its Escape key (IDCANCEL, IDNO for a Yes/No box, IDOK for an OK box) and counts as
+  // unanswered. An answer with an empty name names no box.
+  struct BoxAnswer {
+    std::string box;
+    int answer = 0;
+  };
+  std::deque<BoxAnswer> messageAnswers;
+  // Queues `answer` for the box named `box`.
+  void Answer(const std::string& box, int answer) { messageAnswers.push_back({box, answer}); }
   std::vector<ShownMessage> messages;
   int unansweredMessages = 0;
 
@@ -103,10 +111,13 @@ struct UiScript {
   // is shown (before its Escape answer is given). Kept by Clear(). Tests use it to fail on a box they
   // did not expect.
   std::function<void(const std::string& what)> onUnscripted;
+  // Called by Clear() with a description of each queued answer (message box or file dialog) that no
+  // box took. Kept by Clear(). Tests use it to fail when a box they answered never came.
+  std::function<void(const std::string& what)> onUnused;
 
   // Texts of the shown message boxes, in order.
   std::vector<std::string> MessageTexts() const;
-  void Clear();  // empties queues and logs, keeps `active`
+  void Clear();  // reports unused answers, empties queues and logs, keeps `active` and the hooks
 };
 
 class TApplication : public TObject {

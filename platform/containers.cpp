@@ -19,8 +19,11 @@
 // Memo / rich edit
 
 void TLinesOfControl::Changed(Op op, int index) {
-  (void)op, (void)index;
-  memo_->ShowLines();
+  if (op == Op::Insert && index > 0 && index == Count() - 1) {
+    memo_->ShowAddedLine();
+  } else {
+    memo_->ShowLines();
+  }
 }
 
 TCustomMemo::TCustomMemo(TControl* parent, const std::string& name) : TControl(parent, name) {
@@ -52,6 +55,36 @@ void TCustomMemo::ShowLines() {
     te->setPlainText(text);
   }
   showing_lines_ = false;
+  shown_document_ = te->document();
+  shown_revision_ = te->document()->revision();
+  te->viewport()->update();
+}
+
+void TCustomMemo::ShowAddedLine() {
+  if (showing_lines_) return;
+  auto* te = static_cast<QPlainTextEdit*>(widget_);
+  QTextDocument* document = te->document();
+  // Only onto the plain lines this memo put there itself, untouched since: one line more at the end
+  // leaves the widget as setting all the lines again would (caret at the start, no undo).
+  if (document != shown_document_ || document->revision() != shown_revision_ ||
+      document->blockCount() != lines_.Count() - 1) {
+    ShowLines();
+    return;
+  }
+  showing_lines_ = true;
+  {
+    QSignalBlocker block(te);
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+    end.insertText(QStr(lines_.Strings(lines_.Count() - 1)));
+    document->setUndoRedoEnabled(undo);
+    te->setTextCursor(QTextCursor(document));
+  }
+  showing_lines_ = false;
+  shown_revision_ = document->revision();
   te->viewport()->update();
 }
 

@@ -729,6 +729,13 @@ class TCustomMemo : public TControl {
   bool read_only_ = false;
   bool word_wrap_ = false;
   bool showing_lines_ = false;
+  // The document that ShowLines last filled and its revision after this memo's own last change to it.
+  const class QTextDocument* shown_document_ = nullptr;
+  int shown_revision_ = -1;
+
+ private:
+  friend class TLinesOfControl;
+  void ShowAddedLine();
 };
 
 class TMemo : public TCustomMemo {

@@ -1,8 +1,14 @@
 // Open and save dialogs.
 #include "platform/dialogs.h"
 
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStringList>
+#include <QTreeView>
 
 #include "platform/application.h"
 #include "platform/os.h"
@@ -30,6 +36,35 @@ QString Suffix(const std::string& ext) {
   const qsizetype dot = e.lastIndexOf(QLatin1Char('.'));
   return dot >= 0 ? e.mid(dot + 1) : e;
 }
+
+// The detail columns of the file list in Japanese whatever the user's locale, as the rest of the
+// program speaks: sizes and dates in the Japanese way, kinds as "フォルダー" or "KD10 ファイル".
+class JapaneseColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (files == nullptr || role != Qt::DisplayRole || index.column() == 0)
+      return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QFileInfo info = files->fileInfo(source);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    switch (index.column()) {
+      case 1:
+        return info.isDir() ? QString() : japanese.formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat);
+      case 2: {
+        if (info.isDir()) return QStringLiteral("フォルダー");
+        const QString suffix = info.suffix().toUpper();
+        return suffix.isEmpty() ? QStringLiteral("ファイル") : suffix + QStringLiteral(" ファイル");
+      }
+      case 3:
+        return japanese.toString(files->lastModified(source), QStringLiteral("yyyy/MM/dd HH:mm"));
+      default:
+        return QIdentityProxyModel::data(index, role);
+    }
+  }
+};
 
 }  // namespace
 
@@ -79,7 +114,14 @@ bool TCommonFileDialog::Execute() {
   QFileDialog::Options opts;
   if (save_ && !(options_ & ofOverwritePrompt)) opts |= QFileDialog::DontConfirmOverwrite;
   if (options_ & ofReadOnly) opts |= QFileDialog::ReadOnly;
+  // The toolkit's own dialog, so that its columns can be shown in Japanese and whole.
+  opts |= QFileDialog::DontUseNativeDialog;
   dialog.setOptions(opts);
+  dialog.setProxyModel(new JapaneseColumns(&dialog));
+  if (auto* view = dialog.findChild<QTreeView*>()) {
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  }
   int result;
   {
     TApplication::NestedLoopGuard guard;

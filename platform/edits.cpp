@@ -401,7 +401,12 @@ std::string TMaskEdit::Text() const {
 void TMaskEdit::StoreEdit(const std::u32string& edit) {
   if (edit == edit_) return;
   edit_ = edit;
-  text_ = FromU32(edit_);
+  // The widget shows the blank positions as spaces, the way the field reads ("  1568"), not the
+  // mask's blank character; typed or pasted spaces and blank characters both count as blanks.
+  std::u32string shown = edit_;
+  for (size_t i = 0; i < slots_.size() && i < shown.size(); ++i)
+    if (!slots_[i].literal && shown[i] == blank_) shown[i] = U' ';
+  text_ = FromU32(shown);
   ShowText();
   Fire(OnChange);
 }

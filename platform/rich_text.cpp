@@ -37,6 +37,8 @@ void TRichEdit::LoadRtf(const RtfDocument& document) {
         if (run.bold) format.setFontWeight(QFont::Bold);
         format.setFontItalic(run.italic);
         format.setFontUnderline(run.underline);
+        if (run.script != 0)
+          format.setVerticalAlignment(run.script > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         cursor.insertText(QStr(run.text), format);
       }
     }

@@ -99,6 +99,7 @@ struct State {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  int script = 0;  // 1 superscript, -1 subscript
   int uc = 1;  // characters that stand in for each \u
 };
 
@@ -312,12 +313,16 @@ class Parser {
     } else if (w == "ulnone") {
       Flush();
       s.underline = false;
+    } else if (w == "super" || w == "sub" || w == "nosupersub") {
+      Flush();
+      s.script = w == "super" ? 1 : w == "sub" ? -1 : 0;
     } else if (w == "plain") {
       Flush();
       s.font = -1;
       s.halfPoints = 0;
       s.color = 0;
       s.bold = s.italic = s.underline = false;
+      s.script = 0;
     }
     // every other control word is formatting this reader does not keep
   }
@@ -416,6 +421,7 @@ class Parser {
     format.bold = s.bold;
     format.italic = s.italic;
     format.underline = s.underline;
+    format.script = s.script;
     std::vector<RtfRun>& runs = paragraph_.runs;
     if (runs.empty() || !SameFormat(runs.back(), format)) {
       if (++runCount_ > kMaxRuns) throw ERtfError("RTF文書の書式が多すぎます。");
@@ -426,7 +432,8 @@ class Parser {
 
   static bool SameFormat(const RtfRun& a, const RtfRun& b) {
     return a.fontName == b.fontName && a.halfPoints == b.halfPoints && a.hasColor == b.hasColor &&
-           (!a.hasColor || a.color == b.color) && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline;
+           (!a.hasColor || a.color == b.color) && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.script == b.script;
   }
 
   // `explicitly`: a paragraph mark; otherwise the end of the document, which keeps only a

@@ -1,6 +1,6 @@
 // A reader for the rich-text (RTF) files shown in the program's read-only rich edits.
 //
-// It takes text, paragraphs, fonts, sizes, colours and bold/italic/underline, with Japanese given as
+// It takes text, paragraphs, fonts, sizes, colours, bold/italic/underline and super-/subscripts, with Japanese given as
 // \'hh bytes in the document's code page (\ansicpg, CP932 by default) or as \uN. Everything else
 // (pictures, objects, fields, hyperlinks, embedded data) is skipped: nothing in the file is acted on.
 // The file is outside input: malformed, truncated or oversized files are refused with ERtfError.
@@ -26,6 +26,7 @@ struct RtfRun {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  int script = 0;              // 1 raised and smaller (\super), -1 lowered (\sub), 0 on the line
 };
 
 struct RtfParagraph {

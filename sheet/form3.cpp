@@ -307,6 +307,11 @@ void TForm3::FormShow(TObject*) {
   SpeedButton4->SetEnabled(horizontal);
   SpeedButton7->SetEnabled(horizontal);
   N2->SetEnabled(horizontal);
+  // A new showing starts at the top of each sheet, wherever the last one was left.
+  for (TScrollBox* box : {ScrollBox1, ScrollBox2}) {
+    box->VertScrollBar().SetPosition(0);
+    box->HorzScrollBar().SetPosition(0);
+  }
   SetFocus();
   PageCounter = 1;
 }

@@ -48,7 +48,7 @@ TEST_P(FieldTableTest, CalculateAcceptsTheLimitsAndRefusesPastThem) {
     edit->SetText(r.text);
   }
   script_->Clear();
-  if (!r.message.empty()) ExpectBox();
+  if (!r.message.empty()) ExpectBox(r.message);
   Calculate();
   if (r.message.empty()) {
     EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : Messages()[0]);

@@ -12,7 +12,7 @@
 
 namespace {
 
-using kztest::ExpectOkBoxes;
+using kztest::ExpectOkBox;
 using kztest::ProgramTest;
 
 bool HasChosenLook(const TControl* c) { return c->Font().Color() == look::kChosen && c->Font().Bold(); }
@@ -131,7 +131,7 @@ TEST_F(GroupsDeck, DeckButtonsSetTheRibHeightDiameterBoxAndDeckWeight) {
 TEST_F(GroupsDeck, ThinConcreteRefusalIsClearedBy50mmDeckOnly) {
   StartAsUsual();
   TForm1& f = *Form1;
-  ExpectOkBoxes(Application->Script());
+  ExpectOkBox(Application->Script(), "60mm以上必要です");
   ReplaceText(f.Edit3, "55");
   ASSERT_EQ(f.StudCheckState, 1) << "studs need 60 mm of concrete";
   ASSERT_FALSE(Application->Script().messages.empty());
@@ -239,13 +239,13 @@ TEST_F(GroupsConcrete, RangeNoticeForLightweightClass2IsHeldBackWhileLoading) {
   EXPECT_TRUE(Application->Script().messages.empty());
   f.Loading = false;
 
-  ExpectOkBoxes(Application->Script());
+  ExpectOkBox(Application->Script(), notice);
   ASSERT_TRUE(f.SpeedButton6->UserClick());
   ASSERT_EQ(Application->Script().messages.size(), 1u);
   EXPECT_EQ(Application->Script().messages[0].text, notice);
 
   Application->Script().Clear();
-  ExpectOkBoxes(Application->Script());
+  ExpectOkBox(Application->Script(), notice);
   ASSERT_TRUE(f.ComboBox1->UserSelect(1));
   ASSERT_TRUE(f.ComboBox1->UserSelect(0));
   ASSERT_EQ(Application->Script().messages.size(), 1u) << "choosing Fc 18 for lightweight class 2";

@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "app/introduce.h"
 #include "app/taika.h"
+#include "app/data_commands.h"
 #include "engine/shared_state.h"
 #include "help_fixture.h"
 #include "platform/os.h"
@@ -28,13 +29,23 @@ using kztest::RealPress;
 
 TColor Colour(const std::string& file) { return FigureColours().at(file); }
 
-// The help page in the window, told by its colour (pages 7 and 8 share a caption).
-int ShownHelpPage() {
+int HelpPageOfFile(const std::string& file) {
+  for (int page = 0; page <= 8; ++page)
+    if (file == "KZ_tag" + std::to_string(page) + ".emf") return page;
+  return -1;
+}
+
+// The help page painted in the window, told by its colour (pages 7 and 8 share a caption).
+int PaintedHelpPage() {
   const TColor shown = PixelAt(Form4->Image1, 200, 100);
   for (int page = 0; page <= 8; ++page)
     if (shown == Colour("KZ_tag" + std::to_string(page) + ".emf")) return page;
   return -1;
 }
+
+// The help page in the window: the one painted while it shows; a hidden window paints nothing, so
+// there the page it holds for its next show.
+int ShownHelpPage() { return Form4->Visible() ? PaintedHelpPage() : HelpPageOfFile(Form4->PageFile()); }
 
 // A neutral page between two cases, so that each case has to paint its own.
 void PaintMarkerPage() { ASSERT_TRUE(Form4->PaintPage("KZ_tag0.emf", "-", 265, 303, 229)); }
@@ -249,6 +260,34 @@ TEST_F(HelpPages, HelpOnShowsThePageOfTheLastInputAndTheCloseBoxResetsTheButton)
   EXPECT_TRUE(Application->Script().messages.empty());
 }
 
+// A hidden help window only keeps the page asked for: its picture is painted when it shows, and while
+// it shows every new page is painted at once.
+TEST_F(HelpPages, HiddenWindowPaintsNothingUntilItShows) {
+  StartAsUsual();
+  TForm1& f = *Form1;
+  const TColor unpainted = PixelAt(Form4->Image1, 200, 100);
+  RealClick(f.Edit3);
+  RealClick(f.Edit1);
+  EXPECT_EQ(PixelAt(Form4->Image1, 200, 100), unpainted);
+  EXPECT_EQ(HelpPageOfFile(Form4->PageFile()), 3);
+
+  RealClick(f.BitBtn6);
+  ASSERT_TRUE(Form4->Visible());
+  EXPECT_EQ(PaintedHelpPage(), 3);
+  EXPECT_EQ(PixelAt(Form4->Image1, 200, 465), Colour("KZ_tag3.emf"));
+  EXPECT_EQ(PixelAt(Form4->Image1, 200, 475), kWindowBackground) << "the previous page's figure was left";
+  RealClick(f.Edit3);
+  EXPECT_EQ(PaintedHelpPage(), 4) << "a shown window paints the page at once";
+
+  RealClick(f.BitBtn6);
+  ASSERT_FALSE(Form4->Visible());
+  RealClick(f.Edit5);
+  EXPECT_EQ(PaintedHelpPage(), 4);
+  RealClick(f.BitBtn6);
+  EXPECT_EQ(PaintedHelpPage(), 5);
+  EXPECT_EQ(Form4->Caption(), "荷　 　重");
+}
+
 TEST_F(HelpPages, WheelScrollsThePage) {
   StartAsUsual();
   Form1->ShowHelpPage8();
@@ -330,7 +369,7 @@ TEST_F(FireFigures, LoadRefreshesTheOpenFigureForWhatItApplied) {
   RealClick(f.BitBtn3);
   ASSERT_EQ(PixelAt(Taika2->Image1, 200, 1300), Colour("taika2-50.emf"));
 
-  script_->messageAnswers.push_back(IDNO);  // do not save the changes first
+  script_->Answer(kUnsavedChangesQuestion, IDNO);  // do not save the changes first
   script_->fileAnswers.push_back(file);
   RealClick(f.BitBtn7);
   ASSERT_TRUE(f.RadioButton3->Checked());
@@ -374,6 +413,10 @@ TEST_F(SupportFiles, UnreadableHelpPageLeavesThePreviousPage) {
   EXPECT_EQ(ShownHelpPage(), 3);
   EXPECT_EQ(Form4->Caption(), "ス  パ  ン");
   EXPECT_EQ(Form4->Height(), 500);
+  RealClick(Form1->BitBtn6);
+  EXPECT_EQ(PaintedHelpPage(), 3) << "HELP on paints the page read before";
+  RealClick(Form1->Edit3);
+  EXPECT_EQ(PaintedHelpPage(), 3) << "nor does a shown window lose it";
   EXPECT_TRUE(Application->Script().messages.empty());
 }
 
@@ -398,7 +441,7 @@ TEST_F(SupportFiles, FigureThatCannotBeReadStopsNoDeckSwitchAndIsReportedOnlyOnA
   EXPECT_EQ(PixelAt(Taika2->Image1, 200, 1300), Colour("taika2-50.emf"));
   EXPECT_TRUE(Application->Script().messages.empty());
 
-  kztest::ExpectOkBoxes(*script_);
+  kztest::ExpectOkBox(*script_, "taika2-75T.emf");
   RealClick(f.BitBtn3);
   ASSERT_EQ(Application->Script().messages.size(), 1u);
   EXPECT_NE(Application->Script().messages[0].text.find("taika2-75T.emf"), std::string::npos);
@@ -407,7 +450,7 @@ TEST_F(SupportFiles, FigureThatCannotBeReadStopsNoDeckSwitchAndIsReportedOnlyOnA
   // Closed, the window is not opened by a click that cannot read its figure.
   Taika2->Close();
   script_->Clear();
-  kztest::ExpectOkBoxes(*script_);
+  kztest::ExpectOkBox(*script_, "taika2-75T.emf");
   RealClick(f.BitBtn3);
   EXPECT_FALSE(Taika2->Visible());
   EXPECT_EQ(Application->Script().messages.size(), 1u);
@@ -427,7 +470,7 @@ TEST_F(SupportFiles, LoadGoesOnWhenTheOpenFigureCannotBeRead) {
   DeleteFile(SupportFile("taika1-75.emf"));
 
   script_->Clear();
-  script_->messageAnswers.push_back(IDNO);
+  script_->Answer(kUnsavedChangesQuestion, IDNO);
   script_->fileAnswers.push_back(file);
   RealClick(f.BitBtn7);
   EXPECT_TRUE(f.RadioButton3->Checked());
@@ -446,7 +489,7 @@ TEST_F(SupportFiles, OverviewThatCannotBeReadIsReportedOnceAndNotShown) {
       DeleteFile(SupportFile("GENERAL.RTF"));
     else
       kztest::WriteFileBytes(SupportFile("GENERAL.RTF"), bytes);
-    kztest::ExpectOkBoxes(*script_);
+    kztest::ExpectOkBox(*script_, "GENERAL.RTF");
     RealClick(Form1->BitBtn5);
     EXPECT_FALSE(Introduce->Visible());
     ASSERT_EQ(Application->Script().messages.size(), 1u);

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "engine/input_data.h"
 #include "app/option_look.h"
+#include "app/data_commands.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "engine/calc_input.h"
@@ -278,7 +279,7 @@ TEST_F(MainWindowClose, PromptOnUnsavedChangesAndItsThreeAnswers) {
       ASSERT_TRUE(f.Edit6->UserType("5"));
       ASSERT_TRUE(f.Modified);
     }
-    if (row.answer != 0) Application->Script().messageAnswers.push_back(row.answer);
+    if (row.answer != 0) Application->Script().Answer(kUnsavedChangesQuestion, row.answer);
     if (row.dialog) Application->Script().fileAnswers.push_back(*row.dialog);
 
     // The exit button and the close box both go through the prompt.

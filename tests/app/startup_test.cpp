@@ -411,7 +411,7 @@ TEST_F(StartupCommandLine, AnUnreadableFileIsReportedAndTheStartGoesOn) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     Application->Script().Clear();
-    kztest::ExpectOkBoxes(Application->Script(), static_cast<int>(row.messages));
+    if (row.messages != 0) kztest::ExpectOkBox(Application->Script(), "locked.kd10");
     ResetDataFileIdentity();
     DataFileVersion = -1;
     StartAsUsual(row.args);

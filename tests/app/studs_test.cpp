@@ -102,7 +102,7 @@ TEST_P(StudsRefusalTest, ThinConcreteIsRefusedAtOnce) {
   TComboBox* box = c.deck == 50 ? Form1->ComboBox6 : Form1->ComboBox3;
   if (box->ItemIndex() != DiameterIndex(c.diameter)) Choose(box, DiameterIndex(c.diameter));
   script_->Clear();
-  if (c.state != 0) ExpectBox();
+  if (c.state != 0) ExpectBox(c.message);
   TypeInto(Form1->Edit3, c.thickness);
 
   EXPECT_EQ(Form1->StudCheckState, c.state);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StudsTest, ThickerConcreteLiftsTheRefusal) {
-  ExpectBox();
+  ExpectBox("60mm以上必要です");
   TypeInto(Form1->Edit3, "55");
   ASSERT_EQ(Form1->StudCheckState, 1);
   EXPECT_EQ(Messages().size(), 1u);

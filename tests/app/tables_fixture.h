@@ -58,8 +58,8 @@ class InputScreenTest : public ProgramTest {
     AllowUnscriptedBoxes passing_values;
     TypeInto(Form1->Edit3, text);
   }
-  // The next box is one the test expects; it takes OK.
-  void ExpectBox(int count = 1) { ExpectOkBoxes(*script_, count); }
+  // A box the test expects, named by its caption or a piece of its text; it takes OK.
+  void ExpectBox(const std::string& box) { ExpectOkBox(*script_, box); }
 
   std::vector<std::string> Messages() { return script_->MessageTexts(); }
   std::string LastMessage() {

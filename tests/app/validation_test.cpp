@@ -43,7 +43,7 @@ TEST_P(ValidationRuleTest, RefusesWithMessageFocusAndReset) {
     c.arrange();
   }
   script_->Clear();
-  ExpectBox();
+  ExpectBox(c.message);
   Calculate();
 
   EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ValidationTest, RulesAreTakenInOrder) {
   T::Choose(Form1->ComboBox7, 7);                     // deck weight missing
   T::Choose(Form1->ComboBox6, 3);                     // 22-mm studs ...
-  ExpectBox();                                       // the refusal of 22-mm studs in 65 mm
+  ExpectBox("70mm以上必要です");                     // the refusal of 22-mm studs in 65 mm
   T::TypeInto(Form1->Edit3, "65");                    // ... in 65 mm of concrete
   T::TypeInto(Form1->Edit1, "900");                   // construction span longer than the design span
   T::Choose(Form1->ComboBox2, 5);
@@ -204,12 +204,6 @@ TEST_F(ValidationTest, RulesAreTakenInOrder) {
       [] {},  // Ci was reset
       [] {},  // the cantilever was reset
   };
-  for (const auto& fix : mend) {
-    ExpectBox();
-    Calculate();
-    ASSERT_FALSE(EngineRan());
-    fix();
-  }
   const std::vector<std::string> expected = {
       kDeckWeight,
       "KZ20-50デッキで頭付きスタッド 径22mm使用の場合、\nコンクリート厚さは70mm以上必要です。",
@@ -218,6 +212,13 @@ TEST_F(ValidationTest, RulesAreTakenInOrder) {
       kCi,
       "計算できる『はね出しスパン』は、1500 mm以下です。",
   };
+  ASSERT_EQ(mend.size(), expected.size());
+  for (size_t i = 0; i < mend.size(); ++i) {
+    ExpectBox(expected[i]);
+    Calculate();
+    ASSERT_FALSE(EngineRan());
+    mend[i]();
+  }
   EXPECT_EQ(Messages(), expected);
 
   Calculate();
@@ -230,7 +231,7 @@ TEST_F(ValidationTest, AnEmptySpanIsAConversionErrorAndNothingIsCalculated) {
   // error is shown and the calculation does not start.
   T::Empty(Form1->Edit1);
   script_->Clear();
-  ExpectBox();
+  ExpectBox("'' は有効な");  // the conversion error of the empty text
   Calculate();
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_FALSE(EngineRan());
@@ -241,7 +242,7 @@ TEST_F(ValidationTest, AnEmptySpanIsAConversionErrorAndNothingIsCalculated) {
 TEST_F(ValidationTest, ExactlyTheLoadLimitPasses) {
   T::Choose(Form1->ComboBox2, 5);
   T::TypeInto(Form1->Edit5, "16101");  // 20001 N/m²
-  ExpectBox();
+  ExpectBox("積載荷重(仕上げ荷重含む)の最大値は、20 kN/㎡ 以下です。");
   Calculate();
   EXPECT_FALSE(EngineRan());
   EXPECT_EQ(Messages().size(), 1u);
@@ -262,7 +263,7 @@ TEST_F(ValidationTest, FieldsOfTheOtherModeAreNotChecked) {
 
 TEST_F(ValidationTest, StudRefusalOfThe50mmDeckPassesOnThe75mmDeck) {
   T::Choose(Form1->ComboBox6, 3);
-  ExpectBox();
+  ExpectBox("70mm以上必要です");
   T::TypeInto(Form1->Edit3, "65");
   ASSERT_EQ(Form1->StudCheckState, 22);
   T::Click(Form1->CheckBox1);      // horizontal check off: the deck change leaves the state as it is
@@ -282,7 +283,7 @@ TEST_F(ValidationTest, ChangedFrameCountsRemindButStillCalculate) {
   T::Click(Form1->CheckBox3);
   T::TypeInto(Form1->Edit19, "5");
   script_->Clear();
-  ExpectBox();
+  ExpectBox("「構面数変更」のため、反力値の再設定が必要です。");
   Calculate();
   EXPECT_EQ(Messages(), std::vector<std::string>{"「構面数変更」のため、反力値の再設定が必要です。"});
   EXPECT_TRUE(EngineRan());
@@ -351,7 +352,7 @@ TEST_P(ValidationExitTest, ReplacesAndKeepsTheFocus) {
     T::TypeInto(edit, c.typed);
   }
   script_->Clear();
-  ExpectBox();
+  ExpectBox(c.message);
   T::LeaveField();
 
   EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
@@ -432,14 +433,14 @@ TEST_F(ValidationTest, MaximumMessagesUseTheSpinnersCurrentMaximum) {
   Form1->UpDown14->SetMax(9);
   Form1->UpDown16->SetMax(450);
   T::TypeInto(Form1->Edit14, "10");
-  ExpectBox();
+  ExpectBox("最大『構面数』は「9」です");
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"最大『構面数』は「9」です"});
   EXPECT_EQ(Form1->Edit14->Text(), "9");
 
   script_->Clear();
   T::TypeInto(Form1->Edit16, "500");
-  ExpectBox();
+  ExpectBox("計算可能な『デッキ強辺方向接合間隔』の最大値は、450mmです");
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算可能な『デッキ強辺方向接合間隔』の最大値は、450mmです"});
   EXPECT_EQ(Form1->Edit16->Text(), "450");
@@ -448,7 +449,7 @@ TEST_F(ValidationTest, MaximumMessagesUseTheSpinnersCurrentMaximum) {
 TEST_F(ValidationTest, ClickingCalculateFromARefusedFieldDoesNotCalculate) {
   T::TypeInto(Form1->Edit10, "60000");
   script_->Clear();
-  ExpectBox();
+  ExpectBox("計算可能な『大梁スパン』の最大値は、50000 mmです");
   Calculate();
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算可能な『大梁スパン』の最大値は、50000 mmです"});
   EXPECT_FALSE(EngineRan());
@@ -461,7 +462,7 @@ TEST_F(ValidationTest, ClickingCalculateFromARefusedFieldDoesNotCalculate) {
 TEST_F(ValidationTest, StoreyShearCoefficientOnExit) {
   T::TypeInto(Form1->MaskEdit1, "0000");
   ASSERT_EQ(Form1->MaskEdit1->Text(), "0.000");
-  ExpectBox();
+  ExpectBox(kCi);
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{kCi});
   EXPECT_EQ(Form1->MaskEdit1->Text(), "0.500");
@@ -470,7 +471,7 @@ TEST_F(ValidationTest, StoreyShearCoefficientOnExit) {
   script_->Clear();
   T::Empty(Form1->MaskEdit1);
   const std::string emptied = Form1->MaskEdit1->Text();
-  ExpectBox();
+  ExpectBox(kCi);
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{kCi});
   EXPECT_EQ(Form1->MaskEdit1->Text(), emptied);
@@ -485,14 +486,14 @@ TEST_F(ValidationTest, StoreyShearCoefficientOnExit) {
 TEST_F(ValidationTest, SlabShearForceOnExit) {
   T::Click(Form1->CheckBox3);
   T::TypeInto(Form1->MaskEdit4, "0");
-  ExpectBox();
+  ExpectBox("スラブ伝達水平せん断力を再設定して下さい。");
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"スラブ伝達水平せん断力を再設定して下さい。"});
   EXPECT_EQ(Form1->MaskEdit4->Text(), "111111");
 
   script_->Clear();
   T::Empty(Form1->MaskEdit4);
-  ExpectBox();
+  ExpectBox("スラブ伝達水平せん断力を入力して下さい。");
   T::LeaveField();
   EXPECT_EQ(Messages(), std::vector<std::string>{"スラブ伝達水平せん断力を入力して下さい。"});
   EXPECT_EQ(Trim(Form1->MaskEdit4->Text()), "");
@@ -548,7 +549,7 @@ TEST_F(ValidationTest, FrameCountReminderFollowsTheShearValueSwitchAlone) {
   ASSERT_FALSE(Form1->CheckBox1->Checked());
   ASSERT_TRUE(Form1->CheckBox3->Checked());
   script_->Clear();
-  ExpectBox();
+  ExpectBox("「構面数変更」のため、反力値の再設定が必要です。");
   Calculate();
   EXPECT_EQ(Messages(), std::vector<std::string>{"「構面数変更」のため、反力値の再設定が必要です。"});
   EXPECT_TRUE(EngineRan());

@@ -2,6 +2,8 @@
 // fixes, and nothing cut or covered: each shown control lies inside its parent's client area and no two
 // shown controls of one parent overlap (frames drawn around others excepted).
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "app/form1.h"
 #include "app/form8.h"
 #include "datafile/form6.h"
+#include "horizontal/form9.h"
 #include "mainwindow_fixture.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
@@ -174,6 +177,39 @@ TEST_F(WindowSizes, EveryWindowHasItsDesignedSizeAndNothingIsCutOrCovered) {
   // The file window is never shown and has no layout of its own; its buffer stays hidden.
   EXPECT_FALSE(Form6->Visible());
   EXPECT_FALSE(Form6->Memo1->Visible());
+}
+
+}  // namespace
+
+
+namespace {
+
+// The stiffness window's Q stands in the blanks of its label: a clear gap from the words before it
+// and from "kN" after it, for the usual value and for the widest the field holds.
+TEST_F(WindowSizes, StiffnessWindowQStandsClearOfItsLabel) {
+  StartAsUsual();
+  ScriptedUi ui;
+  Form9->Show();
+  const auto* label = static_cast<const QLabel*>(Form9->Label4->Widget());
+  const auto* value = static_cast<const QLabel*>(Form9->Label5->Widget());
+  const QFontMetrics fm(label->font()), vm(value->font());
+  const QString caption = label->text();
+  const qsizetype unit_at = caption.lastIndexOf(QStringLiteral("kN"));
+  ASSERT_GT(unit_at, 0);
+  const QString words = caption.left(unit_at).trimmed();
+  EXPECT_EQ(words.toStdString(), "設定スラブ伝達水平せん断力");
+  const int words_end = label->x() + fm.horizontalAdvance(words);
+  const int unit_start = label->x() + fm.horizontalAdvance(caption.left(unit_at));
+  const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+  for (const char* q : {"1568", "999999", "0"}) {
+    Form9->Label5->SetCaption(q);
+    const int right = value->x() + value->width();
+    const int left = right - vm.horizontalAdvance(QString::fromUtf8(q));
+    EXPECT_GE(left - words_end, blank) << q;
+    EXPECT_GE(unit_start - right, blank) << q;
+    EXPECT_EQ(value->y(), label->y());
+  }
+  Form9->Hide();
 }
 
 }  // namespace

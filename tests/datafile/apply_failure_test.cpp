@@ -98,7 +98,7 @@ TEST_F(DatafileApplyFailure, ScreenAndFileStayAsTheyWere) {
     const std::string file = TaggedFile("thin.kd10", "tagged_type10.kd10", {{101, "30"}});
     const std::function<void()> mend = c.breakHandler();
     Ui().Clear();
-    Open(file, 1);
+    Open(file, {c.message});
     mend();
 
     EXPECT_THAT(LoadMessages(), ElementsAre(c.message)) << c.what;
@@ -136,7 +136,7 @@ TEST_F(DatafileApplyFailure, FailedFileIsNotTheSaveTarget) {
 
   TNotifyEvent own = Form1->Edit6->OnChange;
   Form1->Edit6->OnChange = [](TObject*) { throw EConvertError("bad"); };
-  Open(failing, 1);
+  Open(failing, {kUnreadableDataFile});
   Form1->Edit6->OnChange = own;
   EXPECT_THAT(LoadMessages(), ElementsAre(kUnreadableDataFile));
   EXPECT_TRUE(Form1->Modified);
@@ -144,7 +144,7 @@ TEST_F(DatafileApplyFailure, FailedFileIsNotTheSaveTarget) {
   EXPECT_EQ(DataFileShortName, "current.kd10");
 
   Ui().Clear();
-  Ui().messageAnswers.push_back(IDYES);
+  Ui().Answer(kUnsavedChangesQuestion, IDYES);
   Form1->Close();
   EXPECT_TRUE(Ui().fileDialogs.empty());
   EXPECT_EQ(datafile_test::FileBytes(failing), failing_bytes);

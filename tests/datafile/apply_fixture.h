@@ -34,11 +34,11 @@ class ApplyTest : public MainWindowTest {
     Ui().Clear();
   }
 
-  // "データ読込  ", then `path` in the open dialog; unsaved changes are not saved. `boxes`: how many
-  // boxes the load itself is expected to show.
-  void Open(const std::string& path, int boxes = 0) {
-    if (Form1->Modified) Ui().messageAnswers.push_back(IDNO);
-    ExpectBox(boxes);
+  // "データ読込  ", then `path` in the open dialog; unsaved changes are not saved. `boxes`: the boxes
+  // the load itself is expected to show, each named by a piece of its text.
+  void Open(const std::string& path, const std::vector<std::string>& boxes = {}) {
+    if (Form1->Modified) Ui().Answer(kUnsavedChangesQuestion, IDNO);
+    for (const std::string& box : boxes) ExpectBox(box);
     Ui().fileAnswers.push_back(path);
     ASSERT_TRUE(Form1->BitBtn7->UserClick());
     ASSERT_TRUE(Ui().fileAnswers.empty());

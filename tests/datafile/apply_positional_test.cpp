@@ -256,7 +256,7 @@ TEST_F(DatafileApplyPositional, CantileverInEveryLayout) {
 
 TEST_F(DatafileApplyPositional, ConcreteRangeNoticeOnce) {
   // Lightweight class 2 of Fc 18 with headed studs (connection line 25) and the horizontal check on.
-  Open(PositionalFile("studs.kdt", "remarks.kdt", {{25, "1"}}), 1);
+  Open(PositionalFile("studs.kdt", "remarks.kdt", {{25, "1"}}), {kConcreteRangeNotice});
   const std::vector<std::string> messages = LoadMessages();
   EXPECT_EQ(std::count(messages.begin(), messages.end(), kConcreteRangeNotice), 1);
   ASSERT_FALSE(messages.empty());

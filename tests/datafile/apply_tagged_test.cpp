@@ -233,6 +233,9 @@ TEST_F(DatafileApplyTagged, ScreenGivesBackTheFile) {
 }
 
 
+// The stud refusal for concrete under 60 mm.
+constexpr const char* kThinStuds = "コンクリート厚さは60mm以上必要です。";
+
 // The concrete-range notice: held back while the file is applied and shown once at the end, when the
 // applied conditions call for it (lightweight class 2 of Fc 18, headed studs, horizontal check on).
 TEST_F(DatafileApplyTagged, ConcreteRangeNoticeOnceAtTheEnd) {
@@ -240,15 +243,16 @@ TEST_F(DatafileApplyTagged, ConcreteRangeNoticeOnceAtTheEnd) {
     const char* what;
     std::map<int, std::string> tags;
     bool notice;
-    int boxes;  // every box the load shows
+    std::vector<std::string> boxes;  // every box the load shows
   } cases[] = {
-      {"out of range", {{109, "6"}, {110, "0"}, {152, "1"}}, true, 1},
-      {"Fc 21", {{109, "6"}, {110, "1"}, {152, "1"}}, false, 0},
-      {"lightweight class 1", {{109, "5"}, {110, "0"}, {152, "1"}}, false, 0},
-      {"plug weld", {{109, "6"}, {110, "0"}, {152, "0"}}, false, 0},
-      {"horizontal check off", {{109, "6"}, {110, "0"}, {151, "0"}, {152, "1"}}, false, 0},
+      {"out of range", {{109, "6"}, {110, "0"}, {152, "1"}}, true, {kConcreteRangeNotice}},
+      {"Fc 21", {{109, "6"}, {110, "1"}, {152, "1"}}, false, {}},
+      {"lightweight class 1", {{109, "5"}, {110, "0"}, {152, "1"}}, false, {}},
+      {"plug weld", {{109, "6"}, {110, "0"}, {152, "0"}}, false, {}},
+      {"horizontal check off", {{109, "6"}, {110, "0"}, {151, "0"}, {152, "1"}}, false, {}},
       // The stud refusal comes once for each applier that sets the studs (three), then the notice.
-      {"out of range, thin concrete for studs", {{109, "6"}, {110, "0"}, {111, "50"}, {152, "1"}}, true, 4},
+      {"out of range, thin concrete for studs", {{109, "6"}, {110, "0"}, {111, "50"}, {152, "1"}}, true,
+       {kThinStuds, kThinStuds, kThinStuds, kConcreteRangeNotice}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -235,8 +235,8 @@ TEST_F(DatafileCommands, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
     kztest::WithoutPermissionOverride restricted;
     if (CanCreateFileIn(dir_ / "ro")) GTEST_SKIP() << "the folder stays writable for this user";
     // The close prompt: save the changes. The save fails, the error is shown, the window stays open.
-    Ui().messageAnswers.push_back(IDYES);
-    ExpectBox();  // the error
+    Ui().Answer(kUnsavedChangesQuestion, IDYES);
+    ExpectBox(target);  // the error names the file
     Form1->Close();
   }
   std::filesystem::permissions(dir_ / "ro", std::filesystem::perms::owner_all);
@@ -258,7 +258,7 @@ TEST_F(DatafileCommands, DiskErrorDuringTheWriteLeavesTheOldFile) {
   Ui().fileAnswers.push_back(target);
   {
     FileSizeLimit full(600);  // the new file stops half way
-    ExpectBox();
+    ExpectBox(target);
     Form1->BitBtn8->UserClick();
   }
   EXPECT_EQ(FileBytes(target), std::string(2000, 'x'));
@@ -275,7 +275,7 @@ TEST_F(DatafileCommands, CloseSaveOverwritesOnlyACurrentKd10File) {
   PutFileBytes(current, "old");
   DataFilePath = current;
   Form1->SetModified(true);
-  Ui().messageAnswers.push_back(IDYES);
+  Ui().Answer(kUnsavedChangesQuestion, IDYES);
   Form1->Close();
   EXPECT_TRUE(Ui().fileDialogs.empty());
   EXPECT_EQ(FileBytes(current), StartupScreenBytes());
@@ -288,7 +288,7 @@ TEST_F(DatafileCommands, CloseSaveOverwritesOnlyACurrentKd10File) {
   DataFilePath = older;
   Form1->SetModified(true);
   Ui().Clear();
-  Ui().messageAnswers.push_back(IDYES);
+  Ui().Answer(kUnsavedChangesQuestion, IDYES);
   Ui().fileAnswers.push_back(Path("older.kd10"));
   Form1->Close();
   ASSERT_EQ(Ui().fileDialogs.size(), 1u);
@@ -300,7 +300,7 @@ TEST_F(DatafileCommands, CloseSaveOverwritesOnlyACurrentKd10File) {
 TEST_F(DatafileCommands, EmptyDeckWeightWritesNothing) {
   Form1->Edit99->SetText("");
   Form1->SetModified(true);
-  ExpectBox();
+  ExpectBox("'' は有効な");  // the conversion error of the empty weight
   Form1->BitBtn8->UserClick();
   EXPECT_TRUE(Ui().fileDialogs.empty());
   EXPECT_EQ(Ui().messages.size(), 1u);  // the conversion error
@@ -375,8 +375,8 @@ TEST_F(DatafileCommands, RefusedOldLayoutChangesNothing) {
   Form1->Edit99->SetText("");
 
   Ui().Clear();
-  Ui().messageAnswers.push_back(IDNO);  // do not save the changes
-  ExpectBox();                          // the refusal
+  Ui().Answer(kUnsavedChangesQuestion, IDNO);  // do not save the changes
+  ExpectBox(kOldLayoutRefusal);
   Ui().fileAnswers.push_back(FixturePath("unmarked.kdt"));
   Form1->BitBtn7->UserClick();
 
@@ -392,7 +392,7 @@ TEST_F(DatafileCommands, RefusedOldLayoutChangesNothing) {
   // The same file under a name in capitals is another layout and reads.
   std::filesystem::copy_file(FixturePath("unmarked.kdt"), Path("UNMARKED.KDT"));
   Ui().Clear();
-  Ui().messageAnswers.push_back(IDNO);
+  Ui().Answer(kUnsavedChangesQuestion, IDNO);
   Ui().fileAnswers.push_back(Path("UNMARKED.KDT"));
   Form1->BitBtn7->UserClick();
   EXPECT_THAT(Ui().MessageTexts(), ElementsAre(kUnsavedChangesQuestion));
@@ -420,10 +420,10 @@ TEST_F(DatafileRefusedLoad, CaptionSaysNoDataLoaded) {
     Ui().Clear();
     if (c.commandLine) {
       DataFilePath = FixturePath("unmarked.kdt");
-      ExpectBox();
+      ExpectBox(kOldLayoutRefusal);
       Form1->LoadData();
     } else {
-      Open(FixturePath("unmarked.kdt"), 1);
+      Open(FixturePath("unmarked.kdt"), {kOldLayoutRefusal});
     }
     EXPECT_THAT(LoadMessages(), ElementsAre(kOldLayoutRefusal)) << c.what;
     EXPECT_EQ(Form1->Caption(), kNoFileCaption) << c.what;
@@ -463,8 +463,8 @@ TEST_F(DatafileCommands, DamagedFilesShowOneMessageAndChangeNothing) {
     const std::string path = Path("damaged.kd10");
     PutFileBytes(path, c.bytes);
     Ui().Clear();
-    Ui().messageAnswers.push_back(IDNO);
-    ExpectBox();
+    Ui().Answer(kUnsavedChangesQuestion, IDNO);
+    ExpectBox(kUnreadableDataFile);
     Ui().fileAnswers.push_back(path);
     Form1->BitBtn7->UserClick();
     EXPECT_THAT(Ui().MessageTexts(), ElementsAre(kUnsavedChangesQuestion, kUnreadableDataFile)) << c.what;
@@ -479,8 +479,8 @@ TEST_F(DatafileCommands, DamagedFilesShowOneMessageAndChangeNothing) {
 
   // A file that is not there: the file error is shown, and nothing changes either.
   Ui().Clear();
-  Ui().messageAnswers.push_back(IDNO);
-  ExpectBox();
+  Ui().Answer(kUnsavedChangesQuestion, IDNO);
+  ExpectBox("gone.kd10");
   Ui().fileAnswers.push_back(Path("gone.kd10"));
   Form1->BitBtn7->UserClick();
   ASSERT_EQ(Ui().messages.size(), 2u);
@@ -493,7 +493,7 @@ TEST_F(DatafileCommands, QuestionBeforeOpeningOverUnsavedChanges) {
   ASSERT_TRUE(Form1->Modified);
 
   // Cancel: nothing is opened.
-  Ui().messageAnswers.push_back(IDCANCEL);
+  Ui().Answer(kUnsavedChangesQuestion, IDCANCEL);
   Form1->BitBtn7->UserClick();
   ASSERT_EQ(Ui().messages.size(), 1u);
   EXPECT_EQ(Ui().messages[0].text, kUnsavedChangesQuestion);
@@ -503,7 +503,7 @@ TEST_F(DatafileCommands, QuestionBeforeOpeningOverUnsavedChanges) {
 
   // Yes without a current file: the save dialog first; cancelling it opens nothing.
   Ui().Clear();
-  Ui().messageAnswers.push_back(IDYES);
+  Ui().Answer(kUnsavedChangesQuestion, IDYES);
   Ui().fileAnswers.push_back(std::nullopt);
   Form1->BitBtn7->UserClick();
   ASSERT_EQ(Ui().fileDialogs.size(), 1u);
@@ -512,7 +512,7 @@ TEST_F(DatafileCommands, QuestionBeforeOpeningOverUnsavedChanges) {
 
   // Yes, saved under a name, then the open dialog.
   Ui().Clear();
-  Ui().messageAnswers.push_back(IDYES);
+  Ui().Answer(kUnsavedChangesQuestion, IDYES);
   Ui().fileAnswers.push_back(Path("kept.kd10"));
   Ui().fileAnswers.push_back(FixturePath("plain.kd10"));
   Form1->BitBtn7->UserClick();

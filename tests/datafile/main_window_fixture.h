@@ -53,8 +53,8 @@ class MainWindowTest : public testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   UiScript& Ui() { return **ui_; }
-  // The next `count` boxes are ones the test expects; each takes OK.
-  void ExpectBox(int count = 1) { kztest::ExpectOkBoxes(Ui(), count); }
+  // A box the test expects, named by its caption or a piece of its text; it takes OK.
+  void ExpectBox(const std::string& box) { kztest::ExpectOkBox(Ui(), box); }
 
   std::filesystem::path dir_;
   // The program's own applier; a test may put another in its place for its duration.

@@ -237,7 +237,7 @@ TEST_F(EngineScreen, ConcreteRangeNoticeNeedsAllFourConditions) {
     ConcreteFc = StrToInt(f->ComboBox1->Text());
     f->Loading = k.loading;
     Ui().Clear();
-    if (k.shown) Ui().messageAnswers.push_back(IDOK);
+    if (k.shown) Ui().Answer(kNotice, IDOK);
     WarnConcreteRange();
     f->Loading = false;
     const std::vector<std::string> shown = Ui().MessageTexts();

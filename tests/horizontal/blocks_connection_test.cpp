@@ -2,6 +2,8 @@
 // the required number and spacing of headed studs, and the spacing verdicts with their flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -110,11 +112,13 @@ TEST(HorizontalConnection, WeldAndPinSpacingRows) {
         EXPECT_EQ(nn.x1, texts[t + 3].x2);
         EXPECT_EQ(nn.y1, row - half);
         ExpectCubed(nn, nsup);
-        EXPECT_TRUE(hblocks::HasLine(lines, nn.x1, nsup.x2, BarY(row, nn)));
         EXPECT_EQ(nd.x1, CentredX(nn.x1, nsup.x2, ByteLength(nd.text)));
         EXPECT_EQ(nd.y1, row - half + Px(p));
         ExpectCubed(nd, texts[t + 7]);
-        EXPECT_EQ(texts[t + 8].x1, nsup.x2);
+        // The bar covers the denominator where it is the wider; what follows goes on after the bar.
+        const int barEnd = std::max(nsup.x2, texts[t + 7].x2);
+        EXPECT_TRUE(hblocks::HasLine(lines, std::min(nn.x1, nd.x1), barEnd, BarY(row, nn)));
+        EXPECT_EQ(texts[t + 8].x1, barEnd);
         EXPECT_EQ(texts[t + 8].y1, row);
         EXPECT_EQ(texts[t + 9].x1, texts[t + 8].x2);
         EXPECT_EQ(texts[t + 10].x1, ColumnX(mode == 1 ? 175 : 160));
@@ -214,9 +218,9 @@ TEST(HorizontalConnection, StudCountAndSpacingRows) {
         EXPECT_EQ(texts[s + 1].x1, texts[s].x2 + Px(15));
         EXPECT_EQ(texts[s + 1].y1, texts[s].y1 - half);
         EXPECT_EQ(texts[s + 2].x1, texts[s + 1].x1);
-        EXPECT_EQ(texts[s + 3].x1, texts[s + 1].x2);
+        EXPECT_EQ(texts[s + 3].x1, std::max(texts[s + 1].x2, texts[s + 2].x2));
         EXPECT_EQ(texts[s + 5].x1, CentredX(texts[s + 4].x1, texts[s + 4].x2, ByteLength(texts[s + 5].text)));
-        EXPECT_EQ(texts[s + 6].x1, texts[s + 4].x2);
+        EXPECT_EQ(texts[s + 6].x1, std::max(texts[s + 4].x2, texts[s + 5].x2));
         EXPECT_EQ(texts[s + 6].y1, texts[s].y1);
         EXPECT_EQ(texts[s + 8].x1, ColumnX(mode == 1 ? 175 : 160));
         EXPECT_EQ(texts[s + 8].y1, texts[s].y1);

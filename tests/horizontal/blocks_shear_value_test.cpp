@@ -86,8 +86,9 @@ TEST(HorizontalJointShear, LinesOnBothDevices) {
       EXPECT_EQ(texts[6].y1, Row(c3));
       EXPECT_EQ(texts[7].y1, Row(c3 + p));
 
-      // Qi = (1/3)・(Fc/10)・0.6・Sa・Lty: the numbers under the first "＝" on screen, on the same line
-      // on paper; judged against Qy.
+      // Qi = (1/3)・(Fc/10)・0.6・Sa・Lty: the numbers under the first "＝" on screen; on paper too here,
+      // since on the symbols' line the comparison would reach past the judge column and its mark past
+      // the frame. Judged against Qy, the mark at the judge column.
       const int c4 = Trunc(1.5 * p + c3 + p);
       EXPECT_EQ(TextRun(texts, 10, 6),
                 (Strings{"界面の許容せん断耐力", "Ｑi", "＝(1/3)・(Fc/10)・0.6・Sa・Lty ",
@@ -99,11 +100,13 @@ TEST(HorizontalJointShear, LinesOnBothDevices) {
       EXPECT_EQ(texts[11].x1, ColumnX(20));
       EXPECT_EQ(texts[11].y1, Row(c4 + p));
       EXPECT_EQ(texts[12].x1, texts[11].x2);
-      const int numbers = screen ? c4 + 2 * p : c4 + p;
-      EXPECT_EQ(texts[13].x1, screen ? texts[11].x2 : texts[12].x2);
+      const int numbers = c4 + 2 * p;
+      EXPECT_GT(texts[12].x2 + texts[13].x2 - texts[13].x1 + texts[14].x2 - texts[14].x1, ColumnX(screen ? 175 : 160));
+      EXPECT_EQ(texts[13].x1, texts[11].x2);
       EXPECT_EQ(texts[13].y1, Row(numbers));
       EXPECT_EQ(texts[14].x1, texts[13].x2);
       EXPECT_EQ(texts[15].y1, Row(numbers));
+      EXPECT_EQ(texts[15].x1, ColumnX(screen ? 175 : 160));
       EXPECT_EQ(AlignX, texts[11].x2);
       EXPECT_EQ(texts.size(), 16u);
       EXPECT_EQ(LineCursor, numbers);

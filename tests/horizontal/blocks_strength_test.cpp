@@ -2,6 +2,7 @@
 // shear of the slab with plug welds judged against the design shear Qd.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -46,21 +47,29 @@ void ExpectSub(const CanvasRecord& base, int row, const CanvasRecord& sub, const
   EXPECT_EQ(sub.y1, row + Px(Screen() ? 1.1 : 1.0));
 }
 
-// The root sign raised r mm above the row, its radicand a mm back from the sign's end, and the
-// vinculum from b mm before to e mm after the sign's end, c mm below the row.
+// The root sign raised r mm above the row, its radicand right after the sign's end, and the vinculum
+// from b mm before the sign's end (never before its middle) to e mm after it, or on to the radicand's
+// end where that reaches further, c mm below the row.
 struct RootShape {
-  double a, b, c, e;
+  double b, c, e;
 };
 void ExpectRoot(const RecordedBlock& sheet, const CanvasRecord& before, const CanvasRecord& sign, const CanvasRecord& radicand,
-                int row, RootShape s) {
+                int row, RootShape s, int radicandEnd) {
   EXPECT_EQ(sign.text, RootSignText);
   EXPECT_EQ(sign.x1, before.x2);
   EXPECT_EQ(sign.y1, row - Px(Screen() ? 0.4 : 0.2));
-  EXPECT_EQ(radicand.x1, sign.x2 - Px(s.a));
+  EXPECT_EQ(radicand.x1, sign.x2);
   EXPECT_EQ(radicand.y1, row);
   const int y = row + Px(s.c);
-  EXPECT_TRUE(hblocks::HasLine(sheet.Lines(), sign.x2 - Px(s.b), sign.x2 + Px(s.e), y))
-      << "vinculum at " << y << " from " << sign.x2 - Px(s.b);
+  const int from = std::max(sign.x2 - Px(s.b), (sign.x1 + sign.x2) / 2);
+  EXPECT_TRUE(hblocks::HasLine(sheet.Lines(), from, std::max(sign.x2 + Px(s.e), radicandEnd), y))
+      << "vinculum at " << y << " from " << from;
+}
+
+// Where a text drawn at x ends in the base font.
+int EndOf(RecordedBlock& sheet, int x, const std::string& text) {
+  SetFontSize(BaseFontSize);
+  return x + sheet.Canvas().TextWidth(text);
 }
 
 std::string AlphaText() { return StudRibFactor == 1 ? "1.0" : FormatFloat("0.####", StudRibFactor); }
@@ -100,7 +109,8 @@ TEST(HorizontalStudStrength, LinesOnBothDevices) {
       EXPECT_EQ(texts[i].x1, texts[i - 1].x2) << texts[i].text;
     }
     for (size_t i : {3u, 5u, 11u, 17u, 19u, 21u}) ExpectSup(texts[i - 1], row1, texts[i], texts[i].text, 7);
-    // (γ/24) and (Fc/60): parentheses at 14 pt, the bar as long as the numerator at 0.47 of a pitch.
+    // (γ/24) and (Fc/60): parentheses at 14 pt, the bar at 0.47 of a pitch and the closing
+    // parenthesis after the wider of numerator and denominator.
     for (size_t n : {8u, 14u}) {
       EXPECT_EQ(texts[n - 1].fontSize, 14);
       EXPECT_EQ(texts[n + 2].fontSize, 14);
@@ -108,8 +118,9 @@ TEST(HorizontalStudStrength, LinesOnBothDevices) {
       EXPECT_EQ(texts[n].y1, row1 - half);
       EXPECT_EQ(texts[n + 1].x1, texts[n].x1);
       EXPECT_EQ(texts[n + 1].y1, row1 - half + Px(p));
-      EXPECT_EQ(texts[n + 2].x1, texts[n].x2);
-      EXPECT_TRUE(hblocks::HasLine(sheet.Lines(), texts[n].x1, texts[n].x2, row1 + Px(p * 0.47)));
+      const int end = std::max(texts[n].x2, texts[n + 1].x2);
+      EXPECT_EQ(texts[n + 2].x1, end);
+      EXPECT_TRUE(hblocks::HasLine(sheet.Lines(), texts[n].x1, end, row1 + Px(p * 0.47)));
     }
 
     // qs1 = 0.5･sca√(Fc・Ec) = qs1 kN, half a pitch further down on paper.
@@ -121,7 +132,8 @@ TEST(HorizontalStudStrength, LinesOnBothDevices) {
     EXPECT_EQ(texts[24].x1, texts[23].x2);
     EXPECT_EQ(texts[24].y1, row2);
     EXPECT_EQ(texts[25].fontSize, 13);
-    ExpectRoot(sheet, texts[25], texts[26], texts[27], row2, mode == 1 ? RootShape{3, 2.5, 0, 9.5} : RootShape{1, 1, 0.1, 8.5});
+    ExpectRoot(sheet, texts[25], texts[26], texts[27], row2, mode == 1 ? RootShape{2.5, 0, 9.5} : RootShape{1, 0.1, 8.5},
+               EndOf(sheet, texts[27].x1, "Fc・Ec"));
 
     // nd = 1,  bd = 140mm,  Hd = 50mm → α = 1.0
     EXPECT_EQ(TextRun(texts, 28, 8),
@@ -306,18 +318,19 @@ TEST(HorizontalPlugWeldCapacity, LinesOnBothDevices) {
                        "''＝1470", RootSignText, "10･ｂ/ｄ･ｔ＝ " + F(PlugWeldQ3) + " N/m"}));
     EXPECT_EQ(texts[14].y1, r4);
     ExpectSub(texts[14], r4, texts[15], "2");
-    ExpectRoot(sheet, texts[16], texts[17], texts[18], r4,
-               mode == 1 ? RootShape{3, 2.5, 0, 9.5} : RootShape{1.6, 1, -0.05, 8.5});
+    // √(γ³･Fc): the vinculum over γ, its exponent and "･Ｆc".
+    ExpectRoot(sheet, texts[16], texts[17], texts[18], r4, mode == 1 ? RootShape{2.5, 0, 9.5} : RootShape{1, -0.05, 8.5},
+               EndOf(sheet, texts[20].x1, "･Ｆc"));
     EXPECT_EQ(texts[19].fontSize, 6);
-    EXPECT_EQ(texts[19].x1, texts[17].x2 + Px(mode == 1 ? 1.0 : 1.3));
+    EXPECT_EQ(texts[19].x1, std::max(texts[17].x2 + Px(mode == 1 ? 1.0 : 1.3), texts[18].x2));
     EXPECT_EQ(texts[19].y1, r4 - Px(mode == 1 ? 0.6 : -0.3));
     EXPECT_EQ(texts[20].x1, texts[19].x2);
     EXPECT_EQ(texts[20].y1, r4);
     EXPECT_EQ(texts[20].fontSize, 10);
     EXPECT_EQ(texts[21].x1, ColumnX(mode == 1 ? 100 : 80));
     EXPECT_EQ(texts[21].y1, r4);
-    ExpectRoot(sheet, texts[23], texts[24], texts[25], r4,
-               mode == 1 ? RootShape{3, 2.5, 0, 16.5} : RootShape{1, 1, 0.05, 13});
+    ExpectRoot(sheet, texts[23], texts[24], texts[25], r4, mode == 1 ? RootShape{2.5, 0, 16.5} : RootShape{1, 0.05, 13},
+               EndOf(sheet, texts[25].x1, "10･ｂ/ｄ･ｔ"));
 
     // q1 + q2' + q2'' ≧ Qd
     const int r5 = Row(c4 + p);

@@ -101,7 +101,7 @@ class StiffnessEndToEnd : public form9_test::StiffnessWindowTest {
   }
 
   void Load(const std::string& path) {
-    if (Form1->Modified) Ui().messageAnswers.push_back(IDNO);
+    if (Form1->Modified) Ui().Answer(kUnsavedChangesQuestion, IDNO);
     Ui().fileAnswers.push_back(path);
     ASSERT_TRUE(Form1->BitBtn7->UserClick());
   }

@@ -113,6 +113,19 @@ TEST(Rtf, FormattingRuns) {
   EXPECT_EQ(b[3].fontName, "ＭＳ ゴシック");
 }
 
+TEST(Rtf, SuperscriptsAndSubscripts) {
+  const RtfDocument d = ParseRtf(
+      "{\\rtf1 F=235 N/mm{\\super 2} \\sub c\\nosupersub d {\\b\\super 3\\plain x}y\\par\\super 4\\par z}");
+  ASSERT_EQ(d.paragraphs.size(), 3u);
+  std::vector<std::pair<std::string, int>> runs;
+  for (const RtfRun& r : d.paragraphs[0].runs) runs.emplace_back(r.text, r.script);
+  EXPECT_EQ(runs, (std::vector<std::pair<std::string, int>>{
+                      {"F=235 N/mm", 0}, {"2", 1}, {" ", 0}, {"c", -1}, {"d ", 0}, {"3", 1}, {"xy", 0}}));
+  // The raised state runs on over the paragraph mark, as other character formatting does.
+  EXPECT_EQ(d.paragraphs[1].runs.at(0).script, 1);
+  EXPECT_EQ(d.paragraphs[2].runs.at(0).script, 1);
+}
+
 TEST(Rtf, MalformedDocumentsAreRefused) {
   struct Case {
     const char* what;
@@ -206,6 +219,17 @@ TEST_F(RichEditRtf, ShowsTheDocumentFormattedAndReadOnly) {
   last.movePosition(QTextCursor::Right);
   EXPECT_EQ(last.charFormat().fontFamilies().toStringList(), QStringList{"Liberation Serif"});
   EXPECT_EQ(last.charFormat().fontPointSize(), 18.0);
+
+  // Raised and lowered runs are shown raised and lowered.
+  edit->LoadRtf(ParseRtf("{\\rtf1 N/mm{\\super 2} \\'83\\'d0{\\sub c}}"));
+  QTextCursor unit(te->document()->firstBlock());
+  unit.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
+  EXPECT_EQ(unit.charFormat().verticalAlignment(), QTextCharFormat::AlignNormal);  // the "m"
+  unit.movePosition(QTextCursor::Right);
+  EXPECT_EQ(unit.charFormat().verticalAlignment(), QTextCharFormat::AlignSuperScript);  // the "2"
+  unit.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+  EXPECT_EQ(unit.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);  // the "c"
+  edit->LoadRtf(doc);
 
   // The caret line and its text, as the overview's link test reads them.
   edit->SetCaretLine(2);

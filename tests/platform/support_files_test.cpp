@@ -133,6 +133,85 @@ TEST(SupportFiles, EveryFileLoadsAndDrawsAtTheSizeTheProgramGivesIt) {
   }
 }
 
+// The fire figures and help pages are drawn to the heights the windows show them at: the drawing
+// reaches down to within a few pixels of the bottom, with no long empty stretch to scroll through.
+TEST(SupportFiles, FiguresAndHelpPagesFillTheHeightTheyAreShownAt) {
+  for (const Drawn& f : kFiles) {
+    const std::string name = f.name;
+    if (!name.ends_with(".emf") || name == "KZ_tag0.emf" || name == "fig-pw-disp.emf") continue;
+    SCOPED_TRACE(name);
+    TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / name).string());
+    const QRgb background = qRgb(42, 48, 88);
+    const QImage image = Render(mf, f.width, f.height, background);
+    int last = -1;
+    for (int y = image.height() - 1; y >= 0 && last < 0; --y) {
+      const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        if ((line[x] & 0xFFFFFF) != (background & 0xFFFFFF)) {
+          last = y;
+          break;
+        }
+      }
+    }
+    EXPECT_GE(last, f.height - 30) << "the drawing ends " << f.height - last << " px above the bottom";
+  }
+}
+
+// Powers of units ("N/mm^{2}", "(340/L)^{2}", "cm^{4}/m") are drawn as real superscripts: smaller
+// than the text they follow and raised above its baseline.
+class PlacedTextCatcher : public kztest::TextCatcher {
+ public:
+  struct Item {
+    std::string text;
+    double baseline;
+    double size;
+  };
+  class Engine : public kztest::TextCatcher::Engine {
+   public:
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+      const QFont f = item.font();
+      items.push_back({item.text().toStdString(), p.y(), f.pixelSize() > 0 ? double(f.pixelSize()) : f.pointSizeF()});
+    }
+    std::vector<Item> items;
+  };
+  using kztest::TextCatcher::TextCatcher;
+  QPaintEngine* paintEngine() const override { return &placed; }
+  mutable Engine placed;
+};
+
+TEST(SupportFiles, PowersOfUnitsAreRaisedAndSmaller) {
+  int checked = 0;
+  for (const Drawn& f : kFiles) {
+    const std::string name = f.name;
+    if (!name.ends_with(".emf")) continue;
+    const std::string source = ReadFile(SourceDir() / (name + ".fig"));
+    std::size_t expected = 0;
+    for (std::size_t at = source.find("^{"); at != std::string::npos; at = source.find("^{", at + 2)) ++expected;
+    if (expected == 0) continue;
+    SCOPED_TRACE(name);
+    const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / name).string());
+    PlacedTextCatcher device(4000);
+    {
+      QPainter p(&device);
+      mf.Paint(p, TRect{0, 0, f.width, f.height});
+    }
+    const auto& items = device.placed.items;
+    std::size_t powers = 0;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+      const std::string& t = items[i].text;
+      const std::string& before = items[i - 1].text;
+      if ((t != "2" && t != "3" && t != "4") || before.empty()) continue;
+      if (!(before.ends_with("m") || before.ends_with(")"))) continue;
+      ++powers;
+      EXPECT_LT(items[i].size, items[i - 1].size * 0.8) << before << t;
+      EXPECT_LT(items[i].baseline, items[i - 1].baseline - 2) << before << t;
+    }
+    EXPECT_EQ(powers, expected);
+    checked += static_cast<int>(powers);
+  }
+  EXPECT_GE(checked, 10);
+}
+
 // Every text of every source comes out of the player as written: UTF-16 in the EMFs, code page 932
 // bytes with a Shift-JIS font in the WMFs. This also shows that load_data holds what the sources say.
 TEST(SupportFiles, PlayerDrawsTheTextsOfTheSources) {
@@ -219,7 +298,38 @@ TEST(SupportFiles, OverviewReadsBackWithItsTwoLinkLines) {
     expected.push_back(line);
   }
   ASSERT_EQ(doc.paragraphs.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc.paragraphs[i].PlainText(), expected[i]) << i;
+  // A "^{2}" of the source reads back as a raised run "2" right after the text before it.
+  int raised = 0;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    std::string plain;
+    std::vector<std::pair<std::string, std::string>> supers;  // text before, raised text
+    for (std::size_t k = 0; k < expected[i].size();) {
+      if (expected[i].compare(k, 2, "^{") == 0) {
+        const std::size_t close = expected[i].find('}', k);
+        supers.emplace_back(plain, expected[i].substr(k + 2, close - k - 2));
+        plain += supers.back().second;
+        k = close + 1;
+      } else {
+        plain += expected[i][k++];
+      }
+    }
+    EXPECT_EQ(doc.paragraphs[i].PlainText(), plain) << i;
+    std::string before;
+    std::size_t next = 0;
+    for (const RtfRun& run : doc.paragraphs[i].runs) {
+      if (run.script == 1) {
+        ASSERT_LT(next, supers.size()) << plain;
+        EXPECT_EQ(before, supers[next].first) << plain;
+        EXPECT_EQ(run.text, supers[next].second) << plain;
+        ++next;
+        ++raised;
+      }
+      EXPECT_NE(run.script, -1) << plain;
+      before += run.text;
+    }
+    EXPECT_EQ(next, supers.size()) << plain;
+  }
+  EXPECT_GE(raised, 1) << "the overview's units carry their raised powers (N/mm^{2})";
 
   const std::string answer = "https://www.zelmo-kenzai.example/kz/qa/answer.html";
   const std::string index = "https://www.zelmo-kenzai.example/kz/qa/index.html";
@@ -325,6 +435,8 @@ TEST(SupportFileWriter, SourcesThatOutgrowTheirFrameOrMisspellAreRefused) {
       {"size 100 50\nlin 0 0 1 1\n", "unknown command"},
       {"size 100 50\ntext 0 0 \"\xE2\x82\"\n", "x.fig:2:"},
       {"size 100 50\nuse NOPE 0 0\n", "unknown group"},
+      {"size 100 50\ntext 0 10 \"N/mm^{2\"\n", "x.fig:2: unclosed ^{"},
+      {"size 100 50\nfont gothic 20\ntext 0 0 \"m^{2}\"\n", "x.fig:3:"},  // the raised 2 pokes out at the top
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -335,6 +447,22 @@ TEST(SupportFileWriter, SourcesThatOutgrowTheirFrameOrMisspellAreRefused) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// "spread" shares the room under the drawing out among its gaps: the drawing then ends the margin
+// above the frame's bottom, each gap growing by the same amount.
+TEST(SupportFileWriter, SpreadGapsFillTheFrame) {
+  const char* source =
+      "size 100 100\nspread 10\nfont gothic 10\nflow 0 10\nt 0 \"a\"\ngap\nt 0 \"b\"\ngap 2\nt 0 \"c\"\n";
+  const figgen::FigResult r = figgen::RenderFigScript(source, figgen::FigKind::Emf, "x.fig");
+  // Drawn as written the text ends at 30; 60 px are left above the margin: 20 for the first gap, 40
+  // for the second (twice the weight).
+  EXPECT_DOUBLE_EQ(r.lastCursor, 90);
+  EXPECT_EQ(r.texts, (std::vector<std::string>{"a", "b", "c"}));
+  const figgen::FigResult plain =
+      figgen::RenderFigScript("size 100 100\nfont gothic 10\nflow 0 10\nt 0 \"a\"\ngap\nt 0 \"b\"\n",
+                              figgen::FigKind::Emf, "x.fig");
+  EXPECT_DOUBLE_EQ(plain.lastCursor, 20) << "without spread a gap is nothing";
 }
 
 }  // namespace

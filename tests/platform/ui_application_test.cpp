@@ -116,7 +116,7 @@ TEST_F(UiApplication, AnExceptionInAUserEventIsShownAndTheProgramGoesOn) {
     throw std::runtime_error("'abc' is not a valid integer value");
   };
   form.Show();
-  kztest::ExpectOkBoxes(*script, 2);
+  for (int i = 0; i < 2; ++i) kztest::ExpectOkBox(*script, "'abc' is not a valid integer value");
   EXPECT_TRUE(button->UserClick());
   EXPECT_TRUE(button->UserClick());
   EXPECT_EQ(clicks, 2);
@@ -138,7 +138,7 @@ TEST_F(UiApplication, ErrorsOfHandlersRunBySettersAndFocusMoves) {
   edit->OnChange = fail;
   edit->OnExit = fail;
   box->OnClick = fail;
-  kztest::ExpectOkBoxes(*script, 3);
+  for (int i = 0; i < 3; ++i) kztest::ExpectOkBox(*script, "boom");
   EXPECT_NO_THROW(edit->SetText("60"));
   EXPECT_EQ(edit->Text(), "60");
   EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"boom"});
@@ -160,32 +160,54 @@ TEST_F(UiApplication, ErrorsOfHandlersRunBySettersAndFocusMoves) {
   EXPECT_EQ(script->messages.size(), 3u);
 }
 
-TEST_F(UiApplication, MessageBoxesTakeScriptedAnswersAndAreLogged) {
+TEST_F(UiApplication, MessageBoxesTakeTheAnswersThatNameThemAndAreLogged) {
   Application->SetTitle("KZ check");
-  script->messageAnswers = {IDNO, IDYES};
   std::vector<std::string> unscripted;
-  struct RestoreHook {
-    std::function<void(const std::string&)> saved = Application->Script().onUnscripted;
-    ~RestoreHook() { Application->Script().onUnscripted = saved; }
+  std::vector<std::string> unused;
+  struct RestoreHooks {
+    std::function<void(const std::string&)> savedUnscripted = Application->Script().onUnscripted;
+    std::function<void(const std::string&)> savedUnused = Application->Script().onUnused;
+    ~RestoreHooks() {
+      Application->Script().onUnscripted = savedUnscripted;
+      Application->Script().onUnused = savedUnused;
+    }
   } restore;
   script->onUnscripted = [&](const std::string& what) { unscripted.push_back(what); };
+  script->onUnused = [&](const std::string& what) { unused.push_back(what); };
   const std::string text = "データが編集されています。\n閉じる前に保存しますか？";
+  // Named by a piece of the text, by the caption, and one answer for a box that never comes.
+  script->Answer("閉じる前に保存", IDNO);
+  script->Answer("保存先がありません", IDOK);
+  script->Answer("確認", IDYES);
   EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
-  EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
+  // A box that no queued answer names answers like Escape, and says so, even with answers queued.
   ShowMessage("既に起動しています。");
-  // With no answer left, a box answers like Escape, and says so.
+  EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL | MB_ICONQUESTION), IDYES);
   EXPECT_EQ(MessageBox(text, "確認", MB_YESNOCANCEL), IDCANCEL);
   EXPECT_EQ(MessageBox(text, "確認", MB_YESNO), IDNO);
-  ASSERT_EQ(script->messages.size(), 5u);
+  // An answer with no name names no box.
+  script->Answer("", IDYES);
+  EXPECT_EQ(MessageBox(text, "確認", MB_YESNO), IDNO);
+  ASSERT_EQ(script->messages.size(), 6u);
   EXPECT_EQ(script->messages[0].caption, "確認");
   EXPECT_EQ(script->messages[0].text, text);
-  EXPECT_EQ(script->messages[1].result, IDYES);
-  EXPECT_EQ(script->messages[2].text, "既に起動しています。");
-  EXPECT_EQ(script->messages[2].caption, "KZ check");  // a plain box shows the title
-  EXPECT_EQ(script->messages[2].result, IDOK);
-  EXPECT_EQ(script->unansweredMessages, 3);
+  EXPECT_EQ(script->messages[0].result, IDNO);
+  EXPECT_EQ(script->messages[1].text, "既に起動しています。");
+  EXPECT_EQ(script->messages[1].caption, "KZ check");  // a plain box shows the title
+  EXPECT_EQ(script->messages[1].result, IDOK);
+  EXPECT_EQ(script->messages[2].result, IDYES);
+  EXPECT_EQ(script->unansweredMessages, 4);
   EXPECT_EQ(unscripted, (std::vector<std::string>{"message box [KZ check] 既に起動しています。",
-                                                  "message box [確認] " + text, "message box [確認] " + text}));
+                                                  "message box [確認] " + text, "message box [確認] " + text,
+                                                  "message box [確認] " + text}));
+  // The answers no box took are reported when the script is cleared, file dialog answers too.
+  script->fileAnswers.push_back(std::string("/tmp/x.kd10"));
+  EXPECT_TRUE(unused.empty());
+  script->Clear();
+  EXPECT_EQ(unused, (std::vector<std::string>{"answer 1 for message box [保存先がありません]",
+                                              "answer 6 for message box []", "file dialog answer \"/tmp/x.kd10\""}));
+  EXPECT_TRUE(script->messageAnswers.empty());
+  EXPECT_TRUE(script->fileAnswers.empty());
 }
 
 // A message quotes outside text (file names, paths): it is shown as written, never read as markup, so

@@ -82,6 +82,42 @@ TEST_F(UiControls, MemoTypingUpdatesItsLinesAndAPressMovesTheCaretFirst) {
   EXPECT_EQ(line_at_press, 0);
 }
 
+// Lines added from code one at a time show exactly the list, whatever the widget held before (lines of
+// an earlier fill, text typed by the user), with the caret at the start and nothing to undo, as when
+// the whole list is set.
+TEST_F(UiControls, MemoShowsLinesAddedOneByOneAsTheWholeList) {
+  auto* memo = new TRichEdit(form.get(), "RichEdit1");
+  memo->SetBounds(0, 0, 300, 200);
+  auto* widget = static_cast<QPlainTextEdit*>(memo->Widget());
+  form->Show();
+  const auto fill = [&](const std::vector<std::string>& lines) {
+    memo->Lines().Clear();
+    for (const std::string& line : lines) memo->Lines().Add(line);
+  };
+  const auto shown = [&] { return widget->toPlainText().toStdString(); };
+
+  fill({"", "二行目", "", "last"});
+  EXPECT_EQ(shown(), "\n二行目\n\nlast");
+  fill({"one"});
+  EXPECT_EQ(shown(), "one");
+  memo->SetCaretLine(0);
+  widget->moveCursor(QTextCursor::End);
+  memo->Lines().Add("two");
+  EXPECT_EQ(shown(), "one\ntwo");
+  EXPECT_EQ(widget->textCursor().position(), 0);
+  EXPECT_FALSE(widget->document()->isUndoAvailable());
+
+  memo->SetFocus();
+  memo->SetCaretLine(1);
+  ASSERT_TRUE(memo->UserType("x"));
+  memo->Lines().Add("three");
+  EXPECT_EQ(shown(), "one\nxtwo\nthree");
+  memo->Lines().Insert(1, "between");
+  memo->Lines().Add("four");
+  EXPECT_EQ(shown(), "one\nbetween\nxtwo\nthree\nfour");
+  EXPECT_EQ(memo->Text(), "one\r\nbetween\r\nxtwo\r\nthree\r\nfour\r\n");
+}
+
 TEST_F(UiControls, PageControlShowsOnlyTheActivePage) {
   auto* pages = new TPageControl(form.get(), "PageControl1");
   pages->SetTabsVisible(false);

@@ -60,7 +60,7 @@ TEST_F(UiFocus, AValidatorThatKeepsTheFocusStopsTheMove) {
   form->Show();
   edit3->SetFocus();
   log.Clear();
-  kztest::ExpectOkBoxes(*script);
+  kztest::ExpectOkBox(*script, "スパンの値を正しく入力して下さい。");
   edit4->SetFocus();
   EXPECT_EQ(log.events, Events{"Edit3.exit"});  // once: the message box takes no focus from the window
   EXPECT_EQ(script->MessageTexts(), std::vector<std::string>{"スパンの値を正しく入力して下さい。"});
@@ -93,7 +93,7 @@ TEST_F(UiFocus, PressOnAButtonIsLostWhenTheLeavingControlKeepsTheFocus) {
     SCOPED_TRACE(c.target->Name());
     edit3->SetFocus();
     log.Clear();
-    kztest::ExpectOkBoxes(*script);
+    kztest::ExpectOkBox(*script, "スパンの値を正しく入力して下さい。");
     EXPECT_FALSE(c.target->UserClick());
     EXPECT_EQ(log.events, Events{"Edit3.exit"});
     EXPECT_TRUE(edit3->Focused());

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <memory>
 
@@ -202,7 +203,8 @@ TEST_P(UiMaskEdit, SetTextFitsTheMask) {
   edit->SetText(c.given);
   EXPECT_EQ(edit->EditText(), c.edit_text);
   EXPECT_EQ(edit->Text(), c.text);
-  EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text().toStdString(), c.edit_text);
+  // On screen the blanks are spaces, as the field reads: "  7.35", not "__7.35".
+  EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text().toStdString(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,6 +247,27 @@ TEST_F(UiInput, MaskedEditTypingOverwritesSkipsLiteralsAndFiresOnChange) {
   edit->SetSelStart(6);
   EXPECT_TRUE(edit->UserType("9"));  // no position left
   EXPECT_EQ(edit->EditText(), "128._5");
+}
+
+TEST_F(UiInput, MaskedEditShowsBlanksAsSpacesUnderRealKeys) {
+  auto* edit = new TMaskEdit(form.get(), "MaskEdit4");
+  edit->SetEditMask("######;1;_");
+  edit->SetText("  1568");
+  form->Show();
+  edit->SetFocus();
+  auto* le = static_cast<QLineEdit*>(edit->Widget());
+  EXPECT_EQ(le->text(), QStringLiteral("  1568"));
+  QTest::keyClick(le, Qt::Key_Home);
+  QTest::keyClick(le, Qt::Key_Right);
+  QTest::keyClick(le, Qt::Key_Right);
+  QTest::keyClick(le, Qt::Key_Delete);  // blanks the "1"
+  EXPECT_EQ(le->text(), QStringLiteral("   568"));
+  EXPECT_EQ(edit->EditText(), "___568");
+  QTest::keyClick(le, Qt::Key_Home);
+  QTest::keyClicks(le, QStringLiteral("9 "));  // a typed space is a blank like any other
+  EXPECT_EQ(le->text(), QStringLiteral("9  568"));
+  EXPECT_EQ(edit->EditText(), "9__568");
+  EXPECT_EQ(edit->Text(), "9  568");
 }
 
 TEST_F(UiInput, MaskedEditRealPasteIsFittedToTheMask) {

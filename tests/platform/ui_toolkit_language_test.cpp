@@ -104,3 +104,85 @@ TEST_F(UiToolkitLanguage, MessageBoxButtonsAreInJapanese) {
 }
 
 }  // namespace
+
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include "platform/dialogs.h"
+
+namespace {
+
+// The open dialog as the program opens it: its detail columns speak Japanese (headings, dates, kinds)
+// and each column is wide enough for the whole of its heading and of every value it shows.
+TEST_F(UiToolkitLanguage, OpenDialogColumnsAreJapaneseAndShowWholeValues) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QDir(dir.path()).mkdir(QStringLiteral("物件"));
+  for (const char* name : {"設計1.kd10", "old.kdt", "memo.txt"}) {
+    QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+  }
+  UiScript& script = Application->Script();
+  const bool was_active = script.active;
+  script.active = false;
+
+  QStringList headings, problems, dates, kinds;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    auto* view = dialog->findChild<QTreeView*>();
+    if (view == nullptr) {
+      dialog->reject();
+      return;
+    }
+    QAbstractItemModel* model = view->model();
+    const QModelIndex root = view->rootIndex();
+    QTRY_VERIFY_WITH_TIMEOUT(model->rowCount(root) >= 4, 5000);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_End);  // a real key, as a user moves through the list
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(view->font());
+    const QFontMetrics hm(view->header()->font());
+    for (int c = 0; c < model->columnCount(root); ++c) {
+      if (view->isColumnHidden(c)) continue;
+      const QString heading = model->headerData(c, Qt::Horizontal).toString();
+      headings << heading;
+      const int width = view->columnWidth(c);
+      if (hm.horizontalAdvance(heading) + 6 > width) problems << QStringLiteral("heading ") + heading;
+      for (int r = 0; r < model->rowCount(root); ++r) {
+        const QModelIndex i = model->index(r, c, root);
+        const QString text = model->data(i).toString();
+        if (c == 3) dates << text;
+        if (c == 2) kinds << text;
+        // A cell keeps a few pixels each side of its text; the name column also holds the icon and
+        // the tree's indentation.
+        const int room = c == 0 ? width - view->iconSize().width() - view->indentation() - 6 : width - 6;
+        if (fm.horizontalAdvance(text) > room) problems << heading + QStringLiteral(": ") + text;
+      }
+    }
+    Snapshot(dialog, "open_dialog_columns.png");
+    dialog->reject();
+  });
+  TOpenDialog open("OpenDialog1");
+  open.SetFilter("全てのファイル(*.*)|*");
+  open.SetInitialDir(dir.path().toStdString());
+  EXPECT_FALSE(open.Execute());
+  script.active = was_active;
+
+  ASSERT_EQ(headings.size(), 4) << headings.join(" | ").toStdString();
+  EXPECT_EQ(headings.join(" | ").toStdString(), "名前 | サイズ | タイプ | 更新日");
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+  for (const QString& d : dates) EXPECT_TRUE(d.startsWith(today)) << d.toStdString();
+  EXPECT_TRUE(kinds.contains(QStringLiteral("フォルダー"))) << kinds.join(" | ").toStdString();
+  EXPECT_TRUE(kinds.contains(QStringLiteral("KD10 ファイル"))) << kinds.join(" | ").toStdString();
+  for (const QString& k : kinds) {
+    EXPECT_FALSE(k.contains(QStringLiteral("File"), Qt::CaseInsensitive)) << k.toStdString();
+    EXPECT_FALSE(k.contains(QStringLiteral("Folder"), Qt::CaseInsensitive)) << k.toStdString();
+  }
+}
+
+}  // namespace

@@ -162,7 +162,7 @@ TEST_F(SheetCommands, AFailingPrintIsAbortedAndReported) {
   ShowCalculationSheets(RunEngineOnMainWindow);
   TPrintDialog::QueuePrintToPdf("/nonexistent-folder/for/kz.pdf", 600);
   ScriptedUi ui;
-  kztest::ExpectOkBoxes(*ui);
+  kztest::ExpectOkBox(*ui, "/nonexistent-folder/for/kz.pdf");  // the error names the file
   ASSERT_TRUE(Form3->SpeedButton2->UserClick());
   EXPECT_EQ(ui->messages.size(), 1u);  // the error, shown once
   EXPECT_FALSE(Printer()->Printing());

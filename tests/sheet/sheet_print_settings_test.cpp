@@ -142,7 +142,7 @@ TEST_F(SheetPrintSettings, UnusableStartNumberIsRefusedOnConfirmation) {
   ASSERT_TRUE(Form7->RadioButton4->UserClick());
   for (const char* bad : {"", "0", "10000"}) {
     Form7->Edit2->SetText(bad);
-    kztest::ExpectOkBoxes(*ui);
+    kztest::ExpectOkBox(*ui, kStartPageRefusal);
     ASSERT_TRUE(Confirm());
     EXPECT_TRUE(Form7->Visible()) << '"' << bad << '"';
     EXPECT_EQ(StartPageText, "1");

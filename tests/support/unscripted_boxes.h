@@ -1,5 +1,6 @@
 // A message box or file dialog that a test did not give an answer for fails that test: a box the
-// user would see and the test never meant to show is a fault it should report. A test that lets
+// user would see and the test never meant to show is a fault it should report. So does an answer no
+// box took: the box the test meant to answer never came. A test that lets
 // boxes take their Escape answer on purpose says so with AllowUnscriptedBoxes.
 #pragma once
 
@@ -33,6 +34,9 @@ inline void FailOnUnscriptedBoxes() {
   Application->Script().onUnscripted = [](const std::string& what) {
     if (!UnscriptedBoxesAllowed()) ADD_FAILURE() << "a box the test did not expect: " << what;
   };
+  Application->Script().onUnused = [](const std::string& what) {
+    ADD_FAILURE() << "a scripted answer no box took: " << what;
+  };
 }
 
 // Puts the allowance back to "not allowed" at the start of every test.
@@ -45,9 +49,7 @@ class UnscriptedBoxesListener : public ::testing::EmptyTestEventListener {
 
 namespace kztest {
 
-// Scripts `count` boxes of the OK kind as expected: each takes IDOK.
-inline void ExpectOkBoxes(UiScript& script, int count = 1) {
-  for (int i = 0; i < count; ++i) script.messageAnswers.push_back(IDOK);
-}
+// Scripts one box of the OK kind, named by its caption or a piece of its text, to take IDOK.
+inline void ExpectOkBox(UiScript& script, const std::string& box) { script.Answer(box, IDOK); }
 
 }  // namespace kztest

@@ -1,5 +1,6 @@
 #include "tools/supportgen/figscript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -56,9 +57,45 @@ Line Tokenize(const std::string& text, int number) {
   return line;
 }
 
+// A text split at its raised "^{..}" and lowered "_{..}" parts.
+struct TextRun {
+  std::string text;
+  int shift = 0;  // 0 on the line, 1 raised, -1 lowered
+};
+
+std::vector<TextRun> SplitRuns(const std::string& text) {
+  std::vector<TextRun> runs(1);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if ((text[i] == '^' || text[i] == '_') && i + 1 < text.size() && text[i + 1] == '{') {
+      const std::size_t close = text.find('}', i + 2);
+      if (close == std::string::npos) throw FigError("unclosed " + text.substr(i, 2) + " in \"" + text + "\"");
+      runs.push_back({text.substr(i + 2, close - i - 2), text[i] == '^' ? 1 : -1});
+      runs.push_back({});
+      i = close + 1;
+    } else {
+      runs.back().text += text[i++];
+    }
+  }
+  std::vector<TextRun> kept;
+  for (const TextRun& r : runs)
+    if (!r.text.empty()) kept.push_back(r);
+  return kept;
+}
+
+// Raised and lowered parts are drawn at 2/3 of the line's size, the raised ones with their top a
+// little above the line's, the lowered ones with their foot a little under the line's.
+int SmallHeight(int height) { return std::max(1, static_cast<int>(std::lround(height * 2 / 3.0))); }
+int RunTop(int y, int height, int shift) {
+  if (shift > 0) return y - static_cast<int>(std::lround(height * 0.15));
+  if (shift < 0) return y + height - SmallHeight(height) + static_cast<int>(std::lround(height * 0.15));
+  return y;
+}
+
 class Interpreter {
  public:
-  Interpreter(FigKind kind) : kind_(kind) {}
+  // extra: what each "gap" adds to the text cursor, in source units.
+  Interpreter(FigKind kind, double extra = 0) : kind_(kind), extra_(extra) {}
 
   void Run(const std::vector<Line>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -93,6 +130,11 @@ class Interpreter {
   }
 
   int line_ = 0;
+  mutable int lowest_ = 0;  // the lowest logical y drawn on
+  double gaps_ = 0;       // the weights of the "gap" lines met
+  double fill_margin_ = -1;  // "spread M": the gaps share the height under the drawing but M
+  double Unit() const { return unit_; }
+  int Height() const { return height_; }
 
  private:
   static void Need(const Line& l, std::size_t n) {
@@ -122,6 +164,7 @@ class Interpreter {
   int Logical(double v) const { return static_cast<int>(std::lround(v * unit_)); }
 
   void CheckPoint(int x, int y) const {
+    lowest_ = std::max(lowest_, y);
     if (x < 0 || y < 0 || x > width_ || y > height_) {
       throw FigError("point " + std::to_string(x) + "," + std::to_string(y) +
                      " lies outside the frame " + std::to_string(width_) + "x" +
@@ -156,7 +199,10 @@ class Interpreter {
 
   void DrawText(const std::string& xs, double y_source, const std::string& text,
                 const std::string& align) {
-    const int w = TextWidth(text, font_height_);
+    const std::vector<TextRun> runs = SplitRuns(text);
+    const int small = SmallHeight(font_height_);
+    int w = 0;
+    for (const TextRun& r : runs) w += TextWidth(r.text, r.shift != 0 ? small : font_height_);
     int x = X(xs);
     if (align == "center") {
       x -= w / 2;
@@ -168,8 +214,21 @@ class Interpreter {
     const int y = Logical(y_source + dy_);
     CheckPoint(x, y);
     CheckPoint(x + w, y + font_height_);
-    W().Text(x, y, text);
-    if (!text.empty()) texts_.push_back(text);
+    for (const TextRun& r : runs) {
+      const int h = r.shift != 0 ? small : font_height_;
+      const int top = RunTop(y, font_height_, r.shift);
+      CheckPoint(x, top);
+      CheckPoint(x, top + h);
+      if (r.shift != 0) {
+        FontSpec f = font_;
+        f.height = h;
+        W().SetFont(f);
+      }
+      W().Text(x, top, r.text);
+      if (r.shift != 0) W().SetFont(font_);
+      texts_.push_back(r.text);
+      x += TextWidth(r.text, h);
+    }
   }
 
   void Execute(const Line& l) {
@@ -267,6 +326,20 @@ class Interpreter {
     } else if (cmd == "skip") {
       Need(l, 2);
       cursor_ += Number(l.tokens[1]);
+    } else if (cmd == "gap") {
+      const double weight = l.tokens.size() > 1 ? Number(l.tokens[1]) : 1.0;
+      gaps_ += weight;
+      // A wide gap gets a faint rule across its middle, so that the blocks read as separate.
+      if (weight * extra_ >= 24) {
+        const int y = Logical(cursor_ + weight * extra_ / 2 + dy_);
+        W().SetPen(PenSpec{false, Color{90, 100, 150}, 1, false});
+        W().Line(Pt{8, y}, Pt{width_ - 8, y});
+        W().SetPen(pen_);
+      }
+      cursor_ += weight * extra_;
+    } else if (cmd == "spread") {
+      Need(l, 2);
+      fill_margin_ = Number(l.tokens[1]);
     } else if (cmd == "use") {
       Need(l, 4);
       const auto it = defs_.find(l.tokens[1]);
@@ -290,6 +363,7 @@ class Interpreter {
   }
 
   FigKind kind_;
+  double extra_ = 0;
   std::unique_ptr<Writer> writer_;
   int width_ = 0, height_ = 0;
   double unit_ = 1.0;
@@ -311,19 +385,37 @@ FigResult RenderFigScript(const std::string& source, FigKind kind, const std::st
   std::istringstream in(source);
   std::string text;
   int number = 0;
-  Interpreter interp(kind);
+  int at_line = 0;
   try {
     while (std::getline(in, text)) {
       ++number;
-      interp.line_ = number;
+      at_line = number;
       std::size_t first = text.find_first_not_of(" \t\r");
       if (first == std::string::npos || text[first] == '#') continue;
       lines.push_back(Tokenize(text, number));
     }
-    interp.Run(lines);
-    return interp.Finish();
+    // Drawn once as written; with "spread", drawn again with the room left under the drawing shared
+    // out among the gaps, so that the drawing ends the margin above the bottom of its frame.
+    Interpreter first(kind);
+    try {
+      first.Run(lines);
+    } catch (const FigError&) {
+      at_line = first.line_;
+      throw;
+    }
+    if (first.fill_margin_ < 0 || first.gaps_ <= 0) return first.Finish();
+    const double room = (first.Height() - first.fill_margin_ * first.Unit() - first.lowest_) / first.Unit();
+    if (room <= 0) return first.Finish();
+    Interpreter spread(kind, room / first.gaps_);
+    try {
+      spread.Run(lines);
+    } catch (const FigError&) {
+      at_line = spread.line_;
+      throw;
+    }
+    return spread.Finish();
   } catch (const FigError& e) {
-    throw FigError(name + ":" + std::to_string(interp.line_) + ": " + e.what());
+    throw FigError(name + ":" + std::to_string(at_line) + ": " + e.what());
   }
 }
 

@@ -14,6 +14,10 @@
 //   flow Y PITCH            text cursor and line pitch;  t X "str" [center|right]  draws a line of
 //                           text at the cursor and moves it down one pitch;  skip N  moves it by N
 //   def NAME ... end        a reusable group;  use NAME DX DY  draws it shifted by DX, DY
+//   spread M                the "gap" lines share out the room under the drawing, so that it
+//                           ends M above the bottom of the frame;  gap [W]  one such place (weight W)
+//
+// In a text, "^{..}" is raised and "_{..}" lowered, both at 2/3 of the size: "N/mm^{2}", "σ_{c}".
 //
 // A coordinate written "@N" means the text cursor plus N. Everything drawn must lie inside the
 // frame: a drawing or text that would not fit is an error, so a source cannot outgrow its size.

@@ -600,6 +600,30 @@ std::string RtfEscape(const std::string& utf8) {
 
 }  // namespace
 
+namespace {
+
+// Escapes a line of the overview, its "^{..}" parts as superscript groups and "_{..}" parts as
+// subscript groups.
+std::string RtfLine(const std::string& line) {
+  std::string out, plain;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if ((line[i] == '^' || line[i] == '_') && i + 1 < line.size() && line[i + 1] == '{') {
+      const std::size_t close = line.find('}', i + 2);
+      if (close == std::string::npos) throw FigError("unclosed " + line.substr(i, 2) + " in \"" + line + "\"");
+      out += RtfEscape(plain);
+      plain.clear();
+      out += std::string(line[i] == '^' ? "{\\super " : "{\\sub ") + RtfEscape(line.substr(i + 2, close - i - 2)) + "}";
+      i = close + 1;
+    } else {
+      plain += line[i++];
+    }
+  }
+  return out + RtfEscape(plain);
+}
+
+}  // namespace
+
 std::string MarkupToRtf(const std::string& markup) {
   std::string out =
       "{\\rtf1\\ansi\\ansicpg932\\deff0\\deflang1041"
@@ -614,13 +638,13 @@ std::string MarkupToRtf(const std::string& markup) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && line[0] == '#') continue;
     if (line.rfind("= ", 0) == 0) {
-      out += "\\cf1\\b\\fs22 " + RtfEscape(line.substr(2)) + "\\b0\\fs18\\cf0\\par\r\n";
+      out += "\\cf1\\b\\fs22 " + RtfLine(line.substr(2)) + "\\b0\\fs18\\cf0\\par\r\n";
     } else if (line.rfind("> ", 0) == 0) {
-      out += "\\cf2\\ul " + RtfEscape(line.substr(2)) + "\\ulnone\\cf0\\par\r\n";
+      out += "\\cf2\\ul " + RtfLine(line.substr(2)) + "\\ulnone\\cf0\\par\r\n";
     } else if (line.rfind("* ", 0) == 0) {
-      out += "\\cf3\\b " + RtfEscape(line.substr(2)) + "\\b0\\cf0\\par\r\n";
+      out += "\\cf3\\b " + RtfLine(line.substr(2)) + "\\b0\\cf0\\par\r\n";
     } else {
-      out += RtfEscape(line) + "\\par\r\n";
+      out += RtfLine(line) + "\\par\r\n";
     }
   }
   out += "}\r\n";
