@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "app/design_reading.h"
 #include "engine/design_conventions.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -389,7 +390,3 @@ class TForm1 : public TForm {
 };
 
 extern TForm1* Form1;
-
-// What the slab shear field reports when it is empty or unreadable, and when it is zero.
-inline constexpr const char* kShearMissingMessage = "スラブ伝達水平せん断力を入力して下さい。";
-inline constexpr const char* kShearZeroMessage = "スラブ伝達水平せん断力を再設定して下さい。";

@@ -23,15 +23,20 @@
 #include "app/introduce.h"
 #include "app/taika.h"
 #include "datafile/form6.h"
+#include "fire/fire_check.h"
+#include "fire/fire_summary.h"
 #include "fire/form10.h"
 #include "fire/form_tk.h"
 #include "horizontal/form9.h"
+#include "horizontal/horizontal_sheet.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/os.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
+#include "sheet/window_wiring.h"
+#include "vertical/vertical_sheet.h"
 
 namespace {
 
@@ -169,11 +174,30 @@ void WarmUpAfterMainWindowShows() {
   new WarmUp(Form1->Widget());
 }
 
+void WireSheetEntries() {
+  SheetEntries.drawVerticalSheet = &DrawVerticalSheet;
+  SheetEntries.drawHorizontalSheet = &DrawHorizontalSheet;
+  SheetEntries.runFireCheck = &RunFireCheck;
+  SheetEntries.showFirePanel = &ShowFirePanel;
+  SheetEntries.drawFireAppendix = &DrawFireSuitabilitySummary;
+}
+
 void CreateProgramWindows() {
   Application->SetTitle("KZ check");
   Application->SetHelpFile("");
   Application->SetShowMainForm(false);
+  WireSheetEntries();
   Application->CreateForm(Form1);
+  // The windows below the main window reach it only through these links.
+  MainWindowLink.window = Form1;
+  MainWindowLink.markModified = [] { Form1->SetModified(true); };
+  MainWindowLink.takeDesign = &TakeShownDesign;
+  StiffnessWindowLink.frameCountXText = [] { return Form1->Edit14->Text(); };
+  StiffnessWindowLink.frameCountYText = [] { return Form1->Edit19->Text(); };
+  StiffnessWindowLink.transferShearText = [] { return Form1->MaskEdit4->Text(); };
+  StiffnessWindowLink.chooseShearValueMethod = [] {
+    if (!Form1->CheckBox3->Checked()) Form1->CheckBox3->SetChecked(true);
+  };
   Application->CreateForm(Taika1);
   Application->CreateForm(Taika2);
   Application->CreateForm(Introduce);
@@ -208,6 +232,8 @@ void DestroyProgramWindows() {
   delete Taika1;
   Taika1 = nullptr;
   if (Application->MainForm() == Form1) Application->SetMainForm(nullptr);
+  MainWindowLink = TMainWindowLink();
+  StiffnessWindowLink = TStiffnessWindowLink();
   delete Form1;
   Form1 = nullptr;
 }

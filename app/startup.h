@@ -24,8 +24,8 @@ std::vector<MissingFont> MissingJapaneseFonts();
 std::string MissingFontsMessage(const std::vector<MissingFont>& missing);
 
 // Sets the application's title and help file and creates the program's windows in their start-up
-// order, the main window first (hidden; it shows itself at the first idle moment). The application
-// object must exist.
+// order, the main window first (hidden; it shows itself at the first idle moment), and links the
+// windows below the main window to it. The application object must exist.
 void CreateProgramWindows();
 
 // Once the main window has painted, prepares at idle, in short steps, what the first calculation
@@ -38,6 +38,10 @@ void WarmUpAfterMainWindowShows();
 // its glyphs made.
 const std::vector<int>& SheetWarmUpSizes();
 const std::string& SheetWarmUpCharacters();
+
+// Points the result window and the calculate command at the sheets and the fire check they call
+// (sheet/window_wiring.h). CreateProgramWindows does it first.
+void WireSheetEntries();
 
 // Deletes the windows made by CreateProgramWindows, the last made first.
 void DestroyProgramWindows();

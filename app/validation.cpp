@@ -367,6 +367,7 @@ bool TForm1::CheckInputs() {
 void TForm1::BitBtn1Click(TObject* /*Sender*/) {
   if (!CheckInputs()) return;
   FirstShowDone = 1;
+  TakeShownDesign();
   ShowCalculationSheets([this] {
     StudCheckState = 0;
     PrepareCalcInput();

@@ -34,6 +34,7 @@ TForm1* StartScreen() {
 void BM_EngineCalculationFromScreen(benchmark::State& state) {
   StartScreen();
   for (auto _ : state) {
+    TakeShownDesign();
     PrepareCalcInput();
     CalcCompositeSection();
     CalcVerticalChecks();
@@ -44,7 +45,7 @@ BENCHMARK(BM_EngineCalculationFromScreen);
 
 void BM_EngineCalculationFromConvertedConditions(benchmark::State& state) {
   StartScreen();
-  const TCalcConditions conditions = ReadCalcConditions();
+  const TCalcConditions conditions = ReadCalcConditions(ShownDesignOf(*Form1));
   for (auto _ : state) {
     PrepareCalcInputFrom(conditions);
     CalcCompositeSection();
@@ -57,7 +58,7 @@ BENCHMARK(BM_EngineCalculationFromConvertedConditions);
 void BM_EngineReadScreenOnly(benchmark::State& state) {
   StartScreen();
   for (auto _ : state) {
-    TCalcConditions c = ReadCalcConditions();
+    TCalcConditions c = ReadCalcConditions(ShownDesignOf(*Form1));
     benchmark::DoNotOptimize(c);
   }
 }

@@ -42,7 +42,8 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "sheet/sheets.h"
+#include "fire/fire_check.h"
+#include "horizontal/horizontal_sheet.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {
@@ -52,6 +53,7 @@ using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 void RunEngine() {
+  TakeShownDesign();
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();

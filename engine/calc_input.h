@@ -18,6 +18,8 @@
 
 #include <string>
 
+struct TShownDesign;
+
 // ---- Deck section constants ------------------------------------------------------------------------
 
 // Section values of the deck per metre of width, one array per quantity, indexed by the row:
@@ -257,15 +259,17 @@ struct TCalcConditions {
 // switches of the main window from here, so that only the first step touches the window.
 extern TCalcConditions CalcConditions;
 
-// Reads the main window. Conversions that the calculation needs strictly (spans, concrete thickness
-// and strength, the deck weight, every number of the horizontal check in use) raise EConvertError;
-// the cantilever span and the live, finishing and other construction loads fall back to 0.
-TLimitConditions ReadLimitConditions();
-TCalcConditions ReadCalcConditions();
+// Reads the design as the main window showed it. Conversions that the calculation needs strictly
+// (spans, concrete thickness and strength, the deck weight, every number of the horizontal check in
+// use) raise EConvertError; the cantilever span and the live, finishing and other construction loads
+// fall back to 0.
+TLimitConditions ReadLimitConditions(const TShownDesign& design);
+TCalcConditions ReadCalcConditions(const TShownDesign& design);
 
 // ---- Steps ----------------------------------------------------------------------------------------
 
-// First step of a calculation: ReadCalcConditions, then PrepareCalcInputFrom.
+// First step of a calculation: ReadCalcConditions of the command's record ShownDesign, then
+// PrepareCalcInputFrom.
 void PrepareCalcInput();
 // The same work on conditions already read (stores them in CalcConditions first).
 void PrepareCalcInputFrom(const TCalcConditions& conditions);

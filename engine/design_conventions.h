@@ -18,6 +18,11 @@ inline constexpr int kShotPin = 2;     // "打込み鋲"
 inline constexpr const char* kFireRebarOnCaption = "耐火補強筋-有 ";
 inline constexpr const char* kFireRebarOffCaption = "耐火補強筋-無 ";
 
+// What the slab shear field (TForm1.MaskEdit4) reports when it is empty or unreadable, and when it is
+// zero; the stiffness-ratio window reports the same.
+inline constexpr const char* kShearMissingMessage = "スラブ伝達水平せん断力を入力して下さい。";
+inline constexpr const char* kShearZeroMessage = "スラブ伝達水平せん断力を再設定して下さい。";
+
 // The coating item whose deck weight is typed by hand; the sheets name no coating for it.
 inline constexpr const char* kOtherCoatingText = "他[めっき]";
 

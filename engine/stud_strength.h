@@ -1,13 +1,15 @@
-// Shear strength of one headed-stud connection, and the notice for a concrete setting outside the
-// range of application.
+// Shear strength of one headed-stud connection.
 //
-// CalcStudStrength runs whenever an input the strength depends on changes (not only on the calculate
-// command). It stores the stud values below and, with headed studs chosen, the strength as
-// ConnectorStrength and as the text of the main window's strength field MaskEdit2, from which the
-// calculation reads it back. With another connection it refreshes the stud values only.
+// The main window's CalcStudStrength (app/design_reading.h) runs this whenever an input the strength
+// depends on changes (not only on the calculate command). It stores the stud values below and, with
+// headed studs chosen, the strength as ConnectorStrength and as the text of the main window's strength
+// field MaskEdit2, from which the calculation reads it back. With another connection it refreshes the
+// stud values only.
 #pragma once
 
 #include <string>
+
+struct TShownDesign;
 
 struct TStudCheck {
   double StudRibWidth = 0;         // bd, mm: 140 (50-mm deck), 145 (75-mm deck)
@@ -50,19 +52,12 @@ struct TStudConditions {
   bool operator==(const TStudConditions&) const = default;
 };
 
-// Reads the main window; the stud length and the texts of the strength and diameter boxes are
-// converted strictly (EConvertError).
-TStudConditions ReadStudConditions();
+// Reads the design as the main window showed it; the stud length and the texts of the strength and
+// diameter boxes are converted strictly (EConvertError).
+TStudConditions ReadStudConditions(const TShownDesign& design);
 
 // The stud values from conditions already read. Returns the text for the strength field: the decimal
 // text of the strength, with "_" in front below 100 kN (it fills the first digit place of the field).
 // Writes ConnectorStrength only with headed studs.
 std::string CalcStudStrengthFrom(const TStudConditions& conditions);
 
-// Reads the main window, computes the stud values and, with headed studs, writes the strength field.
-void CalcStudStrength();
-
-// Shows "注意！　コンクリートの設定が適用範囲外ですが、計算は可能です。" for lightweight class 2
-// concrete of Fc 18 with headed studs while the horizontal check is on (ConcreteFc as last stored).
-// Does nothing while a data file is being applied.
-void WarnConcreteRange();

@@ -6,75 +6,51 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form1.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "engine/vertical_values.h"
 #include "fire/fire_conditions.h"
 #include "fire/form10.h"
 #include "fire/form_tk.h"
 #include "platform/application.h"
 #include "platform/text.h"
-#include "sheet/sheets.h"
 
-int FireCertStates[kFireCertCount] = {};
-double FireExcessWeight = 0;
-double FirePermissibleLoad = 0;
-int FireStudAdvice = 0;
-int FireMeshConflict1h = 0;
-int FireMeshConflict2h = 0;
-int FireBeamCaution = 0;
+TFireResults FireResults;
+
+FireHours AssociationHours(int index) { return index % 2 == 0 ? FireHours::One : FireHours::Two; }
 
 namespace fire_conditions {
-
-namespace {
-// Shown within its window: the control's own flag and those of its parents up to the window (the
-// window itself may be hidden, as the main window is while the sheet is on display).
-bool OnShow(const TControl* c) {
-  const TForm* form = c->ParentForm();
-  for (; c != nullptr && c != form; c = c->Parent())
-    if (!c->Visible()) return false;
-  return true;
-}
-
-TComboBox* StudDiameterBox() { return DeckHeight == 75 ? Form1->ComboBox3 : Form1->ComboBox6; }
-}  // namespace
 
 double Span() { return DesignSpan; }
 double SpanMetresSquared() {
   const double m = DesignSpan / 100;
   return m * m;
 }
-bool NormalConcrete() { return Form1->SpeedButton4->Down(); }
-bool SimpleSupport() { return Form1->SpeedButton3->Down(); }
-bool Shoring() { return Form1->RadioButton6->Checked(); }
+bool NormalConcrete() { return ShownDesign.NormalConcrete; }
+bool SimpleSupport() { return ShownDesign.SimpleSpan; }
+bool Shoring() { return ShownDesign.Shoring; }
 bool MeshPhi6() { return std::fabs(CrackRebarArea - 0.28) < 1e-9; }
 bool MeshPhi6At150() { return MeshPhi6() && CrackRebarPitch == 15; }
 
 int ConnectionType() {
-  if (!OnShow(Form1->ComboBox5)) return kConnectionUnknown;
-  const int type = Form1->ComboBox5->ItemIndex();
+  if (!ShownDesign.ConnectionOnShow) return kConnectionUnknown;
+  const int type = ShownDesign.ConnectionIndex;
   return type == kPlugWeld || type == kHeadedStud || type == kShotPin ? type : kConnectionUnknown;
 }
 
-bool PitchesTaken() { return Form1->CheckBox1->Checked(); }
+bool PitchesTaken() { return ShownDesign.HorizontalCheck; }
 bool PitchYWithin300() { return PitchesTaken() && JointSpacingY <= 300; }
 
-bool StudDiameter16OrMore() {
-  const TComboBox* box = StudDiameterBox();
-  return OnShow(box) && box->ItemIndex() >= 1;
-}
+bool StudDiameter16OrMore() { return ShownDesign.StudDiameterOnShow && ShownDesign.StudDiameterIndex >= 1; }
 
-bool StudDiameter13() {
-  const TComboBox* box = StudDiameterBox();
-  return OnShow(box) && box->ItemIndex() == 0;
-}
+bool StudDiameter13() { return ShownDesign.StudDiameterOnShow && ShownDesign.StudDiameterIndex == 0; }
 
 bool StudLengthAtLeast(int mm) {
-  if (!OnShow(Form1->Edit8)) return false;
+  if (!ShownDesign.StudLengthOnShow) return false;
   try {
-    return StrToInt(Form1->Edit8->Text()) >= mm;
+    return StrToInt(ShownDesign.StudLengthText) >= mm;
   } catch (const EConvertError&) {
     return false;
   }
@@ -85,8 +61,6 @@ bool StudLengthAtLeast(int mm) {
 namespace fc = fire_conditions;
 
 namespace {
-
-bool IsOneHour(int hours) { return hours == 1; }
 
 // One data row of a certificate table.
 struct CertificateRow {
@@ -132,17 +106,17 @@ bool ReadRow(std::string_view line, CertificateRow& row) {
 void CloseTable(int kind) {
   const int first = kind == kScanContinuous ? 0 : 2;
   for (int i = first; i < first + 2; ++i)
-    if (FireCertStates[i] == 1) FireCertStates[i] = 0;
+    if (FireResults.CertStates[i] == 1) FireResults.CertStates[i] = 0;
 }
 
 const TMemo* ContinuousTable() { return DeckHeight == 75 ? Form10->Memo_C75 : Form10->Memo_C50; }
 const TMemo* SimpleTable() { return DeckHeight == 75 ? Form10->Memo_S75 : Form10->Memo_S50; }
 
 void SetAssociationStates(int a, int b, int c, int d) {
-  FireCertStates[0] = a;
-  FireCertStates[1] = b;
-  FireCertStates[2] = c;
-  FireCertStates[3] = d;
+  FireResults.CertStates[0] = a;
+  FireResults.CertStates[1] = b;
+  FireResults.CertStates[2] = c;
+  FireResults.CertStates[3] = d;
 }
 
 void EnsureFireWindows() {
@@ -155,13 +129,11 @@ void EnsureFireWindows() {
 const char* FireMark(bool applies) { return applies ? " ○ " : " × "; }
 
 bool AssociationApplies(int index) {
-  const int conflicts = (index % 2 == 0) ? FireMeshConflict1h : FireMeshConflict2h;
-  return FireCertStates[index] == 2 && conflicts == 0 && FireStudAdvice <= 0;
+  const int conflicts = FireResults.MeshConflicts(AssociationHours(index));
+  return FireResults.CertStates[index] == 2 && conflicts == 0 && FireResults.StudAdvice <= 0;
 }
 
-bool MakerApplies(int index) { return FireCertStates[index] == 2; }
-
-bool FireRebarPresent() { return Form1->BitBtn10->Caption() != kFireRebarOffCaption; }
+bool MakerApplies(int index) { return FireResults.CertStates[index] == 2; }
 
 void ScanCertificateTable(const TMemo* memo, int lineCount, int kind) {
   const int lines = std::min(lineCount, memo->Lines().Count());
@@ -175,12 +147,12 @@ void ScanCertificateTable(const TMemo* memo, int lineCount, int kind) {
     const bool concreteFits = (row.concrete == "C" && fc::NormalConcrete()) || (row.concrete == "LC" && !fc::NormalConcrete());
     if (!concreteFits || fc::Span() > row.span || row.thickness > ConcreteThickness) continue;
     const bool meshConflict = (row.mesh == 100 && fc::MeshPhi6At150()) || (row.mesh == 0 && fc::MeshPhi6());
-    // A row of 1 hour decides the 1-hour certificates (states 0 and 2), one of 2 hours the 2-hour ones.
-    const int first_state = IsOneHour(row.hours) ? 0 : 1;
-    for (int s = first_state; s < 4; s += 2) {
-      if (FireCertStates[s] != 1) continue;
-      FireCertStates[s] = 2;
-      if (meshConflict) ++(IsOneHour(row.hours) ? FireMeshConflict1h : FireMeshConflict2h);
+    // A row of 1 hour decides the 1-hour certificates, one of 2 hours the 2-hour ones.
+    const FireHours hours = row.hours == 1 ? FireHours::One : FireHours::Two;
+    for (int s = 0; s < 4; ++s) {
+      if (AssociationHours(s) != hours || FireResults.CertStates[s] != 1) continue;
+      FireResults.CertStates[s] = 2;
+      if (meshConflict) ++FireResults.MeshConflicts(hours);
     }
   }
   // A table that ends without its end marker is closed all the same.
@@ -190,17 +162,17 @@ void ScanCertificateTable(const TMemo* memo, int lineCount, int kind) {
 
 void CheckFireSpec1() {
   SetAssociationStates(3, 3, 3, 3);
-  FireMeshConflict1h = FireMeshConflict2h = FireStudAdvice = FireBeamCaution = 0;
+  FireResults.MeshConflict1h = FireResults.MeshConflict2h = FireResults.StudAdvice = FireResults.BeamCaution = 0;
   const double L = fc::Span();
 
   // Stud advice, from the connection and the pitches as the calculation took them.
-  if (!Form1->CheckBox1->Checked()) {
-    FireStudAdvice = -1;
+  if (!fc::PitchesTaken()) {
+    FireResults.StudAdvice = -1;
   } else if (L > 340) {
     if (fc::ConnectionType() != kHeadedStud)
-      FireStudAdvice = 1;
+      FireResults.StudAdvice = 1;
     else if (fc::StudDiameter13() || JointSpacingX > 300 || JointSpacingY > 300)
-      FireStudAdvice = 2;
+      FireResults.StudAdvice = 2;
   }
 
   // Load limit of the association's spans (no limit beyond them).
@@ -237,40 +209,40 @@ void CheckFireSpec1() {
   }
 
   if (fc::SimpleSupport()) {
-    FireCertStates[0] = FireCertStates[1] = 4;
+    FireResults.CertStates[0] = FireResults.CertStates[1] = 4;
     ScanCertificateTable(SimpleTable(), 8, kScanSimpleSupport);
   } else {
-    FireCertStates[2] = FireCertStates[3] = 4;
+    FireResults.CertStates[2] = FireResults.CertStates[3] = 4;
     ScanCertificateTable(ContinuousTable(), DeckHeight == 75 ? 11 : 8, kScanContinuous);
   }
 }
 
 std::string FirePanelAdvice() {
-  const int c = FireMeshConflict1h + FireMeshConflict2h;
-  if (c >= 1 && FireBeamCaution == 0) return "溶接金網は耐火内容を確認して下さい";
-  if (c == 0 && FireBeamCaution == 1) return "支持梁(S/RC/SRC)を確認して下さい";
-  if (c > 0 && FireBeamCaution == 1) return "要確認→溶接金網、梁(S/RC/SRC)";
-  if (FireStudAdvice == -1) return "要確認→鉄骨梁の場合、スタッド使用";
-  if (FireStudAdvice == 1) return "鉄骨梁との接合は、頭付きスタッド使用";
-  if (FireStudAdvice == 2) return "頭付きスタッド径・ピッチを確認";
+  const int c = FireResults.MeshConflict1h + FireResults.MeshConflict2h;
+  if (c >= 1 && FireResults.BeamCaution == 0) return "溶接金網は耐火内容を確認して下さい";
+  if (c == 0 && FireResults.BeamCaution == 1) return "支持梁(S/RC/SRC)を確認して下さい";
+  if (c > 0 && FireResults.BeamCaution == 1) return "要確認→溶接金網、梁(S/RC/SRC)";
+  if (FireResults.StudAdvice == -1) return "要確認→鉄骨梁の場合、スタッド使用";
+  if (FireResults.StudAdvice == 1) return "鉄骨梁との接合は、頭付きスタッド使用";
+  if (FireResults.StudAdvice == 2) return "頭付きスタッド径・ピッチを確認";
   return "   適合[○]  不適[×]";
 }
 
 std::string FireSummaryNote() {
-  const int c = FireMeshConflict1h + FireMeshConflict2h;
-  if (c >= 1 && FireBeamCaution == 0) return "溶接金網は耐火内容を確認して下さい";
-  if (c == 0 && FireBeamCaution == 1 && fc::Shoring()) return "単純梁は支持梁(S･RC･SRC)の確認要";
-  if (c == 0 && FireBeamCaution == 1) return " 支持梁(S/RC/SRC)を確認して下さい";
-  if (c > 0 && FireBeamCaution == 1) return " 要確認→溶接金網、梁(S/RC/SRC)";
-  if (FireStudAdvice == 1)
+  const int c = FireResults.MeshConflict1h + FireResults.MeshConflict2h;
+  if (c >= 1 && FireResults.BeamCaution == 0) return "溶接金網は耐火内容を確認して下さい";
+  if (c == 0 && FireResults.BeamCaution == 1 && fc::Shoring()) return "単純梁は支持梁(S･RC･SRC)の確認要";
+  if (c == 0 && FireResults.BeamCaution == 1) return " 支持梁(S/RC/SRC)を確認して下さい";
+  if (c > 0 && FireResults.BeamCaution == 1) return " 要確認→溶接金網、梁(S/RC/SRC)";
+  if (FireResults.StudAdvice == 1)
     return "スパンが3,400mmを超える場合、KZデッキと鉄骨梁の接合は、頭付きスタッドで接合して下さい。";
-  if (FireStudAdvice == 2) return "頭付きスタッドの径(φ16以上)及びピッチ(300以下)を確認して下さい。";
+  if (FireResults.StudAdvice == 2) return "頭付きスタッドの径(φ16以上)及びピッチ(300以下)を確認して下さい。";
   return "  適合[○]    不適[×]";
 }
 
 void ShowFireSpec1() {
   for (int s = 2; s < 4; ++s)
-    if (FireCertStates[s] == 2 && !fc::NormalConcrete()) FireBeamCaution = 1;
+    if (FireResults.CertStates[s] == 2 && !fc::NormalConcrete()) FireResults.BeamCaution = 1;
   FormTK->SetRowMark(FormTK->Label23, FireMark(AssociationApplies(0)));
   FormTK->SetRowMark(FormTK->Label68, FireMark(AssociationApplies(0)));
   FormTK->SetRowMark(FormTK->Label24, FireMark(AssociationApplies(1)));
@@ -289,11 +261,11 @@ void ShowFirePanel() {
 
 void RunFireCheck() {
   EnsureFireWindows();
-  FireExcessWeight = ConcreteThickness > 100 ? SlabSelfWeightConstruction - SlabSelfWeight : 0.0;
+  FireResults.ExcessWeight = ConcreteThickness > 100 ? SlabSelfWeightConstruction - SlabSelfWeight : 0.0;
   CheckFireSpec1();
   ShowFireSpec1();
   const bool deck75 = DeckHeight == 75;
-  if (FireRebarPresent()) {
+  if (ShownDesign.FireBars) {
     FormTK->PageControl1->SetActivePageIndex(deck75 ? 3 : 2);
     CheckFireSpec4();
     ShowFireSpec4();
@@ -314,8 +286,8 @@ void RunFireCheck() {
   // Reference: the permissible load of the 2-hour formula certificates for a heavy slab on studs.
   const double L = fc::Span();
   const bool spanFits = fc::SimpleSupport() ? L <= 320 : L <= 360;
-  if (deck75 && Form1->HeadedStudsChosen() && SlabSelfWeight + SuperimposedLoad > 7999 && spanFits) {
+  if (deck75 && ShownDesign.HeadedStuds() && SlabSelfWeight + SuperimposedLoad > 7999 && spanFits) {
     FormTK->Label7->SetCaption("参考/ " + FloatToStr(L / 100) + "ｍ");
-    FormTK->Label12->SetCaption(FormatFloat("####0.#", FirePermissibleLoad));
+    FormTK->Label12->SetCaption(FormatFloat("####0.#", FireResults.PermissibleLoad));
   }
 }

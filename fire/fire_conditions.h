@@ -1,5 +1,5 @@
-// What the fire check reads from the main window and the engine, one question at a time. Used by the
-// association's and the maker's fire-resistance schemes alike.
+// What the fire check reads from the design as the main window showed it and from the engine, one
+// question at a time. Used by the association's and the maker's fire-resistance schemes alike.
 #pragma once
 
 namespace fire_conditions {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "fire/fire_check.h"
 #include "sheet/output.h"
-#include "sheet/sheets.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string JoinLine(std::initializer_list<Certificate> certificates) {
 
 std::vector<std::string> FireSummaryLines() {
   const bool deck75 = DeckHeight == 75;
-  if (FireRebarPresent()) {
+  if (ShownDesign.FireBars) {
     if (!deck75) return {JoinLine({{"FP060FL-A003", 2}, {"FP120FL-A004", 3}})};
     return {JoinLine({{"FP060FL-A003", 2}, {"FP120FL-A004", 3}, {"FP120FL-B113", 20}, {"FP120FL-B114", 21}}),
             JoinLine({{"FP120FL-B117", 16}, {"FP120FL-B118", 17}, {"FP120FL-B119", 18}, {"FP120FL-B120", 19}})};
@@ -66,7 +66,7 @@ void DrawFireSuitabilitySummary() {
 
   // The maker certificates are judged again for the design in hand; the association's verdicts and
   // ③R are those of the check that the print command has just run.
-  if (FireRebarPresent()) {
+  if (ShownDesign.FireBars) {
     CheckFireSpec4();
   } else {
     CheckFireSpec2();

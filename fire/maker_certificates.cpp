@@ -4,7 +4,6 @@
 // row holds; a load passes when it is at most the permissible load.
 #include <cmath>
 
-#include "app/form1.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
@@ -18,10 +17,10 @@ namespace fc = fire_conditions;
 namespace {
 
 void ClearStates(int first, int last) {
-  for (int i = first; i <= last; ++i) FireCertStates[i] = 0;
+  for (int i = first; i <= last; ++i) FireResults.CertStates[i] = 0;
 }
 
-void Set(int state, bool applies) { FireCertStates[state] = applies ? 2 : 0; }
+void Set(int state, bool applies) { FireResults.CertStates[state] = applies ? 2 : 0; }
 
 // Load of the formula certificates: the slab's own weight and the superimposed load.
 double SlabLoad() { return SlabSelfWeight + SuperimposedLoad; }
@@ -49,7 +48,7 @@ void CheckFireSpec2() {
   ClearStates(4, 9);
   if (!fc::NormalConcrete() || !fc::PitchYWithin300()) return;
   const double L = fc::Span();
-  const double w2 = LiveLoad + FinishLoad + FireExcessWeight;
+  const double w2 = LiveLoad + FinishLoad + FireResults.ExcessWeight;
   const int t1 = CompositeThickness;
   const int t = ConcreteThickness;
   const int connection = fc::ConnectionType();
@@ -88,7 +87,7 @@ void CheckFireSpec3And5() {
   const int t1 = CompositeThickness;
   if (DeckHeight == 75) {
     const double p = Spec3Load(normal);
-    FirePermissibleLoad = p;
+    FireResults.PermissibleLoad = p;
     const bool loadFits = w3 <= p;
     if (normal) {
       const bool common = t1 >= 80 && !fc::MeshPhi6At150() && fc::PitchYWithin300() && Studs16Long110() && loadFits;
@@ -101,7 +100,7 @@ void CheckFireSpec3And5() {
     }
   } else if (DeckHeight == 50) {
     const double p = Spec5Load();
-    FirePermissibleLoad = p;
+    FireResults.PermissibleLoad = p;
     const bool common = Studs() && fc::StudDiameter16OrMore() && fc::StudLengthAtLeast(80) && t1 >= 80 && normal &&
                         ConcreteFc >= 15 && ConcreteFc <= 42 && w3 <= p;
     Set(14, common && L <= 300);
@@ -127,7 +126,7 @@ void CheckFireSpec4() {
   const int t1 = CompositeThickness;
   const bool common = !fc::MeshPhi6At150() && fc::PitchYWithin300() && Studs16Long110();
   if (fc::NormalConcrete()) {
-    FirePermissibleLoad = 16400;
+    FireResults.PermissibleLoad = 16400;
     Set(16, common && continuous && L <= 360 && t1 >= 90 && w3 <= 16400);
     Set(17, common && L <= 320 && t1 >= 90 && w3 <= 16400);
   } else {
@@ -135,7 +134,7 @@ void CheckFireSpec4() {
     // whole number before it is judged.
     const double p18 = L <= 300 ? 22760.0 : 204800 / fc::SpanMetresSquared();
     const bool load18 = L <= 300 ? w3 <= p18 : std::trunc(p18 - w3) >= 0;
-    FirePermissibleLoad = continuous ? p18 : 15800;
+    FireResults.PermissibleLoad = continuous ? p18 : 15800;
     Set(18, common && continuous && L <= 360 && t1 >= 85 && load18);
     Set(19, common && L <= 320 && t1 >= 85 && w3 <= 15800);
   }
@@ -153,7 +152,7 @@ void CheckFireSpec3R() {
   if (DeckHeight != 75) return;
   const bool normal = fc::NormalConcrete();
   const double p = (normal ? 131600 : 125500) / fc::SpanMetresSquared();
-  FirePermissibleLoad = p;
+  FireResults.PermissibleLoad = p;
   if (!fc::SimpleSupport()) return;
   const double L = fc::Span();
   const bool applies = L >= 320 && L <= 360 && CompositeThickness >= 80 && SlabLoad() <= p && !fc::MeshPhi6At150() &&

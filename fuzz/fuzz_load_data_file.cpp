@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // engine computes (the sanitizers catch any overflow or bad index on the way).
   Application->Dispatch([] {
     if (Form1->CheckInputs()) {
+      TakeShownDesign();
       PrepareCalcInput();
       CalcCompositeSection();
       CalcVerticalChecks();

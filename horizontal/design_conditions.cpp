@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/frame_reactions.h"
@@ -13,14 +13,11 @@
 #include "engine/vertical_values.h"
 #include "horizontal/block_typesetting.h"
 #include "platform/text.h"
+#include "sheet/load_column.h"
 #include "sheet/output.h"
-#include "vertical/design_loads.h"
 #include "sheet/sheet_frame.h"
 
 namespace {
-
-bool HeadedStuds() { return Form1->ComboBox5->ItemIndex() == kHeadedStud; }
-bool PlugWeld() { return Form1->ComboBox5->ItemIndex() == kPlugWeld; }
 
 using hsheet::NewLineAt;
 using hsheet::Put;
@@ -105,13 +102,13 @@ void DrawRigidFloorSpecs() {
 
   NewLineAt(7, "□デッキ長さ方向 柱スパン(Ｌx)   = " + FloatToStr(GirderSpanX) + " mm");
   NewLineAt(pitchColumn, "接合間隔(Px)   = " + PitchText(JointSpacingX) + " mm");
-  if (PlugWeld()) NewLineAt(pitchColumn, "小梁スパン(Ld) = " + FloatToStr(DesignSpan * 10) + " mm");
+  if (ShownDesign.PlugWelds()) NewLineAt(pitchColumn, "小梁スパン(Ld) = " + FloatToStr(DesignSpan * 10) + " mm");
   NewLineAt(7, "□デッキ幅方向　 柱スパン(Ｌy)   = " + FloatToStr(GirderSpanY) + " mm");
   NewLineAt(pitchColumn, "接合間隔(Py)   = " + PitchText(JointSpacingY) + " mm");
   NewLineAt(7, "□層せん断力係数  Ｃi＝" + FloatToStr(StoreyShearCoef));
 
   // Allowable in-plane shear; lightweight concrete takes 0.9 of both limits.
-  const std::string light = Form1->SpeedButton4->Down() ? "" : "0.9×";
+  const std::string light = ShownDesign.NormalConcrete ? "" : "0.9×";
   const std::string limits = "【" + light + "1.5×(Fc/30)" + "】かつ【" + light + "1.5×(0.49+(Fc/100))" +
                              "】以下 → Ｆs= " + FloatToStr(LimitInPlaneShear) + " N/mm";
   if (OnScreen()) {
@@ -145,7 +142,7 @@ void DrawRigidFloorSpecs() {
 
 void DrawShearValueSpecs() {
   std::string thickness;
-  if (HeadedStuds()) {
+  if (ShownDesign.HeadedStuds()) {
     thickness = "  S=" + IntToStr(ConcreteThickness) + "mm";
     if (ConcreteThickness > 100) thickness += " (合成スラブコンクリート厚：100mm)";
   } else {

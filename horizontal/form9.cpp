@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/design_conventions.h"
 #include "platform/application.h"
 #include "platform/text.h"
+#include "sheet/window_wiring.h"
 
 TForm9* Form9 = nullptr;
 
@@ -57,7 +58,14 @@ bool IsNumber(const std::string& text, double& value) {
   }
 }
 
+// The slab shear Q as the main window's field shows it; false without a main window or a number there.
+bool ReadShownTransferShear(double& q) {
+  return StiffnessWindowLink.transferShearText && IsNumber(StiffnessWindowLink.transferShearText(), q);
+}
+
 }  // namespace
+
+TStiffnessWindowLink StiffnessWindowLink;
 
 TForm9::TForm9() : TForm("Form9") {
   SetCaption("水平剛性比");
@@ -180,13 +188,13 @@ TForm9::TForm9() : TForm("Form9") {
 // ----- frame counts and the grid as a table ----------------------------------------------------------
 
 int TForm9::FrameCountX() {
-  if (Form1 == nullptr) return 6;
-  return std::clamp(StrToIntDef(Trim(Form1->Edit14->Text()), 1), 1, kMaxFrames);
+  if (!StiffnessWindowLink.frameCountXText) return 6;
+  return std::clamp(StrToIntDef(Trim(StiffnessWindowLink.frameCountXText()), 1), 1, kMaxFrames);
 }
 
 int TForm9::FrameCountY() {
-  if (Form1 == nullptr) return 4;
-  return std::clamp(StrToIntDef(Trim(Form1->Edit19->Text()), 1), 1, kMaxFrames);
+  if (!StiffnessWindowLink.frameCountYText) return 4;
+  return std::clamp(StrToIntDef(Trim(StiffnessWindowLink.frameCountYText()), 1), 1, kMaxFrames);
 }
 
 TStiffnessTable TForm9::Table() const {
@@ -232,7 +240,7 @@ void TForm9::FormShow(TObject* /*Sender*/) {
 
   // An empty or unreadable Q is left blank here; the reaction button reports it.
   double q = 0;
-  Label5->SetCaption(Form1 != nullptr && IsNumber(Form1->MaskEdit4->Text(), q) ? FloatToStr(q) : "");
+  Label5->SetCaption(ReadShownTransferShear(q) ? FloatToStr(q) : "");
 
   if (FrameReactionsSet != 1) {
     GroupBox1->Hide();
@@ -273,7 +281,7 @@ bool TForm9::ReadRatios(int row, int count, FrameRatioArray& ratios) {
 }
 
 bool TForm9::ReadTransferShear(double& q) {
-  if (Form1 == nullptr || !IsNumber(Form1->MaskEdit4->Text(), q)) {
+  if (!ReadShownTransferShear(q)) {
     ShowMessage(kShearMissingMessage);
     return false;
   }
@@ -382,11 +390,11 @@ void TForm9::Button1Click(TObject* /*Sender*/) {
   FrameReactionY = ConfirmedReactionY = ry;
   FrameReactionX = ConfirmedReactionX = rx;
   double q = 0;
-  ReactionTransferShear = Form1 != nullptr && IsNumber(Form1->MaskEdit4->Text(), q) ? q : 0;
+  ReactionTransferShear = ReadShownTransferShear(q) ? q : 0;
   MarkFrameReactionsConfirmed();
 
   ReturnToMainWindow();
-  if (Form1 != nullptr) Form1->SetModified(true);
+  if (MainWindowLink.markModified) MainWindowLink.markModified();
   Hide();
 }
 
@@ -407,9 +415,9 @@ void TForm9::Button2Click(TObject* /*Sender*/) {
 }
 
 void TForm9::ReturnToMainWindow() {
-  if (Form1 == nullptr) return;
-  Form1->Show();
-  if (!Form1->CheckBox3->Checked()) Form1->CheckBox3->SetChecked(true);
+  if (MainWindowLink.window == nullptr) return;
+  MainWindowLink.window->Show();
+  if (StiffnessWindowLink.chooseShearValueMethod) StiffnessWindowLink.chooseShearValueMethod();
 }
 
 // ----- grid --------------------------------------------------------------------------------------------

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/globals.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
@@ -21,16 +20,12 @@
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
 #include "sheet/sheet_frame.h"
-#include "sheet/sheets.h"
 
 namespace {
 
 // Remark lines looked at for the first page, and printed on a page of their own.
 constexpr int kFirstPageRemarkLines = 19;
 constexpr int kRemarkPageLines = 20;
-
-int Connection() { return Form1->ComboBox5->ItemIndex(); }
-bool ShearValueMode() { return Form1->CheckBox3->Checked(); }
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
@@ -79,7 +74,7 @@ void DrawScreenHead(const std::string& title) {
   LineText = title;
   DrawScreenSheetTitle(title);
   SheetCanvas->Pen().SetWidth(PenWidthFor(1));
-  SpecFrameBottom = OriginY + SpecFrameHeightPx(ShearValueMode(), Connection(), ConcreteThickness);
+  SpecFrameBottom = OriginY + SpecFrameHeightPx(ShownDesign.ShearValueMode, ShownDesign.ConnectionIndex, ConcreteThickness);
   SheetCanvas->Rectangle(OriginX, OriginY, OriginX + MmToPx(190), SpecFrameBottom);
   LinePitch = 5;
   SetFontColor(kScreenHeadingColor);
@@ -91,7 +86,7 @@ void DrawPaperHead(const std::string& title) {
   LineText = title;
   DrawPrintedSheetTitle(title);
   SheetCanvas->Pen().SetWidth(PenWidthFor(6));
-  SpecFrameBottom = OriginY + SpecFrameHeightPx(ShearValueMode(), Connection(), ConcreteThickness);
+  SpecFrameBottom = OriginY + SpecFrameHeightPx(ShownDesign.ShearValueMode, ShownDesign.ConnectionIndex, ConcreteThickness);
   SheetCanvas->Rectangle(OriginX, OriginY, OriginX + MmToPx(174), SpecFrameBottom);
   LinePitch = 4;
 }
@@ -103,7 +98,7 @@ void DrawDesignConditions() {
   SetFontSize(BaseFontSize);
   Put(ColumnX(3), OriginY + MmToPx(2), "《設計仕様・荷重》");
   SetFontColor(TextColor);
-  if (ShearValueMode())
+  if (ShownDesign.ShearValueMode)
     DrawShearValueSpecs();
   else
     DrawRigidFloorSpecs();
@@ -111,24 +106,24 @@ void DrawDesignConditions() {
 }
 
 std::string StudDiameterText() {
-  return DeckHeight == 50 ? Form1->ComboBox6->Text() : Form1->ComboBox3->Text();
+  return ShownDesign.StudDiameterText;
 }
 
 void DrawConnectorLine() {
-  WorkText = Form1->ComboBox5->Text();
+  WorkText = ShownDesign.ConnectionText;
   const std::string head = "□シャーコネクタ [ ";
-  if (Connection() == kHeadedStud) {
-    if (Form1->CheckBox2->Checked()) WorkText += "-２列";
+  if (ShownDesign.ConnectionIndex == kHeadedStud) {
+    if (ShownDesign.TwoStudsPerPlace) WorkText += "-２列";
     std::string line = head + WorkText + " ]";
-    if (Form1->RadioButton16->Checked()) line += " (梁に対しデッキ溝が直交、梁上を連続敷設)";
+    if (ShownDesign.StudsThroughDeck) line += " (梁に対しデッキ溝が直交、梁上を連続敷設)";
     NewLineAt(7, line);
     NewLineAt(15, "１本当たり耐力ｑ= " + FloatToStr(ConnectorStrength) + " kN,  スタッド呼び径φ= " +
-                      StudDiameterText() + " mm,  スタッド長さＬ= " + IntToStr(StrToInt(Form1->Edit8->Text())) +
+                      StudDiameterText() + " mm,  スタッド長さＬ= " + IntToStr(StrToInt(ShownDesign.StudLengthText)) +
                       " mm");
     return;
   }
   NewLineAt(7, head + WorkText + " ]  １カ所当たり短期耐力 ｑ＝ " + FloatToStr(ConnectorStrength) + " kN  (長期：" +
-                   FloatToStr(LongTermConnectorStrength(Connection(), PlateThicknessCode)) + " kN)");
+                   FloatToStr(LongTermConnectorStrength(ShownDesign.ConnectionIndex, PlateThicknessCode)) + " kN)");
 }
 
 // ---- Calculation part ---------------------------------------------------------------------------------
@@ -153,13 +148,13 @@ void DrawCalculationHeading() {
 }
 
 void DrawStrengthBlock() {
-  if (Connection() == kHeadedStud) {
+  if (ShownDesign.ConnectionIndex == kHeadedStud) {
     // Lightweight class 2 concrete of Fc 18 lies outside the range the stud formula was set up for.
-    WorkText = Form1->SpeedButton6->Down() && Form1->ComboBox1->ItemIndex() == 0 ? "[適用範囲外(参考)]" : "";
+    WorkText = ShownDesign.LightConcrete2 && ShownDesign.FcIndex == 0 ? "[適用範囲外(参考)]" : "";
     NewLineAt(10, "○頭付きスタッドのせん断耐力" + WorkText);
     LineCursor += OnPaper() ? LinePitch / 3 : LinePitch / 4;
     DrawStudStrength();
-  } else if (Connection() == kPlugWeld && !ShearValueMode()) {
+  } else if (ShownDesign.ConnectionIndex == kPlugWeld && !ShownDesign.ShearValueMode) {
     NewLineAt(10, "1)焼抜き栓溶接 水平せん断耐力");
     LineCursor += OnPaper() ? LinePitch * 2 / 3 : LinePitch / 2;
     DrawPlugWeldCapacity();
@@ -168,9 +163,9 @@ void DrawStrengthBlock() {
 
 void DrawCheckBlocks() {
   TrackPen();
-  if (!ShearValueMode())
+  if (!ShownDesign.ShearValueMode)
     DrawInPlaneShearCheck();
-  else if (Connection() == kHeadedStud)
+  else if (ShownDesign.ConnectionIndex == kHeadedStud)
     DrawStudSpacingCheck();
   else
     DrawJointShearCheck();
@@ -178,8 +173,8 @@ void DrawCheckBlocks() {
 }
 
 void DrawConnectionNote() {
-  if (Connection() == kHeadedStud) return;
-  const std::string first = Connection() == kPlugWeld ? "焼抜き栓溶接の場合、" : "打込み鋲の場合、";
+  if (ShownDesign.ConnectionIndex == kHeadedStud) return;
+  const std::string first = ShownDesign.ConnectionIndex == kPlugWeld ? "焼抜き栓溶接の場合、" : "打込み鋲の場合、";
   const std::string second = "Ｙ方向大梁[Gy]上の最小接合個数(本数)及び位置は、以下の通りです。";
   if (OnPaper()) {
     NewLineAt(15, first + second);
@@ -218,7 +213,7 @@ void DrawScreenConnectionFigure() {
     for (double dx : {28.8, 74.8}) Put(AlignX + MmToPx(dx), BaselineY + MmToPx(dy), "600");
   BaseFontSize = 8;
   SetFontSize(8);
-  const std::string label = Connection() == kPlugWeld ? "焼抜き栓溶接の接合位置" : "打込み鋲の接合位置";
+  const std::string label = ShownDesign.ConnectionIndex == kPlugWeld ? "焼抜き栓溶接の接合位置" : "打込み鋲の接合位置";
   Put(AlignX + MmToPx(64), BaselineY - MmToPx(0.4), label);
   Put(AlignX + MmToPx(64), BaselineY + MmToPx(36.4), label);
   BaseFontSize = 10;
@@ -227,13 +222,13 @@ void DrawScreenConnectionFigure() {
 
 void DrawPaperFigures() {
   const int y = CurY + MmToPx(10);
-  if (ShearValueMode())
+  if (ShownDesign.ShearValueMode)
     DrawFigure("fig_beam_Dirct.wmf", ColumnX(5), y, PrinterScale(1772), PrinterScale(1327));
   else
     DrawFigure("fig-beam.wmf", ColumnX(5), y, PrinterScale(1765), PrinterScale(1430));
-  if (Connection() == kShotPin)
+  if (ShownDesign.ConnectionIndex == kShotPin)
     DrawFigure("fig-fas.wmf", ColumnX(90), y, PrinterScale(1499), PrinterScale(1159));
-  else if (Connection() == kPlugWeld)
+  else if (ShownDesign.ConnectionIndex == kPlugWeld)
     DrawFigure("fig-pw.wmf", ColumnX(90), y, PrinterScale(1527), PrinterScale(1159));
 }
 
@@ -242,7 +237,7 @@ void DrawFigures() {
   BaselineY = CurY + MmToPx(12);
   if (OnPaper())
     DrawPaperFigures();
-  else if (Connection() != kHeadedStud)
+  else if (ShownDesign.ConnectionIndex != kHeadedStud)
     DrawScreenConnectionFigure();
 }
 
@@ -276,7 +271,7 @@ const std::vector<std::string>& StudNoteLines() {
 }
 
 void DrawStudNote() {
-  if (Connection() != kHeadedStud) return;
+  if (ShownDesign.ConnectionIndex != kHeadedStud) return;
   SetFontSize(SheetCanvas->Font().Size() - 2);
   const int x = OnPaper() ? ColumnX(85) : ColumnX(12);
   const int y0 = OnPaper() ? BaselineY + MmToPx(5) : BaselineY;
@@ -296,8 +291,8 @@ void DrawRemarksOnFirstPage() {
     if (!RemarkLine(i).empty()) n = i + 1;
   const int need = Trunc(4 * n + 5);
   CurY = SheetCanvas->PenPos().y;
-  CurY = Trunc(CurY + (Connection() == kHeadedStud ? 9 : 67) * PixelsPerMm);
-  if (!ShearValueMode()) CurY = Trunc(CurY + 3 * PixelsPerMm);
+  CurY = Trunc(CurY + (ShownDesign.ConnectionIndex == kHeadedStud ? 9 : 67) * PixelsPerMm);
+  if (!ShownDesign.ShearValueMode) CurY = Trunc(CurY + 3 * PixelsPerMm);
   if (!(n > 0 && 254 * PixelsPerMm > CurY + need * PixelsPerMm)) return;
   SetFontSize(10);
   const std::string rule(40, '-');

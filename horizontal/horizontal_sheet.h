@@ -9,7 +9,11 @@
 // The figures are read from load_data at every drawing; a figure that is missing or cannot be read is
 // left out and everything around it, its labels included, is drawn where it stands.
 //
-// The entry, DrawHorizontalSheet(const SheetTarget&), is declared with the other sheets' entries.
 #pragma once
 
-#include "sheet/sheets.h"
+#include "sheet/sheet_frame.h"
+
+// Drawn after the vertical one while the horizontal-load check is on: on the target's screen image
+// with SheetOutputMode 1, on the printer as one document (a second page when the remarks do not fit
+// on the first) with SheetOutputMode 2.
+void DrawHorizontalSheet(const SheetTarget& target);

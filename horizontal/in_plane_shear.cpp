@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/horizontal_values.h"
 #include "horizontal/block_typesetting.h"
@@ -60,7 +60,7 @@ void DrawStressLine(const char* axis, int area, double stress) {
 
 void DrawInPlaneShearCheck() {
   // With plug welds the weld capacity is section 1 of the calculation part.
-  formula::NewLineAt(10, Form1->ComboBox5->ItemIndex() == 0 ? "2)面内せん断力" : "1)面内せん断力");
+  formula::NewLineAt(10, ShownDesign.PlugWelds() ? "2)面内せん断力" : "1)面内せん断力");
   LineCursor += TitleGap();
   DrawShearForceLine();
   LineCursor += TitleGap();

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/horizontal_values.h"
 #include "engine/rounding.h"
@@ -92,13 +92,13 @@ const char* Title(int connection) {
 }  // namespace
 
 void DrawSlabBeamConnectionCheck() {
-  const int connection = Form1->ComboBox5->ItemIndex();
+  const int connection = ShownDesign.ConnectionIndex;
   const bool studs = connection == 1;
   formula::NewLineAt(10, Title(connection));
   if (studs) {
     // The ultimate shear strength of the concrete, with the Fc 24 form for the highest strength.
     StartLine(15, "コンクリートの終局せん断強度 Fs ＝");
-    formula::Piece((Form1->ComboBox1->ItemIndex() == 2 ? "(0.49+Fc/100.0)×3＝" : "Fc/10＝") + FloatToStr(ConcreteUltimateShear) +
+    formula::Piece((ShownDesign.FcIndex == 2 ? "(0.49+Fc/100.0)×3＝" : "Fc/10＝") + FloatToStr(ConcreteUltimateShear) +
           "N/mm");
     formula::Sup("2", 6);
   }
@@ -108,7 +108,7 @@ void DrawSlabBeamConnectionCheck() {
       {"x", "Ｘ", GirderSpanX, ShearAreaX, StudCountRawX, StudCountX, MaxConnectorSpacingX, LimitSpacingX},
       {"y", "Ｙ", GirderSpanY, ShearAreaY, StudCountRawY, StudCountY, MaxConnectorSpacingY, LimitSpacingY},
   };
-  const bool twoPerPlace = Form1->CheckBox2->Checked();
+  const bool twoPerPlace = ShownDesign.TwoStudsPerPlace;
   for (const Direction& d : directions) {
     if (&d != &directions[0]) LineCursor += LinePitch;
     if (studs)

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/frame_reactions.h"
 #include "engine/horizontal_values.h"
@@ -71,7 +71,7 @@ void DrawStudSpacingCheck() {
   const std::string q = FloatToStr(ConnectorStrength);
   const std::string slab = IntToStr(CompositeThickness) + "×" + IntToStr(ConcreteFc) + "/10) ＝" +
                            FormatFloat("0.##0", MaxConnectorSpacingX) + " m";
-  StartLine(20, Form1->CheckBox2->Checked() ? "ｑ・2/(S・Fc/10) ＝ " + q + "×2/(" + slab : "ｑ/(S・Fc/10) ＝ " + q + "/(" + slab);
+  StartLine(20, ShownDesign.TwoStudsPerPlace ? "ｑ・2/(S・Fc/10) ＝ " + q + "×2/(" + slab : "ｑ/(S・Fc/10) ＝ " + q + "/(" + slab);
   DrawSpacingVerdict();
 
   SkipPitches(1.5);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/stud_strength.h"
 #include "horizontal/block_typesetting.h"
@@ -78,12 +78,12 @@ void DrawStudStrength() {
   Raised("a");
   Root("Fc・Ec＝" + FloatToStr(StudBaseStrength) + " kN", OnScreen() ? RootShape{2.5, 0, 9.5} : RootShape{1, 0.1, 8.5});
 
-  const bool throughDeck = Form1->RadioButton16->Checked();
+  const bool throughDeck = ShownDesign.StudsThroughDeck;
   if (throughDeck) {
     // nd = 1 (2 with two studs per rib),  bd,  Hd → α
     StartLine(15, " ｎ");
     formula::Sub("d");
-    formula::Piece(Form1->CheckBox2->Checked() ? "＝2,  ｂ" : "＝1,  ｂ");
+    formula::Piece(ShownDesign.TwoStudsPerPlace ? "＝2,  ｂ" : "＝1,  ｂ");
     formula::Sub(" d");
     formula::Piece("＝" + FloatToStr(StudRibWidth) + "mm,  Ｈ");
     formula::Sub("d");

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
-#include "platform/canvas.h"
 #include "engine/calc_input.h"
+#include "engine/shown_design.h"
+#include "platform/canvas.h"
 #include "platform/screen.h"
 #include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "sheet/sheets.h"
+#include "sheet/window_wiring.h"
 
 namespace {
 constexpr int kSheetHeight = 1150;
@@ -148,10 +148,10 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
     const int height = CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight;
     Form3->SetSheetHeight(height);
     DrawSheetOnScreen(height, Form3->Image1, &TForm3::SizeVerticalSheetImage, &TForm3::VerticalSheetTarget,
-                      &DrawVerticalSheet);
-    if (Form1->CheckBox1->Checked())
+                      SheetEntries.drawVerticalSheet);
+    if (ShownDesign.HorizontalCheck)
       DrawSheetOnScreen(height, Form3->Image3, &TForm3::SizeHorizontalSheetImage, &TForm3::HorizontalSheetTarget,
-                        &DrawHorizontalSheet);
+                        SheetEntries.drawHorizontalSheet);
     SheetOutputMode = 0;
   } catch (...) {
     SheetOutputMode = 0;
@@ -176,11 +176,11 @@ std::vector<CanvasRecord> RecordScreenSheet(SheetTarget (TForm3::*target)(TCanva
 }
 
 void ShowCalculationSheets(const std::function<void()>& runEngine) {
-  BusyPopup popup(Form1, "　計算中 ・・・");
+  BusyPopup popup(MainWindowLink.window, "　計算中 ・・・");
   DrawCalculationSheets(runEngine);
-  if (!Form1->CheckBox1->Checked()) Form3->ShowVerticalView();
+  if (!ShownDesign.HorizontalCheck) Form3->ShowVerticalView();
   Form3->SetCaption("KZ check [ 計算結果の表示 ]");
-  Form1->Hide();
+  if (MainWindowLink.window != nullptr) MainWindowLink.window->Hide();
   Screen->SetCursor(crDefault);
   Form3->Show();
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/form1.h"
-#include "datafile/file_identity.h"
 #include "engine/calc_input.h"
+#include "engine/shown_design.h"
 #include "platform/os.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "sheet/sheets.h"
+#include "sheet/window_wiring.h"
 
 TVerticalJudgement VerticalJudgement;
 THorizontalJudgement HorizontalJudgement;
@@ -32,7 +31,7 @@ void DrawJudgementBox() {
 // right edge of the 174-mm frame where it would pass it.
 void DrawFileAndMakerLine(int y) {
   DateText = ShortDateText();
-  LineText = DataFileShortName;
+  LineText = ShownDesign.FileName;
   DrawLineText(OriginX, y);
   LineText = MakerLine();
   const int frameEnd = OriginX + MmToPx(174) - ShownWidth(LineText);
@@ -59,7 +58,7 @@ void DrawFireAppendixEnd() {
   LineText = kSignificantFiguresNote;
   DrawLineText(OriginX + MmToPx(41), OriginY - MmToPx(3.1));
   DrawLine(OriginX, OriginY, OriginX + MmToPx(174), OriginY);
-  DrawFireSuitabilitySummary();
+  if (SheetEntries.drawFireAppendix) SheetEntries.drawFireAppendix();
   TrackPen();
   SetFontSize(9);
   DrawLine(OriginX, CurY + MmToPx(4), OriginX + MmToPx(174), CurY + MmToPx(4));
@@ -118,7 +117,7 @@ void DrawVerticalClosing() {
 
 void DrawHorizontalClosing() {
   TrackPen();
-  const bool headedStuds = Form1->HeadedStudsChosen();
+  const bool headedStuds = ShownDesign.HeadedStuds();
   if (OnScreen()) {
     // Below the connection figure with plug welds and shot pins.
     OriginY = headedStuds ? CurY + MmToPx(16) : BaselineY + MmToPx(74.8);
@@ -138,7 +137,7 @@ void DrawHorizontalClosing() {
   OriginX = MmToPx(OnScreen() ? 4 : 13);
   DrawJudgementBox();
 
-  const bool shearValueMode = Form1->CheckBox3->Checked();
+  const bool shearValueMode = ShownDesign.ShearValueMode;
   if (!shearValueMode)
     LineText = HorizontalClosingMessage(false, headedStuds, PlugWeldShearNG, InPlaneShearNG, ConnectionSpacingNG);
   else if (headedStuds)

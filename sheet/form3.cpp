@@ -3,12 +3,12 @@
 #include <QImage>
 #include <algorithm>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "platform/application.h"
 #include "sheet/form7.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "sheet/sheets.h"
+#include "sheet/window_wiring.h"
 
 TForm3* Form3 = nullptr;
 
@@ -204,7 +204,8 @@ SheetTarget TForm3::HorizontalSheetTarget(TCanvas* screenCanvas) {
 
 void TForm3::N1Click(TObject*) {
   // The fire appendix and the fire panel show the verdicts of the design as it is printed.
-  RunFireCheck();
+  if (MainWindowLink.takeDesign) MainWindowLink.takeDesign();
+  if (SheetEntries.runFireCheck) SheetEntries.runFireCheck();
   PreparePrintLayoutFlags();
   PrintDialog1->SetOptions(0);
   if (!PrintDialog1->Execute()) return;
@@ -212,9 +213,9 @@ void TForm3::N1Click(TObject*) {
   SheetOutputMode = 2;
   try {
     if (Image1->Visible())
-      DrawVerticalSheet(VerticalSheetTarget());
+      SheetEntries.drawVerticalSheet(VerticalSheetTarget());
     else
-      DrawHorizontalSheet(HorizontalSheetTarget());
+      SheetEntries.drawHorizontalSheet(HorizontalSheetTarget());
     SheetOutputMode = 0;
   } catch (...) {
     // Leave no half-printed job behind and the output state idle; the error is shown by the caller.
@@ -255,7 +256,7 @@ void TForm3::CloseOpenPrintSettings() {
 void TForm3::N5Click(TObject*) {
   CloseOpenPrintSettings();
   Hide();
-  Form1->Show();
+  if (MainWindowLink.window != nullptr) MainWindowLink.window->Show();
   PrintWithFireAppendix = 0;
 }
 
@@ -310,12 +311,13 @@ void TForm3::SpeedButton1Click(TObject*) {
 void TForm3::N4Click(TObject*) { Form7->Show(); }
 
 void TForm3::SpeedButton4Click(TObject*) {
-  RunFireCheck();
-  ShowFirePanel();
+  if (MainWindowLink.takeDesign) MainWindowLink.takeDesign();
+  if (SheetEntries.runFireCheck) SheetEntries.runFireCheck();
+  if (SheetEntries.showFirePanel) SheetEntries.showFirePanel();
 }
 
 void TForm3::FormShow(TObject*) {
-  const bool horizontal = Form1->CheckBox1->Checked();
+  const bool horizontal = ShownDesign.HorizontalCheck;
   SpeedButton6->SetEnabled(horizontal);
   // The fire commands only while the vertical sheet is the one on display.
   const bool fire = horizontal && Image1->Visible();
@@ -333,7 +335,7 @@ void TForm3::FormShow(TObject*) {
 
 void TForm3::FormCloseQuery(TObject*, bool& CanClose) {
   CloseOpenPrintSettings();
-  Form1->Show();
+  if (MainWindowLink.window != nullptr) MainWindowLink.window->Show();
   CanClose = true;
 }
 

@@ -1,10 +1,10 @@
 #include "sheet/form7.h"
 
-#include "app/form1.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
 #include "sheet/result_window.h"
+#include "sheet/window_wiring.h"
 
 TForm7* Form7 = nullptr;
 
@@ -196,7 +196,7 @@ void TForm7::FinishButton(bool modified) {
   SetModalResult(mrNone);
   if (TForm* sheets = ResultWindow()) sheets->SetEnabled(true);
   Hide();
-  if (modified) Form1->SetModified(true);
+  if (modified && MainWindowLink.markModified) MainWindowLink.markModified();
   if (TForm* sheets = ResultWindow()) sheets->SetFocus();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/form1.h"
 #include "engine/calc_input.h"
+#include "engine/shown_design.h"
 #include "engine/vertical_values.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -110,9 +110,9 @@ void DrawPageNumberFooter() {
 }
 
 void PreparePrintLayoutFlags() {
-  if (Form1->HeadedStudsChosen()) PrintLayoutStuds = 1;
-  if (Form1->RadioButton6->Checked()) PrintLayoutShoring = 1;
-  if (StrToIntDef(Form1->Edit3->Text(), 0) > 100) PrintLayoutThickSlab = 1;
+  if (ShownDesign.HeadedStuds()) PrintLayoutStuds = 1;
+  if (ShownDesign.Shoring) PrintLayoutShoring = 1;
+  if (StrToIntDef(ShownDesign.ThicknessText, 0) > 100) PrintLayoutThickSlab = 1;
   if (SuperimposedLoad > 9800) PrintLayoutHeavyLoad = 1;
   if (PrintWithFireAppendix == 1) PrintLayoutFireAppendix = 1;
   RemarkLineCount = CountRemarkLines();

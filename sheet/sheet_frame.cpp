@@ -1,8 +1,8 @@
 #include "sheet/sheet_frame.h"
 
-#include "app/form1.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -44,10 +44,10 @@ void SetUpSheetDevice(const SheetTarget& target) {
 }
 
 void SetConcreteKindTexts() {
-  if (Form1->SpeedButton5->Down()) {
+  if (ShownDesign.LightConcrete1) {
     ConcreteKindText = "軽量";
     ConcreteClassText = "１種 ";
-  } else if (Form1->SpeedButton6->Down()) {
+  } else if (ShownDesign.LightConcrete2) {
     ConcreteKindText = "軽量";
     ConcreteClassText = "２種 ";
   } else {
@@ -57,7 +57,7 @@ void SetConcreteKindTexts() {
 }
 
 std::string CoatingSuffix() {
-  const std::string coating = Form1->ComboBox7->Text();
+  const std::string coating = ShownDesign.CoatingText;
   return coating == kOtherCoatingText ? std::string() : " (" + coating + ")";
 }
 

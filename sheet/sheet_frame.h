@@ -11,12 +11,13 @@
 //   sheet/pages.h         page state, page-room checks and breaks, page numbers, remarks blocks
 //   sheet/closing.h       the judgement flags of both sheets and the closing judgement block
 //   sheet/print_settings.h  title, page numbers and remarks as the print settings hold them
-//   sheet/sheets.h        the entry of each sheet, as the result window and the calculate command call it
+//   sheet/window_wiring.h the entry of each sheet and the main window, as start-up wires them for the
+//                         result window and the calculate command
 //   sheet/form3.h         the result window (it sits above the sheets and hands each one its target)
 // A sheet folder (vertical/, horizontal/, fire/) includes these headers and never sheet/form3.h; the
 // sheet/ headers include nothing of a sheet folder.
 //
-// How a sheet is written: its entry (declared in sheet/sheets.h, defined in its own folder) takes the
+// How a sheet is written: its entry (declared and defined in its own folder) takes the
 // SheetTarget, clears its judgement flags, calls SetUpSheetDevice and draws its head: on screen
 // DrawScreenSheetTitle, on paper DrawPrintedPageHead(true) and DrawPrintedSheetTitle. Each section is a
 // routine of its own file that draws at the output state's LineCursor with the helpers of formula.h,

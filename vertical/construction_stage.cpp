@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/rounding.h"
 #include "engine/vertical_values.h"
@@ -130,7 +130,7 @@ void DrawConstructionStage() {
   font.SetColor(TextColor);
 
   // With shoring the deck spans half the construction span, as a two-span beam.
-  const bool shoring = Form1->RadioButton6->Checked();
+  const bool shoring = ShownDesign.Shoring;
   const double span = shoring ? ConstructionSpan / 2 : ConstructionSpan;
   const std::string span_m = FloatToStr(span / 100);
   if (shoring) {
@@ -183,7 +183,7 @@ void DrawConstructionStage() {
   // δmax = C･w W_TL･Lw⁴ / (k sE･sI) = numbers × 10⁹/10⁴
   LineCursor += Pitch();
   StartFormulaRow("δmax＝Ｃ");
-  const bool simple_span = Form1->SpeedButton3->Down();
+  const bool simple_span = ShownDesign.SimpleSpan;
   WorkText = simple_span ? "5w" : "w";
   WorkText2 = FloatToStr(DeflectionCoefC) + (simple_span ? "×5×" : "×");
   DeflectionFormulaFraction(WorkText, "Ｌw", " " + DeflectionDenomText + "sＥ･sＩ");

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/rounding.h"
 #include "engine/shared_state.h"
@@ -20,9 +20,6 @@
 using namespace formula;
 
 namespace {
-
-bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
-bool Shoring() { return Form1->RadioButton6->Checked(); }
 
 // "δ" with a small κ set under it, "＝", and the row's baseline from the pen after it.
 void StartCreepDeflectionRow(const std::string& symbol) {
@@ -83,11 +80,11 @@ void DeflectionResult(double deflection, double limit, const std::string& spanSy
 // δκ = κ×5·W·Ld⁴ / (384·sE·cIn/n) = numbers × 10⁹/10⁴ = δ ≦ Ld/250
 void DrawDesignDeflection() {
   if (OnPaper()) EnsurePageRoom("たわみ");
-  NewLineAt(10, HeadedStuds() ? "3)たわみ(変形増大係数κ=1.5)" : "4)たわみ(変形増大係数κ=1.5)");
+  NewLineAt(10, ShownDesign.HeadedStuds() ? "3)たわみ(変形増大係数κ=1.5)" : "4)たわみ(変形増大係数κ=1.5)");
   LineCursor += HalfPitch();
 
   // With shoring the slab's own weight comes onto the composite section too.
-  const bool shoring = Shoring();
+  const bool shoring = ShownDesign.Shoring;
   StartCreepDeflectionRow("δ");
   CurY = BaselineY - MmToPx(HalfPitch());
   DrawTextAt(FractionLeftX, CurY, " κ×5･");
@@ -130,7 +127,7 @@ void DrawCrackRebar() {
     bars = " [6φ-150x150 使用(аt=28m㎡)]";
   else
     bars = " [6φ-100x100 使用(аt=28m㎡)]";
-  NewLineAt(10, (HeadedStuds() ? "4)ひび割れ防止筋" : "5)ひび割れ防止筋") + bars);
+  NewLineAt(10, (ShownDesign.HeadedStuds() ? "4)ひび割れ防止筋" : "5)ひび割れ防止筋") + bars);
   LineCursor += HalfPitch();
 
   LineCursor += Pitch();
@@ -200,7 +197,7 @@ void DrawDeflectionsAndCrackRebar() {
 // δcκ = κ×L W_TL·Lc⁴ / (8×sE·cIn/n) = numbers × 10⁹/10⁴ = δ ≦ Lc/250
 void DrawCantileverCreepDeflection() {
   if (OnPaper()) LineCursor += Pitch();
-  NewLineAt(10, HeadedStuds() ? "3A)はね出し部たわみ(変形増大係数κ=1.5)" : "4A)はね出し部たわみ(変形増大係数κ=1.5)");
+  NewLineAt(10, ShownDesign.HeadedStuds() ? "3A)はね出し部たわみ(変形増大係数κ=1.5)" : "4A)はね出し部たわみ(変形増大係数κ=1.5)");
   LineCursor += HalfPitch();
 
   StartCreepDeflectionRow("δｃ");

@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/rounding.h"
 #include "engine/vertical_values.h"
 #include "platform/text.h"
+#include "sheet/load_column.h"
 #include "sheet/output.h"
 #include "vertical/vertical_sheet.h"
-
-int RightColumnX = 115;
-int ShortNumberShift = 0;
 
 namespace {
 
@@ -21,9 +19,7 @@ void NextLine() { LineCursor += LinePitch; }
 // Left column texts start 7 mm right of the block's origin.
 constexpr double kLeftColumnMm = 7;
 
-bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
-bool FireRebarOn() { return Form1->FireRebarChosen(); }
-std::string ConnectionText() { return "□鉄骨梁との接合  " + Form1->ComboBox5->Text(); }
+std::string ConnectionText() { return "□鉄骨梁との接合  " + ShownDesign.ConnectionText; }
 
 // Crack-control bars as the left column names them, with their weight in the exact unit-weight method.
 struct CrackRebarTexts {
@@ -39,8 +35,8 @@ CrackRebarTexts CrackRebarTextsFor(double area, int pitch) {
 }
 
 std::string SpanTypeText() {
-  if (Form1->SpeedButton2->Down()) return "２連梁";
-  if (Form1->SpeedButton3->Down()) return "単純梁";
+  if (ShownDesign.TwoSpan) return "２連梁";
+  if (ShownDesign.SimpleSpan) return "単純梁";
   return "３連梁";
 }
 
@@ -60,30 +56,6 @@ std::string BracketedLoadText(const std::string& number) {
 
 }  // namespace
 
-std::string PaddedLoadText(const std::string& number, int width) {
-  const int n = ByteLength(number);
-  return std::string(std::max(0, width - n), ' ') + number + " " + ForceUnitText + "/㎡";
-}
-
-int ShortNumberShiftFor(const std::string& number) {
-  const int n = ByteLength(number);
-  return n == 1 ? 2 : n == 2 ? 1 : 0;
-}
-
-void DrawLoadSumRule() {
-  if (OnScreen()) {
-    SheetCanvas->Pen().SetWidth(1);
-    LineCursor += 5;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
-    LineCursor -= 4;
-  } else {
-    SheetCanvas->Pen().SetWidth(PenWidthFor(3));
-    LineCursor += 4;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
-    LineCursor -= 3;
-  }
-}
-
 void DrawDesignConditionsAndLoads() {
   TFont& font = SheetCanvas->Font();
 
@@ -102,7 +74,7 @@ void DrawDesignConditionsAndLoads() {
   DrawSuperscriptText("2", 6, BaseFontSize);
 
   NextLine();
-  DrawTextAt(AlignX, LineY(), "単位重量 " + Form1->Edit99->Text() + "N/㎡");
+  DrawTextAt(AlignX, LineY(), "単位重量 " + ShownDesign.DeckWeightText + "N/㎡");
 
   NextLine();
   DrawTextAt(ColumnX(kLeftColumnMm), LineY(),
@@ -112,7 +84,7 @@ void DrawDesignConditionsAndLoads() {
              "  γ=" + FloatToStr(RoundSig4(ConcreteUnitWeight)) + "  " + "S=" + IntToStr(ConcreteThickness) + "mm");
 
   // Plug welds and shot pins carry a fixed allowable shear; headed studs are checked on the other sheet.
-  if (!HeadedStuds()) {
+  if (!ShownDesign.HeadedStuds()) {
     NextLine();
     DrawTextAt(ColumnX(kLeftColumnMm), LineY(),
                "□ずれ止めの許容せん断耐力 τa＝" + FloatToStr(ConnectorAllowableShear) + ForceUnitText + PerMmText +
@@ -137,7 +109,7 @@ void DrawDesignConditionsAndLoads() {
 
   NextLine();
   DrawTextAt(ColumnX(kLeftColumnMm), LineY(),
-             "□" + SpanTypeText() + (Form1->RadioButton6->Checked() ? "、支保工使用" : "、支保工無し"));
+             "□" + SpanTypeText() + (ShownDesign.Shoring ? "、支保工使用" : "、支保工無し"));
 
   NextLine();
   {
@@ -152,9 +124,9 @@ void DrawDesignConditionsAndLoads() {
   const int sixth_cursor = LineCursor;
   const int sixth_y = LineY();
   int left_end = LineCursor;
-  if (FireRebarOn()) {
+  if (ShownDesign.FireBars) {
     DrawTextAt(ColumnX(kLeftColumnMm), sixth_y, "□耐火補強筋  D13@300(32.6N/㎡)");
-  } else if (Form1->CheckBox1->Checked()) {
+  } else if (ShownDesign.HorizontalCheck) {
     DrawTextAt(ColumnX(kLeftColumnMm), sixth_y, ConnectionText());
   }
 
@@ -218,12 +190,12 @@ void DrawDesignConditionsAndLoads() {
              PaddedLoadText(FormatFloat("###,##0", RoundUpSig(SlabSelfWeight + SuperimposedLoad)), 7));
 
   LineCursor = static_cast<int>(std::trunc(LineCursor + LinePitch * 1.3));
-  DrawTextAt(ColumnX(RightColumnX), LineY(), Form1->Edit6->Text() == "0" ? "□作業荷重  " : "□施工時荷重  ");
+  DrawTextAt(ColumnX(RightColumnX), LineY(), ShownDesign.OtherConstructionLoadText == "0" ? "□作業荷重  " : "□施工時荷重  ");
   DrawTextAt(ColumnX(value_x), LineY(), PaddedLoadText(FormatFloat("##,##0", ConstructionLoad), 6));
 
   // With the fire-protection bars on the sixth line the connection goes to the right column when that
   // column has ended above the sixth line, else to the left column below the fire-protection bars.
-  if (FireRebarOn() && Form1->CheckBox1->Checked()) {
+  if (ShownDesign.FireBars && ShownDesign.HorizontalCheck) {
     NextLine();
     if (LineY() < sixth_y) {
       DrawTextAt(ColumnX(RightColumnX), sixth_y, ConnectionText());
@@ -236,7 +208,7 @@ void DrawDesignConditionsAndLoads() {
   LineCursor = std::max(LineCursor, left_end);
 
   // Closing rule across the frame.
-  const bool extra_room = FireRebarOn() && Form1->CheckBox1->Checked() && HeadedStuds() && thick_slab;
+  const bool extra_room = ShownDesign.FireBars && ShownDesign.HorizontalCheck && ShownDesign.HeadedStuds() && thick_slab;
   LineCursor = static_cast<int>(std::trunc(LineCursor + LinePitch * (extra_room ? 1.8 : 1.3)));
   DrawLine(ColumnX(5), LineY(), ColumnX(RightColumnX + 69), LineY());
 }

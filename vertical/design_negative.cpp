@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/rounding.h"
 #include "engine/vertical_values.h"
@@ -85,7 +85,7 @@ void DrawDesignStageNegativeMoment() {
   LineCursor += Pitch() / 2;
 
   // With shoring the whole load W_TL rests on the continuous slab; without, only W_LL.
-  const bool shoring = Form1->RadioButton6->Checked();
+  const bool shoring = ShownDesign.Shoring;
   const std::string moment = FloatToStr(RoundSigWide(NegativeMoment));
   MomentRow(" Ｍe ＝", "  1", " 12 ", shoring, shoring ? "TL" : "LL", "Ｌd", FloatToStr(RoundSig(NegativeMomentLoad)),
             FloatToStr(DesignSpan / 100), moment);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/rounding.h"
 #include "engine/vertical_values.h"
@@ -20,7 +20,6 @@ namespace {
 
 // The creep case: a superimposed load above 9800 N/m² with the creep check chosen.
 bool CreepCase() { return SuperimposedLoad > 9800 && CreepCheckOn == 1; }
-bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
 
 // The comparison text at the bar end, the superscript 2 of N/mm², and the verdict on the baseline.
 void DesignVerdict(const std::string& comparison, bool failed) {
@@ -113,7 +112,7 @@ void DrawTensionLine(const std::string& moment, bool creep) {
   LineCursor += Pitch();
   StartFormulaRow(" 引張σ＝");
   if (creep)
-    DesignSymbolFraction("    Ｍ", "TL", "", HeadedStuds() ? " cＺt(n=15)" : " cＺt(n=45) ", 1.0,
+    DesignSymbolFraction("    Ｍ", "TL", "", ShownDesign.HeadedStuds() ? " cＺt(n=15)" : " cＺt(n=45) ", 1.0,
                          SymbolBar::ToDenominatorEnd);
   else
     DesignSymbolFraction(" Ｍ", "TL", "", " cＺt", 1.0, SymbolBar::AfterDenominator);
@@ -131,7 +130,7 @@ void DrawTensionLine(const std::string& moment, bool creep) {
 void DrawCreepBlock() {
   const std::string deadMoment = FloatToStr(RoundSig4(CreepDeadMoment * 1000));
   const std::string liveMoment = FloatToStr(RoundSig4(CreepLiveMoment * 1000));
-  const std::string creepModulus = HeadedStuds() ? " cＺt(n=15)" : " cＺt(n=45) ";
+  const std::string creepModulus = ShownDesign.HeadedStuds() ? " cＺt(n=15)" : " cＺt(n=45) ";
 
   NewLineAt(15, "デッキプレート下縁の最大応力度");
   LineCursor += Pitch() / 2;

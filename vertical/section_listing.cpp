@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/text.h"
@@ -53,15 +53,13 @@ void DrawEntry(double column_mm, const Entry& e) {
   if (!e.bracket.empty()) DrawTextAt(CurX, row_y, e.bracket);
 }
 
-bool HeadedStuds() { return Form1->HeadedStudsChosen(); }
-
 Entry CZc() { return {"□cＺc=", nullptr, CompositeZc, "##,##0", "x10", "3", "(n=15)"}; }
 Entry CIn() { return {"□cＩn=", nullptr, CompositeIn, "##,##0", " x10", "4", "(n=15)"}; }
 Entry SZe() { return {"□sＺe=", nullptr, DeckModulus, "##0.#", " x10", "3", ""}; }
 Entry CZt(bool creep) {
   // In the creep case plug welds and shot pins take the n = 45 modulus; headed studs keep n = 15.
   return {"□cＺt=", nullptr, creep ? CompositeZtCreep : CompositeZt, "##,##0.#", " x10", "3",
-          creep && !HeadedStuds() ? "(n=45)" : "(n=15)"};
+          creep && !ShownDesign.HeadedStuds() ? "(n=45)" : "(n=15)"};
 }
 Entry EZt() { return {"□eＺt=", nullptr, CompositeEZt, "##,##0", " x10", "3", "(n=15)"}; }
 Entry SI() { return {"□sＩ =", nullptr, DeckInertia, "##0.#", " x10", "4", DeflectionCoefCText}; }
@@ -100,9 +98,9 @@ void DrawSectionPropertiesListing() {
 
   // The n = 45 properties serve the shear flow with shoring when the connection is not the headed stud;
   // Zte serves the creep check of the deck's bottom edge.
-  const bool shoring = Form1->RadioButton6->Checked();
-  const bool studs = HeadedStuds();
-  if (creep && Form1->RadioButton5->Checked()) {
+  const bool shoring = ShownDesign.Shoring;
+  const bool studs = ShownDesign.HeadedStuds();
+  if (creep && ShownDesign.NoShoring) {
     DrawEntry(kColumn2, Zte());
   } else if (!creep) {
     if (shoring && !studs) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/rounding.h"
 #include "engine/vertical_values.h"
@@ -122,7 +122,7 @@ void DrawShearFlowAtConnectors() {
   if (OnPaper()) EnsurePageRoom("ずれ止め");
   LineCursor += HalfPitch();
   SetFontSize(BaseFontSize);
-  if (Form1->HeadedStudsChosen())
+  if (ShownDesign.HeadedStuds())
     LineCursor += HalfPitch();
   else
     DrawShearConnectorCheck();
@@ -134,7 +134,7 @@ void DrawShearConnectorCheck() {
   DrawInterfaceShearRow();
   LineCursor += Pitch();
 
-  const bool shoring = !Form1->RadioButton5->Checked();
+  const bool shoring = !ShownDesign.NoShoring;
   const std::string value = shoring ? DrawShoredShearFlowRows() : DrawUnshoredShearFlowRow();
 
   const bool failed = !(InterfaceShearFlow <= ConnectorAllowableShear);

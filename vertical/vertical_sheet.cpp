@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/form1.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
 #include "platform/printer.h"
@@ -129,9 +129,9 @@ void SetSheetConstantTexts() {
 }
 
 void SetVerticalSheetTexts() {
-  const bool threeSpan = Form1->SpeedButton1->Down();
-  const bool twoSpan = Form1->SpeedButton2->Down();
-  const bool simpleSpan = Form1->SpeedButton3->Down();
+  const bool threeSpan = ShownDesign.ThreeSpan;
+  const bool twoSpan = ShownDesign.TwoSpan;
+  const bool simpleSpan = ShownDesign.SimpleSpan;
   ForceUnitText = "N";
   MomentUnitText = "N";
   PerMmText = "/mm";

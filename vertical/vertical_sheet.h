@@ -1,12 +1,15 @@
 // The vertical-load calculation sheet: device set-up, sheet texts, heading, the frame of the
 // design-conditions block, calculation heading, the sections in order, and the tail (remarks, closing
-// block, end of document). Its entry, DrawVerticalSheet, is declared in sheet/sheets.h.
+// block, end of document), and its entry DrawVerticalSheet.
 #pragma once
 
 #include <string>
 
 #include "sheet/sheet_frame.h"
-#include "sheet/sheets.h"
+
+// The vertical-load sheet: on the target's screen image with SheetOutputMode 1, on the printer as one
+// document with SheetOutputMode 2.
+void DrawVerticalSheet(const SheetTarget& target);
 
 // ---- Sheet texts set at the start of the vertical sheet ---------------------------------------------
 // (ForceUnitText, FcText, StressUnitText, ConcreteKindText and ConcreteClassText, which the horizontal

@@ -181,8 +181,8 @@ TEST_F(TablesTest, DeckWeightFollowsDeckPlateAndCoating) {
         EXPECT_EQ(Form1->Edit99->Text(), IntToStr(weight));
         EXPECT_EQ(PlateThicknessCode, plate == 0 ? 10 : plate == 1 ? 12 : 16);
         // What the calculation reads.
-        EXPECT_DOUBLE_EQ(ReadCalcConditions().DeckWeightEntered, weight);
-        EXPECT_EQ(ReadLimitConditions().Coating, row.coating);
+        EXPECT_DOUBLE_EQ(ReadCalcConditions(ShownDesignOf(*Form1)).DeckWeightEntered, weight);
+        EXPECT_EQ(ReadLimitConditions(ShownDesignOf(*Form1)).Coating, row.coating);
         const std::string hint = Form1->ComboBox7->Hint();
         if (row.coating >= 5) {
           EXPECT_EQ(hint.rfind("K系高耐食めっき選択中|", 0), 0u);
@@ -235,7 +235,7 @@ TEST_F(TablesTest, OtherCoatingAsksForTheWeight) {
     EXPECT_EQ(Focus(), Form1->Edit99);
     EXPECT_EQ(Form1->Edit99->Hint(), "デッキの単位重量を設定して下さい。");
     EXPECT_EQ(Form1->ComboBox7->Hint(), "KZデッキの表面処理材料を指定して下さい。");
-    EXPECT_EQ(ReadLimitConditions().Coating, 7);
+    EXPECT_EQ(ReadLimitConditions(ShownDesignOf(*Form1)).Coating, 7);
     TypeInto(Form1->Edit99, "150");
     EXPECT_EQ(Form1->Edit99->Text(), "150");
   }
@@ -258,7 +258,7 @@ TEST_F(TablesTest, PlugWeldsAndShotPinsShowTheTableStrength) {
     Choose(Form1->ComboBox5, r.connection);
     Choose(Form1->ComboBox4, r.plate);
     EXPECT_EQ(Form1->MaskEdit2->Text(), r.shown);
-    EXPECT_DOUBLE_EQ(ReadCalcConditions().ConnectorStrength, StrToFloat(r.shown));
+    EXPECT_DOUBLE_EQ(ReadCalcConditions(ShownDesignOf(*Form1)).ConnectorStrength, StrToFloat(r.shown));
     // The field is shown only: typing over it is undone when it is left.
     TypeInto(Form1->MaskEdit2, "99");
     LeaveField();

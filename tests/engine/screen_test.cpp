@@ -57,12 +57,14 @@ TEST_F(EngineScreen, StartScreenReadsAsTheConvertedStartConditions) {
   // "_67.84" and the calculation reads 67.84 back.
   EXPECT_DOUBLE_EQ(StudReducedStrength, 67.849);
   EXPECT_EQ(F()->MaskEdit2->Text(), " 67.84");
-  EXPECT_EQ(ReadCalcConditions(), StartScreenConditions());
+  EXPECT_EQ(ReadCalcConditions(ShownDesignOf(*Form1)), StartScreenConditions());
+  TakeShownDesign();
   PrepareCalcInput();
   EXPECT_EQ(ConnectorStrength, 67.84);
 }
 
 TEST_F(EngineScreen, CalculationFromTheScreenEqualsTheCalculationOnConvertedConditions) {
+  TakeShownDesign();
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();
@@ -100,7 +102,7 @@ TEST_F(EngineScreen, UserChoicesReachTheEngine) {
   f->Edit7->SetText("1000");
   f->Edit6->SetText("500");
 
-  const TCalcConditions c = ReadCalcConditions();
+  const TCalcConditions c = ReadCalcConditions(ShownDesignOf(*Form1));
   EXPECT_EQ(DeckHeight, 75);
   EXPECT_EQ(PlateThicknessCode, 16);
   EXPECT_EQ(c.Limits.ThicknessIndex, 2);
@@ -120,6 +122,8 @@ TEST_F(EngineScreen, UserChoicesReachTheEngine) {
   EXPECT_EQ(c.CrackRebarChoice, 9);
   EXPECT_TRUE(c.FireRebarWith);
   EXPECT_FALSE(c.FireRebarWithout);
+
+  TakeShownDesign();
 
   PrepareCalcInput();
   EXPECT_EQ(ConstructionLoad, 1960 + 500);
@@ -154,16 +158,17 @@ TEST_F(EngineScreen, PlateIndexAndCoatingCodeComeFromTheTwoLists) {
     ASSERT_TRUE(f->ComboBox4->UserSelect(k.plate_index));
     f->ComboBox7->UserSelect(k.coating_index);
     ASSERT_EQ(f->ComboBox7->ItemIndex(), k.coating_index);
-    const TLimitConditions limits = ReadLimitConditions();
+    const TLimitConditions limits = ReadLimitConditions(ShownDesignOf(*Form1));
     EXPECT_EQ(limits.ThicknessIndex, k.thickness_index) << k.plate_index << "/" << k.coating_index;
     EXPECT_EQ(limits.Coating, k.coating) << k.plate_index << "/" << k.coating_index;
+    TakeShownDesign();
     PrepareCalcInput();
     EXPECT_EQ(DeckSteelF, k.steel_f) << k.plate_index << "/" << k.coating_index;
   }
   // The last row of the seven-row list is "他[めっき]", code 7: only the limits are read (the deck
   // weight field is empty until the user types one).
   f->ComboBox7->UserSelect(6);
-  EXPECT_EQ(ReadLimitConditions().Coating, 7);
+  EXPECT_EQ(ReadLimitConditions(ShownDesignOf(*Form1)).Coating, 7);
 }
 
 TEST_F(EngineScreen, StudStrengthIsWrittenToTheStrengthFieldAndReadBack) {
@@ -187,6 +192,7 @@ TEST_F(EngineScreen, StudStrengthIsWrittenToTheStrengthFieldAndReadBack) {
   EXPECT_NEAR(StudRibFactor, 0.7669, 1e-4);
   EXPECT_DOUBLE_EQ(ConnectorStrength, 80.178);
   EXPECT_EQ(f->MaskEdit2->Text(), " 80.17");
+  TakeShownDesign();
   PrepareCalcInput();
   EXPECT_EQ(ConnectorStrength, 80.17);
 }
@@ -248,17 +254,21 @@ TEST_F(EngineScreen, FieldsTheCalculationNeedsRaiseAndTheOthersFallBackToZero) {
   TForm1* f = F();
   f->Edit7->SetText("");
   f->Edit6->SetText("");
+  TakeShownDesign();
   PrepareCalcInput();
   EXPECT_EQ(CantileverSpan, 0);
   EXPECT_EQ(ConstructionLoad, 1470);
 
   f->Edit10->SetText("");
+  TakeShownDesign();
   EXPECT_THROW(PrepareCalcInput(), EConvertError);
   // With the horizontal check off the girder span is not read.
   f->CheckBox1->SetChecked(false);
+  TakeShownDesign();
   EXPECT_NO_THROW(PrepareCalcInput());
 
   f->Edit1->SetText("");
+  TakeShownDesign();
   EXPECT_THROW(PrepareCalcInput(), EConvertError);
 }
 

@@ -21,7 +21,7 @@ using namespace firetest;
 struct AssociationCase {
   const char* name;
   std::function<void(Design&)> change;
-  std::array<int, 4> states;  // FireCertStates[0..3]
+  std::array<int, 4> states;  // FireResults.CertStates[0..3]
   int conflicts1h;
   int conflicts2h;
   int studAdvice;
@@ -92,11 +92,11 @@ TEST(FireAssociation, TableOfCases) {
     c.change(d);
     EnterAndCalculate(d);
     RunFireCheck();
-    EXPECT_EQ((std::array<int, 4>{FireCertStates[0], FireCertStates[1], FireCertStates[2], FireCertStates[3]}), c.states);
-    EXPECT_EQ(FireMeshConflict1h, c.conflicts1h);
-    EXPECT_EQ(FireMeshConflict2h, c.conflicts2h);
-    EXPECT_EQ(FireStudAdvice, c.studAdvice);
-    EXPECT_EQ(FireBeamCaution, c.beamCaution);
+    EXPECT_EQ((std::array<int, 4>{FireResults.CertStates[0], FireResults.CertStates[1], FireResults.CertStates[2], FireResults.CertStates[3]}), c.states);
+    EXPECT_EQ(FireResults.MeshConflict1h, c.conflicts1h);
+    EXPECT_EQ(FireResults.MeshConflict2h, c.conflicts2h);
+    EXPECT_EQ(FireResults.StudAdvice, c.studAdvice);
+    EXPECT_EQ(FireResults.BeamCaution, c.beamCaution);
     EXPECT_EQ(FormTK->Label6->Caption(), c.advice);
     // The marks on both deck pages follow the states, the conflicts of the hour and the advice.
     const bool conflictFree1h = c.conflicts1h == 0 && c.studAdvice <= 0;
@@ -169,12 +169,12 @@ TEST(FireAssociation, TheScanIsBoundedAndSkipsRowsItCannotRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     memo->Lines().Assign(c.lines);
-    FireCertStates[0] = FireCertStates[1] = 1;
-    FireCertStates[2] = FireCertStates[3] = 4;
+    FireResults.CertStates[0] = FireResults.CertStates[1] = 1;
+    FireResults.CertStates[2] = FireResults.CertStates[3] = 4;
     ScanCertificateTable(memo, c.lineCount, kScanContinuous);
-    EXPECT_EQ(FireCertStates[0], c.state0);
-    EXPECT_EQ(FireCertStates[1], 0);  // no 2-hour row anywhere: closed as failing
-    EXPECT_EQ(FireCertStates[2], 4);
+    EXPECT_EQ(FireResults.CertStates[0], c.state0);
+    EXPECT_EQ(FireResults.CertStates[1], 0);  // no 2-hour row anywhere: closed as failing
+    EXPECT_EQ(FireResults.CertStates[2], 4);
   }
   memo->Lines().Assign(saved);
 }
@@ -225,7 +225,7 @@ TEST(FireAssociation, EveryCertificateRowJudgedOnBothSidesOfItsLimits) {
     SCOPED_TRACE(name);
     EnterAndCalculate(d);
     RunFireCheck();
-    ASSERT_EQ(FireStudAdvice, 0);
+    ASSERT_EQ(FireResults.StudAdvice, 0);
     const std::array<bool, 4> marks = CertifiedByTheRules(d);
     auto mark = [&](int i) { return std::string(marks[static_cast<size_t>(i)] ? " ○ " : " × "); };
     const std::array<TLabel*, 4> labels = d.deck == 50

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
@@ -20,6 +21,7 @@
 #include "platform/text.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
+#include "sheet/window_wiring.h"
 
 namespace firetest {
 
@@ -67,6 +69,9 @@ inline void EnsureFireWindows() {
   Application->CreateForm(FormTK);
   Application->CreateForm(Form7);
   Application->CreateForm(Form10);
+  WireSheetEntries();
+  MainWindowLink.window = Form1;
+  MainWindowLink.takeDesign = &TakeShownDesign;
   Form1->FirstShowDone = 1;
 }
 
@@ -122,6 +127,7 @@ inline void EnterAndCalculate(const Design& d) {
   f->Edit13->SetText(d.pitch_y);
 
   ASSERT_EQ(DeckHeight, d.deck);
+  TakeShownDesign();
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/unscripted_boxes.h"
+#include "engine/shown_design.h"
 #include "fire/fire_check.h"
 #include "fire/form_tk.h"
 #include "tests/fire/fire_fixture.h"
@@ -48,7 +49,7 @@ void RunCases(const std::vector<MakerCase>& cases) {
     RunFireCheck();
     for (const auto& [state, expected] : c.states) {
       SCOPED_TRACE(state);
-      EXPECT_EQ(FireCertStates[state], expected);
+      EXPECT_EQ(FireResults.CertStates[state], expected);
       const std::string row = RowOf(state)->Caption();
       EXPECT_NE(row.find(expected == 2 ? "[ ○ ]" : "[ × ]"), std::string::npos) << row;
     }
@@ -232,7 +233,7 @@ TEST(FireMaker, PermissibleLoads) {
     c.change(d);
     EnterAndCalculate(d);
     CheckFireSpec3And5();
-    EXPECT_NEAR(FirePermissibleLoad, c.load, 1e-6);
+    EXPECT_NEAR(FireResults.PermissibleLoad, c.load, 1e-6);
   }
   EXPECT_NEAR(131600 / 5.76, 22847.2, 0.05);
   EXPECT_NEAR(98490 / 5.6644, 17387.5, 0.05);
@@ -309,16 +310,12 @@ TEST(FireMaker, UnreadableFieldsFailTheirRules) {
     EnterAndCalculate(d);
     SetSlabLoad(9000);
     ScriptedUi ui;
-    if (c.stud_length_after != nullptr) {
-      kztest::AllowUnscriptedBoxes complaint;
-      Form1->Edit8->SetText(c.stud_length_after);
-    }
-    ui->Clear();  // the stud-strength handler's own complaint about the text is not the check's
+    if (c.stud_length_after != nullptr) ShownDesign.StudLengthText = c.stud_length_after;
     EXPECT_NO_THROW(RunFireCheck());
     EXPECT_TRUE(ui->messages.empty());
     for (const auto& [state, expected] : c.states) {
       SCOPED_TRACE(state);
-      EXPECT_EQ(FireCertStates[state], expected);
+      EXPECT_EQ(FireResults.CertStates[state], expected);
     }
   }
 }

@@ -60,8 +60,8 @@ class FirePrint : public testing::Test {
   }
   // Clears what an earlier check left, so that a print that skipped the check would show.
   static void ForgetVerdicts() {
-    for (int& s : FireCertStates) s = -1;
-    FireStudAdvice = 99;
+    for (int& s : FireResults.CertStates) s = -1;
+    FireResults.StudAdvice = 99;
     FormTK->Label23->SetCaption("");
     FormTK->Label6->SetCaption("");
   }
@@ -88,7 +88,7 @@ TEST_F(FirePrint, WithTheAppendixTheVerdictsArePrinted) {
     EXPECT_TRUE(Printed(text, expected)) << expected;
   // The appendix takes the place of the judgement box.
   EXPECT_FALSE(Printed(text, "《 判　　定 》"));
-  EXPECT_EQ(FireCertStates[0], 2);
+  EXPECT_EQ(FireResults.CertStates[0], 2);
   EXPECT_EQ(FormTK->Label23->Caption(), "連続支持 ：FP060FL-A001 [ ○ ]");
   if (!SnapshotDir().isEmpty()) {
     const QString copy = QDir(SnapshotDir()).filePath("fire_print.pdf");
@@ -156,9 +156,9 @@ TEST_F(FirePrint, WithoutTheAppendixTheCheckStillRuns) {
   ScriptedUi ui;
   QTest::mouseClick(Form3->SpeedButton2->Widget(), Qt::LeftButton);  // "印刷"
   EXPECT_TRUE(ui->messages.empty());
-  EXPECT_EQ(FireCertStates[0], 2);
-  EXPECT_EQ(FireCertStates[1], 0);
-  EXPECT_EQ(FireStudAdvice, 0);
+  EXPECT_EQ(FireResults.CertStates[0], 2);
+  EXPECT_EQ(FireResults.CertStates[1], 0);
+  EXPECT_EQ(FireResults.StudAdvice, 0);
   EXPECT_EQ(FormTK->Label23->Caption(), "連続支持 ：FP060FL-A001 [ ○ ]");
   EXPECT_EQ(FormTK->Label6->Caption(), "   適合[○]  不適[×]");
   const std::string text = PdfText(pdf_);
@@ -169,7 +169,7 @@ TEST_F(FirePrint, WithoutTheAppendixTheCheckStillRuns) {
   ForgetVerdicts();
   TPrintDialog::QueueCancel();
   ASSERT_TRUE(Form3->N1->UserClick());
-  EXPECT_EQ(FireCertStates[0], 2);
+  EXPECT_EQ(FireResults.CertStates[0], 2);
 }
 
 // Fields that the check cannot read never stop a print: the horizontal check switched off after the
@@ -189,9 +189,9 @@ TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
   ASSERT_TRUE(Form3->N1->UserClick());
   EXPECT_TRUE(ui->messages.empty()) << (ui->messages.empty() ? "" : ui->messages[0].text);
   ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(pdf_)));
-  EXPECT_EQ(FireStudAdvice, -1);
-  EXPECT_EQ(FireCertStates[8], 0);   // B103 needs the studs
-  EXPECT_EQ(FireCertStates[14], 0);  // B112 too
+  EXPECT_EQ(FireResults.StudAdvice, -1);
+  EXPECT_EQ(FireResults.CertStates[8], 0);   // B103 needs the studs
+  EXPECT_EQ(FireResults.CertStates[14], 0);  // B112 too
   EXPECT_EQ(FormTK->Label6->Caption(), "要確認→鉄骨梁の場合、スタッド使用");
   const std::string text = PdfText(pdf_);
   EXPECT_TRUE(Printed(text, "《 耐火認定適応の可否 》"));

@@ -153,8 +153,8 @@ TEST(FireSummary, JudgesTheMakerCertificatesAgain) {
   Design d;
   EnterAndCalculate(d);
   RunFireCheck();
-  for (int s = 4; s < kFireCertCount; ++s) FireCertStates[s] = 0;
-  FireCertStates[1] = 2;  // as if the association's 2-hour row had matched
+  for (int s = 4; s < kFireCertCount; ++s) FireResults.CertStates[s] = 0;
+  FireResults.CertStates[1] = 2;  // as if the association's 2-hour row had matched
   const auto lines = FireSummaryLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "FP060FL-B101 [ × ]　　FP060FL-B102 [ × ]　　FP060FL-B103 [ × ]");

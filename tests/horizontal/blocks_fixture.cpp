@@ -106,6 +106,7 @@ void EnterAndCalculate(const FloorCase& c) {
     EXPECT_FALSE(ui->MessageTexts().empty());
   }
   ASSERT_EQ(DeckHeight, c.deck);
+  TakeShownDesign();
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();

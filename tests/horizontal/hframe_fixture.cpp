@@ -9,7 +9,7 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "tests/sheet/window_fixture.h"
-#include "sheet/sheets.h"
+#include "horizontal/horizontal_sheet.h"
 #include "vertical/vertical_sheet.h"
 
 namespace hframe {

@@ -2,7 +2,7 @@
 // sheets, and the message chosen from the horizontal sheet's mode and connection.
 #include <gtest/gtest.h>
 
-#include "datafile/file_identity.h"
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "platform/os.h"
 #include "sheet/closing.h"
@@ -32,21 +32,19 @@ class SheetClosingBlock : public testing::Test {
     JointShearXNG = JointShearYNG = InterfaceShearNG = 0;
     CantileverSpan = 0;
     LastFormulaY = 0;
-    DataFileShortName = "床版.kd10";
+    ShownDesign = TShownDesign();
+    ShownDesign.ConnectionIndex = 1;
+    ShownDesign.FileName = "床版.kd10";
   }
   void TearDown() override {
     PrintWithFireAppendix = 0;
     PageNumberPosition = 0;
     CantileverSpan = 0;
-    ScriptedUi ui;
-    Form1->CheckBox3->SetChecked(false);
-    Form1->ComboBox5->SetItemIndex(1);
-    DataFileShortName.clear();
+    ShownDesign = TShownDesign();
   }
   static void SetConnection(int index, bool shearValueMode) {
-    ScriptedUi ui;
-    Form1->ComboBox5->SetItemIndex(index);
-    Form1->CheckBox3->SetChecked(shearValueMode);
+    ShownDesign.ConnectionIndex = index;
+    ShownDesign.ShearValueMode = shearValueMode;
   }
 };
 
@@ -184,7 +182,7 @@ TEST_F(SheetClosingBlock, HorizontalPrintWithTheFireAppendixHasNoFileLine) {
 }
 
 TEST_F(SheetClosingBlock, MakerLineCarriesTheDateWithoutAFile) {
-  DataFileShortName.clear();
+  ShownDesign.FileName.clear();
   PaperSheet paper(600);
   DrawClosingBlock(1);
   const auto& r = paper.PageRecords(0);
@@ -202,7 +200,7 @@ TEST_F(SheetClosingBlock, MakerLineCarriesTheDateWithoutAFile) {
 // First printed page: the block stands at 265, 268 (top number) or 261 mm (bottom number) from the top
 // of the page, 12 mm higher with the fire appendix, and 8 mm lower in every case.
 TEST_F(SheetClosingBlock, FirstPrintedPageFollowsPositionAndFireAppendix) {
-  DataFileShortName = "事務所.kd10";
+  ShownDesign.FileName = "事務所.kd10";
   struct Case {
     int position;
     int fire;

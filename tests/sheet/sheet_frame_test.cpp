@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "sheet/sheet_frame.h"
 #include "tests/sheet/window_fixture.h"
 
@@ -14,7 +15,6 @@ TEST(SheetFrame, TitleNamesLoadCaseDeckPlateAndCoating) {
   EnsureSheetWindows();
   const int savedDeck = DeckHeight;
   const int savedPlate = PlateThicknessCode;
-  const int savedCoating = Form1->ComboBox7->ItemIndex();
   struct Case {
     const char* loadCase;
     int deck;
@@ -32,28 +32,28 @@ TEST(SheetFrame, TitleNamesLoadCaseDeckPlateAndCoating) {
   for (const auto& c : cases) {
     DeckHeight = c.deck;
     PlateThicknessCode = c.plate;
-    const int item = Form1->ComboBox7->Items().IndexOf(c.coating);
-    ASSERT_GE(item, 0) << c.coating;
-    Form1->ComboBox7->SetItemIndex(item);
+    ShownDesign.CoatingText = c.coating;
     EXPECT_EQ(SheetTitle(c.loadCase, CoatingSuffix()), c.title);
   }
   DeckHeight = savedDeck;
   PlateThicknessCode = savedPlate;
-  Form1->ComboBox7->SetItemIndex(savedCoating);
+  ShownDesign = TShownDesign();
 }
 
 TEST(SheetFrame, ConcreteTextsFollowTheConcreteButtons) {
   EnsureSheetWindows();
   struct Case {
-    TSpeedButton* button;
+    bool light1, light2;
     const char* kind;
     const char* cls;
-  } cases[] = {{Form1->SpeedButton5, "軽量", "１種 "}, {Form1->SpeedButton6, "軽量", "２種 "},
-               {Form1->SpeedButton4, "普通", "  "}};
+  } cases[] = {{true, false, "軽量", "１種 "}, {false, true, "軽量", "２種 "}, {false, false, "普通", "  "}};
   for (const auto& c : cases) {
-    c.button->SetDown(true);
+    ShownDesign = TShownDesign();
+    ShownDesign.NormalConcrete = !c.light1 && !c.light2;
+    ShownDesign.LightConcrete1 = c.light1;
+    ShownDesign.LightConcrete2 = c.light2;
     SetConcreteKindTexts();
-    SCOPED_TRACE(c.button->Name());
+    SCOPED_TRACE(c.kind + std::string(c.cls));
     EXPECT_EQ(ConcreteKindText, c.kind);
     EXPECT_EQ(ConcreteClassText, c.cls);
   }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "sheet/pages.h"
@@ -199,22 +200,23 @@ TEST_F(SheetPages, LayoutFlagsTurnOnOnlyPastTheirLimits) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.thickness) + " mm, " + std::to_string(r.load) + " N/m2");
     PrintLayoutThickSlab = PrintLayoutHeavyLoad = 0;
-    Form1->Edit3->SetText(r.thickness);
+    ShownDesign.ThicknessText = r.thickness;
     SuperimposedLoad = r.load;
     PreparePrintLayoutFlags();
     EXPECT_EQ(PrintLayoutThickSlab, r.thick);
     EXPECT_EQ(PrintLayoutHeavyLoad, r.heavy);
   }
   PrintLayoutThickSlab = PrintLayoutHeavyLoad = 0;
-  Form1->Edit3->SetText("80");
+  ShownDesign = TShownDesign();
   SuperimposedLoad = 0;
 }
 
 TEST_F(SheetPages, LayoutFlagsAndRemarkCountAreTakenBeforePrinting) {
   ScriptedUi ui;
-  Form1->ComboBox5->SetItemIndex(1);
-  Form1->RadioButton6->SetChecked(true);
-  Form1->Edit3->SetText("120");
+  ShownDesign.ConnectionIndex = 1;
+  ShownDesign.Shoring = true;
+  ShownDesign.NoShoring = false;
+  ShownDesign.ThicknessText = "120";
   SuperimposedLoad = 9801;
   PrintWithFireAppendix = 1;
   Form7->RichEdit1->Lines().Assign({"一行目", "", "", "四行目", ""});
@@ -229,15 +231,14 @@ TEST_F(SheetPages, LayoutFlagsAndRemarkCountAreTakenBeforePrinting) {
 
   // Flags only ever turn on; the remark count follows the switch.
   PrintWithFireAppendix = 0;
-  Form1->Edit3->SetText("100");
+  ShownDesign.ThicknessText = "100";
   Form7->CheckBox1->SetChecked(false);
   PreparePrintLayoutFlags();
   EXPECT_EQ(PrintLayoutFireAppendix, 1);
   EXPECT_EQ(PrintLayoutThickSlab, 1);
   EXPECT_EQ(RemarkLineCount, 0);
 
-  Form1->RadioButton5->SetChecked(true);
-  Form1->Edit3->SetText("80");
+  ShownDesign = TShownDesign();
   SuperimposedLoad = 0;
 }
 

@@ -17,7 +17,7 @@
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "sheet/sheets.h"
+#include "vertical/vertical_sheet.h"
 #include "tests/sheet/window_fixture.h"
 
 namespace {

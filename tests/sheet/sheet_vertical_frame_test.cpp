@@ -6,9 +6,9 @@
 #include <cmath>
 #include <set>
 
-#include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "platform/printer.h"
 #include "platform/os.h"
 #include "sheet/closing.h"
@@ -47,12 +47,12 @@ class SheetVerticalFrame : public testing::Test {
     Form1->Edit7->SetText("0");
     Form1->ComboBox7->SetItemIndex(1);
     RunEngineOnMainWindow();
-    DataFileShortName = "倉庫棟.kd10";
+    ShownDesign.FileName = "倉庫棟.kd10";
   }
   void TearDown() override {
     ScriptedUi ui;
     Form1->Edit7->SetText("0");
-    DataFileShortName.clear();
+    ShownDesign = TShownDesign();
   }
   // Prints the vertical sheet at dpi into a PDF; the pages stay readable through paper.PageRecords.
   void Print(PaperSheet& paper) {
@@ -111,7 +111,7 @@ TEST_F(SheetVerticalFrame, TitleNamesDeckPlateAndCoating) {
     std::string ending;
   } cases[] = {{"Z27", "KZ20 -50 -12 (Z27) ］"}, {"他[めっき]", "KZ20 -50 -12 ］"}};
   for (const auto& c : cases) {
-    Form1->ComboBox7->SetItemIndex(Form1->ComboBox7->Items().IndexOf(c.coating));
+    ShownDesign.CoatingText = c.coating;
     SetVerticalSheetTexts();
     EXPECT_EQ(VerticalSheetTitle(), kTitleStart + c.ending);
   }
@@ -119,29 +119,32 @@ TEST_F(SheetVerticalFrame, TitleNamesDeckPlateAndCoating) {
 
 TEST_F(SheetVerticalFrame, SpanDependentTextsFollowTheSupportButtons) {
   struct Case {
-    TSpeedButton* button;
+    const char* support;
     int deck;
     const char* coefC;
     const char* momentDen;
     const char* deflDen;
     const char* creepNum;
   } cases[] = {
-      {Form1->SpeedButton1, 50, "(C=1.0)", "10", "145", "   8  "},
-      {Form1->SpeedButton1, 75, "(C=1.2)", "10", "145", "   8  "},
-      {Form1->SpeedButton2, 75, "(C=1.2)", " 8", "185", "   9"},
-      {Form1->SpeedButton3, 75, "(C=1.0)", " 8", "384", " 1"},
+      {"three", 50, "(C=1.0)", "10", "145", "   8  "},
+      {"three", 75, "(C=1.2)", "10", "145", "   8  "},
+      {"two", 75, "(C=1.2)", " 8", "185", "   9"},
+      {"simple", 75, "(C=1.0)", " 8", "384", " 1"},
   };
   for (const auto& c : cases) {
-    c.button->SetDown(true);
+    ShownDesign.ThreeSpan = std::string(c.support) == "three";
+    ShownDesign.TwoSpan = std::string(c.support) == "two";
+    ShownDesign.SimpleSpan = std::string(c.support) == "simple";
     DeckHeight = c.deck;
     SetVerticalSheetTexts();
-    SCOPED_TRACE(c.button->Name() + " deck " + std::to_string(c.deck));
+    SCOPED_TRACE(std::string(c.support) + " deck " + std::to_string(c.deck));
     EXPECT_EQ(DeflectionCoefCText, c.coefC);
     EXPECT_EQ(ConstructionMomentDenomText, c.momentDen);
     EXPECT_EQ(DeflectionDenomText, c.deflDen);
     EXPECT_EQ(CreepDeadCoefNumText, c.creepNum);
   }
-  Form1->SpeedButton1->SetDown(true);
+  ShownDesign.ThreeSpan = true;
+  ShownDesign.TwoSpan = ShownDesign.SimpleSpan = false;
   DeckHeight = 50;
   SetVerticalSheetTexts();
   EXPECT_EQ(FcText, "21");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/shown_design.h"
 #include "platform/application.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -34,8 +35,7 @@ class SheetWindow : public testing::Test {
     SetHorizontalCheck(false);
   }
   static void SetHorizontalCheck(bool on) {
-    ScriptedUi ui;  // the check box's handler may warn
-    Form1->CheckBox1->SetChecked(on);
+    ShownDesign.HorizontalCheck = on;
   }
   static bool Enabled4(bool expected) {
     return Form3->SpeedButton6->Enabled() == expected && Form3->SpeedButton4->Enabled() == expected &&

@@ -23,6 +23,7 @@ inline void EnsureSheetWindows() {
 
 // Runs the engine on the design of the main window.
 inline void RunEngineOnMainWindow() {
+  TakeShownDesign();
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();

@@ -15,7 +15,8 @@
 #include "sheet/calculation_view.h"
 #include "sheet/form3.h"
 #include "sheet/pages.h"
-#include "sheet/sheets.h"
+#include "horizontal/horizontal_sheet.h"
+#include "vertical/vertical_sheet.h"
 
 namespace kztest {
 

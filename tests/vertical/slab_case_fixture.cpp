@@ -60,6 +60,7 @@ void EnterAndCalculate(const SlabCase& c) {
   (c.creep ? f->RadioButton14 : f->RadioButton15)->SetChecked(true);
 
   ASSERT_EQ(DeckHeight, c.deck);
+  TakeShownDesign();
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();

@@ -1,0 +1,3 @@
+#include "engine/shown_design.h"
+
+TShownDesign ShownDesign;

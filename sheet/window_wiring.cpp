@@ -1,0 +1,4 @@
+#include "sheet/window_wiring.h"
+
+TSheetEntries SheetEntries;
+TMainWindowLink MainWindowLink;
