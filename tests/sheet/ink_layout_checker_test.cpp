@@ -36,6 +36,21 @@ std::vector<kztest::InkFault> Check(const Drawing& d) {
 
 int Mm(bool paper, double mm) { return static_cast<int>(mm * (paper ? 600 : 72) / 25.4); }
 
+// "√Fc･Ec" on the row under "a ＝201.1 mm", its bar from the top of the sign to `shortBy` px before
+// the radicand's end.
+void DrawRoot(TCanvas& c, int shortBy) {
+  c.TextOut(60, 100, "a ＝201.1 mm");
+  c.TextOut(60, 117, "√");
+  CanvasRecord sign;
+  sign.x1 = 60, sign.y1 = 117, sign.text = "√", sign.fontName = c.Font().Name(), sign.fontSize = c.Font().Size();
+  const kztest::InkBox ink = kztest::TextInk(sign, 96).front();
+  c.TextOut(static_cast<int>(ink.right), 117, "Fc･Ec");
+  const int end = c.PenPos().x;
+  c.Pen().SetWidth(1);
+  c.MoveTo(static_cast<int>(ink.left + ink.right) / 2, static_cast<int>(ink.top));
+  c.LineTo(end - shortBy, static_cast<int>(ink.top));
+}
+
 const std::vector<Drawing>& Drawings() {
   static const std::vector<Drawing> drawings = {
       {"mark over comparison", false,
@@ -105,6 +120,10 @@ const std::vector<Drawing>& Drawings() {
          c.TextOut(barEnd, y, "＝");
        },
        nullptr},
+      // A root one row under a wide text: the bar runs from the top of the sign over the radicand,
+      // and the text of the row above, within a pitch of the bar, is not the bar's.
+      {"root under a wider row", false, [](TCanvas& c) { DrawRoot(c, 0); }, nullptr},
+      {"root bar short of its radicand", false, [](TCanvas& c) { DrawRoot(c, 8); }, "bar short of text"},
       {"maker line past the frame", true,
        [](TCanvas& c) { c.TextOut(Mm(true, 142), Mm(true, 280), "ＺＥＬＭＯ建材株式会社 [2026/12/17]"); },
        "text past frame"},

@@ -275,7 +275,8 @@ std::vector<InkFault> CheckInkLayout(const InkSurface& s) {
       const bool through = st.horizontal ? ox - st.cap > tolerance : oy - st.cap > tolerance;
       if (through)
         fault("text across line", g.record, st.record,
-              "\"" + g.character + "\" of " + Where(s, records[g.record]) + " across the " + Where(s, records[st.record]));
+              "\"" + g.character + "\" of " + Where(s, records[g.record]) + " across the " + Where(s, records[st.record]) +
+                  " (" + Mm(s, ox) + " x " + Mm(s, oy) + " mm)");
     }
   }
 
@@ -284,6 +285,13 @@ std::vector<InkFault> CheckInkLayout(const InkSurface& s) {
   for (const Stroke& bar : strokes) {
     if (!bar.horizontal || bar.length == 0 || bar.length > 80 * s.pixelsPerMm) continue;
     const double y = (bar.box.top + bar.box.bottom) / 2;
+    // A root's bar starts at the top of its sign: it covers the radicand on the sign's own row, and
+    // nothing above it belongs to it.
+    const Glyph* sign = nullptr;
+    for (const Glyph& g : glyphs)
+      if (g.character == "√" && bar.box.left >= g.box.left - tolerance && bar.box.left <= g.box.right + tolerance &&
+          std::abs(y - g.box.top) <= 0.25 * s.linePitchPx)
+        sign = &g;
     for (const Term& t : terms) {
       if (OverlapX(t.box, bar.box) <= tolerance) continue;  // a text starting at the bar's end is not under it
       // A term belongs to the bar when the middle of its text cell is less than 0.75 pitch above or
@@ -292,6 +300,7 @@ std::vector<InkFault> CheckInkLayout(const InkSurface& s) {
       const double middle = r.y1 + r.textHeight / 2.0;
       const bool above = t.box.bottom <= y + tolerance && middle < y && y - middle < reach;
       const bool below = t.box.top >= y - tolerance && middle > y && middle - y < reach;
+      if (sign != nullptr && (above || t.box.top >= sign->box.bottom)) continue;
       if (!above && !below) continue;
       if (t.text == "√") continue;
       const double shortLeft = bar.box.left - t.box.left, shortRight = t.box.right - bar.box.right;
@@ -338,6 +347,12 @@ InkSurface PrintedPageSurface(const std::string& name, const std::vector<CanvasR
   };
   s.linePitchPx = static_cast<int>(4 * s.pixelsPerMm);
   return s;
+}
+
+std::vector<std::string> PageNumberTexts() {
+  std::vector<std::string> texts;
+  for (int n = 1; n <= 4; ++n) texts.insert(texts.end(), {std::to_string(n), "-" + std::to_string(n) + "-"});
+  return texts;
 }
 
 InkSurface ScreenImageSurface(const std::string& name, const std::vector<CanvasRecord>& records, int width,

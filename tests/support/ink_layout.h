@@ -56,6 +56,8 @@ std::vector<InkFault> CheckInkLayout(const InkSurface& surface);
 // numbers (the given texts in the page-number rows) exempt from the frame.
 InkSurface PrintedPageSurface(const std::string& name, const std::vector<CanvasRecord>& records, int dpi,
                               int pageWidthPx, int pageHeightPx, const std::vector<std::string>& pageNumberTexts);
+// The texts the sheets print as page numbers, plain and with hyphens ("2", "-2-"), for pages 1 to 4.
+std::vector<std::string> PageNumberTexts();
 // A screen image of the given size (72 dpi, fonts at 96 ppi).
 InkSurface ScreenImageSurface(const std::string& name, const std::vector<CanvasRecord>& records, int width,
                               int height);

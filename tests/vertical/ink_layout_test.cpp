@@ -80,12 +80,6 @@ void ApplyPrintSetting(const PrintSetting& p) {
   PrintWithFireAppendix = p.fireAppendix ? 1 : 0;
 }
 
-std::vector<std::string> PageNumberTexts() {
-  std::vector<std::string> texts;
-  for (int n = 1; n <= 4; ++n) texts.insert(texts.end(), {IntToStr(n), "-" + IntToStr(n) + "-"});
-  return texts;
-}
-
 // Prints one sheet as the print command does (fire check, layout flags, the sheet on paper) and checks
 // every page; the pages are saved as a PDF for a look when asked.
 std::vector<kztest::InkFault> PrintAndCheck(const std::string& name, bool horizontal) {
@@ -107,7 +101,7 @@ std::vector<kztest::InkFault> PrintAndCheck(const std::string& name, bool horizo
   for (size_t p = 0; p < pages.size(); ++p) {
     const kztest::InkSurface surface =
         kztest::PrintedPageSurface(name + ", page " + std::to_string(p + 1), pages[p]->records, 600,
-                                   Printer()->PageWidth(), Printer()->PageHeight(), PageNumberTexts());
+                                   Printer()->PageWidth(), Printer()->PageHeight(), kztest::PageNumberTexts());
     for (const kztest::InkFault& f : kztest::CheckInkLayout(surface)) faults.push_back(f);
   }
   if (!SnapshotDir().isEmpty()) {
@@ -136,7 +130,7 @@ std::vector<kztest::InkFault> ScreenAndCheck(const std::string& name, bool horiz
 // note, the judgement box with its heading and message, the maker line.
 bool AboutTheSharedFrame(const kztest::InkFault& f) {
   if (f.message.find("_print_h, page ") != std::string::npos)
-    for (const std::string& n : PageNumberTexts())
+    for (const std::string& n : kztest::PageNumberTexts())
       if (f.message.find("\"" + n + "\" at") != std::string::npos) return true;
   for (const char* text : {"ＺＥＬＭＯ建材株式会社", kSignificantFiguresNote, kJudgementHeading, "box ("})
     if (f.message.find(text) != std::string::npos) return true;
