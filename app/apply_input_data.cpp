@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "app/form1.h"
+#include "app/stud_length.h"
 #include "app/tables.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
+#include "app/screen_snapshot.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
@@ -105,6 +107,16 @@ void ApplyCoating(TForm1& form, int code) {
   form.ComboBox7->SetItemIndex(CoatingRowFor(code, form.ComboBox7->Items().Count()));
 }
 
+// The deck weight that goes with the deck, plate and coating now chosen: a row of the weight table
+// gives the table's weight, "他[めっき]" the file's own (`file_weight`, when the layout holds one).
+void ApplyDeckWeight(TForm1& form, const int* file_weight) {
+  if (form.ComboBox7->Text() != kOtherCoatingText) {
+    form.ComboBox7Change(nullptr);
+  } else if (file_weight != nullptr) {
+    form.Edit99->SetText(IntToStr(*file_weight));
+  }
+}
+
 // ----- option groups -------------------------------------------------------------------------------
 
 void ApplyShoring(TForm1& form, int shoring) {
@@ -151,6 +163,9 @@ void ApplyStudDiameter(TForm1& form, int index, int fallback) {
 void ApplyStudSettings(TForm1& form, const CInputData& data, int diameter_fallback) {
   form.CheckBox2->SetChecked(data.StudTwoRows != 0);
   ApplyStudDiameter(form, data.StudDiameterIndex, diameter_fallback);
+  // Deck, thickness and diameter are the file's now: the range of lengths and the judgement of the
+  // concrete follow them before the file's length goes in.
+  if (form.ComboBox5->ItemIndex() == kHeadedStud) form.SetStudLength();
   form.Edit8->SetText(IntToStr(data.StudLength));
   (data.StudThroughDeck == 0 ? form.RadioButton17 : form.RadioButton16)->SetChecked(true);
   CalcStudStrength();
@@ -165,6 +180,16 @@ void ApplyRigidFloorFields(TForm1& form, const CInputData& data) {
   form.Edit11->SetText(IntToStr(data.JointSpacingX));
   form.Edit12->SetText(IntToStr(data.GirderSpanY));
   form.Edit13->SetText(IntToStr(data.JointSpacingY));
+}
+
+// Plug welds and shot pins sit in the deck's troughs: the pitch across the deck is 200 mm and the
+// strength is the table's for the plate, whatever a file says.
+void KeepConnectionRules(TForm1& form) {
+  const int connection = form.ComboBox5->ItemIndex();
+  if (connection == kHeadedStud || connection < 0) return;
+  form.Edit13->SetText("200");
+  form.Edit18->SetText("200");
+  form.MaskEdit2->SetText(ConnectionStrengthText(connection, PlateThicknessCode));
 }
 
 int FrameCount(int count) { return std::clamp(count, kMinFrameCount, kMaxFrameCount); }
@@ -277,6 +302,9 @@ void SetInputDataPositional(TForm1& form, const CInputData& data) {
   const bool with_remarks = layout == kLayoutRemarks430 || layout == kLayoutRemarks;
 
   ApplyDeck(form, data.DeckType, layout != kLayoutPlainKd10);
+  // The coating row stays as the start left it (these layouts hold none, or hold it further on); its
+  // table weight follows the file's deck and plate.
+  ApplyDeckWeight(form, nullptr);
   ApplyShoring(form, data.Shoring);
   if (data.SupportType == 1) form.SpeedButton1->SetDown(true);
   if (data.SupportType == 2) form.SpeedButton2->SetDown(true);
@@ -346,9 +374,10 @@ void SetInputDataPositional(TForm1& form, const CInputData& data) {
     ApplyShearValueFields(form, data);
     ApplyStiffnessRatios(data, 1);
     ApplyCoating(form, data.Coating);
-    if (form.ComboBox7->Text() == kOtherCoatingText) form.Edit99->SetText(IntToStr(data.DeckWeight));
+    ApplyDeckWeight(form, &data.DeckWeight);
     ApplyFrameReactions(data);
   }
+  KeepConnectionRules(form);
 }
 
 // Holds the display of errors that the handlers raise while fields are filled, and keeps the first.
@@ -464,6 +493,7 @@ void SetInputDataTagged(TForm1& form, TObject* /*Sender*/, CInputData data) {
     FillRemarks(data, true);
     SetRemarksSwitch(data.PrintRemarks != 0);
   }
+  KeepConnectionRules(form);
 }
 
 void SetPrintSettingsLegacy(TForm1& /*form*/, CInputData data) {
@@ -473,8 +503,28 @@ void SetPrintSettingsLegacy(TForm1& /*form*/, CInputData data) {
   SetRemarksSwitch(data.PrintRemarks != 0);
 }
 
+namespace {
+
+// A file of an older layout holds only part of the design: the rest is as a fresh start has it, never
+// what the screen showed before the load. The layout, rib height and plate of the file stay.
+void StartFromStartUpScreen(TForm1& form) {
+  if (!form.StartUpScreen) return;
+  const int layout = DataFileVersion;
+  const int deck = DeckHeight;
+  const int plate = PlateThicknessCode;
+  const int first_show = form.FirstShowDone;
+  form.StartUpScreen->Restore();
+  DataFileVersion = layout;
+  DeckHeight = deck;
+  PlateThicknessCode = plate;
+  form.FirstShowDone = first_show;
+}
+
+}  // namespace
+
 void ApplyInputData(TForm1& form, CInputData data) {
   std::exception_ptr error;
+  if (data.DataVersion != kLayoutTagged) StartFromStartUpScreen(form);
   {
     HandlerErrors handler_errors;
     form.Loading = true;
@@ -492,7 +542,10 @@ void ApplyInputData(TForm1& form, CInputData data) {
     }
     form.Loading = false;
   }
+  // The chosen look marks the options in force, also those put down without their handlers.
+  form.ShowOptionsInForce();
   if (error) std::rethrow_exception(error);
+  ShowThinConcreteRefusal(form);
   // The deck and the fire-protection reinforcement are both in place now: an open fire figure follows
   // them once.
   form.RefreshFireFigures();

@@ -65,6 +65,7 @@ int TForm1::SaveDataAs() {
   const int result = Form6->SaveDataFileAs();
   if (result == 1) {
     CommitDataFileIdentity();
+    SetDataFileInCurrentLayout(true);
     SetModified(false);
   }
   return result;
@@ -74,14 +75,17 @@ int TForm1::SaveData(const std::string& path) {
   FillBufferFromScreen(*this);
   Form6->SaveDataFile(path);
   CommitDataFileIdentity();
+  SetDataFileInCurrentLayout(true);
   SetModified(false);
   return 1;
 }
 
 bool SaveBeforeClose(TForm1& form) {
   try {
-    // An older layout is never overwritten in the current one without asking for the name.
-    if (!DataFilePath.empty() && FileExists(DataFilePath) && ExtractFileExt(DataFilePath) == ".kd10")
+    // An older layout is never overwritten in the current one without asking for the name, whatever
+    // its file is called.
+    if (!DataFilePath.empty() && FileExists(DataFilePath) && DataFileInCurrentLayout() &&
+        ExtractFileExt(DataFilePath) == ".kd10")
       return form.SaveData(DataFilePath) == 1;
     return form.SaveDataAs() == 1;
   } catch (const std::exception& e) {
@@ -106,6 +110,7 @@ void TForm1::LoadData() {
       ::ShowMessage(kOldLayoutRefusal);
       return;
     }
+    RefuseValuesFieldsCannotShow(data);
     screenBefore = std::make_unique<TScreenSnapshot>(*this);
     // The handlers that the applier runs read these, so they are set first.
     DataFileVersion = data.DataVersion;
@@ -114,6 +119,7 @@ void TForm1::LoadData() {
     ReplaceHandTypedCoatingWithoutWeight(*this);
     if (::SetInputData) ::SetInputData(data);
     CommitDataFileIdentity();
+    SetDataFileInCurrentLayout(data.DataVersion == kLayoutTagged);
     SetModified(false);
   } catch (...) {
     if (screenBefore) screenBefore->Restore();

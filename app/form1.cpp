@@ -9,6 +9,7 @@
 #include "app/option_look.h"
 #include "app/data_commands.h"
 #include "datafile/file_identity.h"
+#include "app/screen_snapshot.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
@@ -690,6 +691,7 @@ void TForm1::FormShow(TObject* /*Sender*/) {
       CheckBox3Click(CheckBox3);
     }
     FirstShowDone = 1;
+    StartUpScreen = std::make_shared<TScreenSnapshot>(*this);
   }
   ApplyWindowHeight();
   BitBtn1->SetFocus();

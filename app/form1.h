@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "engine/design_conventions.h"
@@ -24,6 +25,7 @@
 #include "platform/forms.h"
 
 class CInputData;
+class TScreenSnapshot;
 
 class TForm1 : public TForm {
  public:
@@ -208,6 +210,9 @@ class TForm1 : public TForm {
   double TotalLoad = 0;     // N/m²: live + finishing + concrete above 100 mm
   bool Modified = false;    // inputs changed since the last load or save; written through SetModified
   bool Loading = false;     // true while a data file is applied
+  // The screen as the first show left it: a file of an older layout is applied over it, so that what
+  // the layout does not hold is as a fresh start has it (app/screen_snapshot.h).
+  std::shared_ptr<TScreenSnapshot> StartUpScreen;
 
   // ----- the design conditions as their controls encode them (engine/design_conventions.h) -----------
   // Headed studs are the connection to the beams (ComboBox5).
@@ -354,6 +359,9 @@ class TForm1 : public TForm {
   void BitBtn3Click(TObject* Sender);  // 2-hour fire figure
   // An open fire figure follows the deck and the fire-protection reinforcement. Never raises.
   void RefreshFireFigures();
+  // Every option group shows the chosen look on the option in force, however it was chosen (the
+  // appliers put speed buttons down without their handlers).
+  void ShowOptionsInForce();
 
   // ----- design-condition record (get_input_data.cpp) -------------------------------------------------
   void GetInputData(CInputData& data);

@@ -35,6 +35,30 @@ void TForm1::ShowChosenOption(TControl* chosen, std::initializer_list<TControl*>
   for (TControl* option : group) look::SetOptionLook(option, option == chosen);
 }
 
+void TForm1::ShowOptionsInForce() {
+  auto in_force = [](TControl* option) {
+    if (auto* radio = dynamic_cast<TRadioButton*>(option)) return radio->Checked();
+    if (auto* button = dynamic_cast<TSpeedButton*>(option)) return button->Down();
+    return false;
+  };
+  const std::initializer_list<TControl*> groups[] = {
+      {RadioButton1, RadioButton3},
+      {RadioButton5, RadioButton6},
+      {RadioButton7, RadioButton8},
+      {RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13},
+      {RadioButton14, RadioButton15},
+      {RadioButton16, RadioButton17},
+      {SpeedButton1, SpeedButton2, SpeedButton3},
+      {SpeedButton4, SpeedButton5, SpeedButton6},
+      {RadioButton18, RadioButton19},
+  };
+  for (const auto& group : groups) {
+    for (TControl* option : group) {
+      if (in_force(option)) ShowChosenOption(option, group);
+    }
+  }
+}
+
 void TForm1::BindGroupHandlers() {
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton3->OnClick = [this](TObject* s) { RadioButton3Click(s); };

@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
@@ -32,9 +35,9 @@
 
 namespace {
 
-// A refusal before any window exists. On a display nobody can see (the offscreen and minimal
+// A message before any window exists. On a display nobody can see (the offscreen and minimal
 // platforms) a box could never be answered, so the text goes to the error stream only there.
-void ShowStartRefusal(const std::string& text) {
+void ShowStartNotice(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
   const QString platform = QGuiApplication::platformName();
   if (platform == "offscreen" || platform == "minimal") return;
@@ -229,21 +232,69 @@ void ReportFatalQtMessages(QtMsgType type, const QMessageLogContext& context, co
 
 }  // namespace
 
+void PrepareProcess() {
+  // Past a file-size limit (ulimit -f) a write must fail like one on a full disk, which the save and
+  // print commands report, instead of the signal ending the program with the user's edits.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::vector<MissingFont> MissingJapaneseFonts() {
+  // The families the windows and sheets are drawn with, and the package of each.
+  static const MissingFont kNeeded[] = {
+      {"IPAGothic", "fonts-ipafont-gothic"},
+      {"IPAPGothic", "fonts-ipafont-gothic"},
+      {"IPAMincho", "fonts-ipafont-mincho"},
+      {"IPAPMincho", "fonts-ipafont-mincho"},
+  };
+  const QStringList installed = QFontDatabase::families();
+  std::vector<MissingFont> missing;
+  for (const MissingFont& font : kNeeded)
+    if (!installed.contains(QString::fromStdString(font.family), Qt::CaseInsensitive)) missing.push_back(font);
+  return missing;
+}
+
+std::string MissingFontsMessage(const std::vector<MissingFont>& missing) {
+  std::string families;
+  std::vector<std::string> packages;
+  for (const MissingFont& font : missing) {
+    families += (families.empty() ? "" : ", ") + font.family;
+    if (std::find(packages.begin(), packages.end(), font.package) == packages.end()) packages.push_back(font.package);
+  }
+  std::string list;
+  for (const std::string& p : packages) list += (list.empty() ? "" : " ") + p;
+  // The same in English: without the fonts the Japanese lines show as empty boxes.
+  return "日本語フォントがありません: " + families + "\n" +
+         "画面と計算書の日本語が表示されません。次のパッケージを導入してください: " + list + "\n" +
+         "Japanese fonts not installed: " + families + "\n" +
+         "Japanese text shows as empty boxes. Install: sudo apt install " + list + "\n" +
+         "(The program goes on: inputs, calculation and files work as usual.)";
+}
+
 int RunKzCheck(int argc, char** argv) {
+  PrepareProcess();
   g_qt_default_handler = qInstallMessageHandler(ReportFatalQtMessages);
   QApplication qt_application(argc, argv);
+  // After the toolkit has taken its own options out.
+  TakeCommandLine(argc, argv);
   InstallFontSubstitutions();
   InitApplication();
+  Application->SetTitle("KZ check");
 
   const std::unique_ptr<InstanceGuard> guard = AcquireInstanceGuard("KZ check");
-  if (guard->state() == InstanceGuard::State::Failed) {
-    ShowStartRefusal("ミューテックスの取得に失敗しました。");
-    return 1;
-  }
   if (guard->state() == InstanceGuard::State::AlreadyRunning) {
-    ShowStartRefusal("既に起動しています。");
+    ShowStartNotice("既に起動しています。");
     return 1;
   }
+  if (guard->state() == InstanceGuard::State::Unguarded) {
+    std::fprintf(stderr,
+                 "KZ check: 二重起動の確認なしで起動します（ロックを置ける本人専用のフォルダがありません）。\n"
+                 "KZ check: starting without the single-instance check (no private folder for its lock).\n");
+  }
+
+  // Said before any window, and the program goes on: it still works, only its Japanese texts are not
+  // readable until the fonts are installed.
+  const std::vector<MissingFont> missing_fonts = MissingJapaneseFonts();
+  if (!missing_fonts.empty()) ShowStartNotice(MissingFontsMessage(missing_fonts));
 
   CreateProgramWindows();
   WarmUpAfterMainWindowShows();

@@ -4,9 +4,24 @@
 #include <string>
 #include <vector>
 
-// Runs the program and returns its exit code: 1 when another instance runs (or the guard cannot be
-// taken), otherwise 0 once the main window has closed.
+// Runs the program and returns its exit code: 1 when another instance runs, otherwise 0 once the main
+// window has closed. With no private folder for the single-instance lock the program runs without it;
+// with the Japanese fonts missing it says which, and which packages bring them, and goes on.
 int RunKzCheck(int argc, char** argv);
+
+// What the process needs before anything else: a write past a file-size limit fails with an error
+// (EFBIG) that the save and print commands report, instead of a signal that ends the program.
+void PrepareProcess();
+
+// Japanese font families the windows and sheets are drawn with that are not installed, each with the
+// Debian package that brings it; and the message that says so (in Japanese and in English, since the
+// Japanese lines cannot be read without them).
+struct MissingFont {
+  std::string family;
+  std::string package;
+};
+std::vector<MissingFont> MissingJapaneseFonts();
+std::string MissingFontsMessage(const std::vector<MissingFont>& missing);
 
 // Sets the application's title and help file and creates the program's windows in their start-up
 // order, the main window first (hidden; it shows itself at the first idle moment). The application

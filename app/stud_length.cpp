@@ -38,6 +38,12 @@ std::string StandardLengthsText(int diameter) {
 
 }  // namespace
 
+void ShowThinConcreteRefusal(TForm1& form) {
+  if (form.StudCheckState == 1) ShowMessage(kThinConcreteMessage);
+  if (form.StudCheckState == 22) ShowMessage(kThinConcrete22Message);
+  if (form.StudCheckState == 1 || form.StudCheckState == 22) form.Edit3->SetFocus();
+}
+
 StudLengthRange StudLengthRangeFor(int deck_height, int diameter, int thickness) {
   StudLengthRange range;
   if (deck_height == 50) {
@@ -77,15 +83,17 @@ void TForm1::SetStudLength() {
   // refuses the thickness itself.
   if (!ReadInt(Edit3->Text(), thickness)) return;
 
+  // While a file is applied the deck, the diameter and the thickness arrive one by one: the refusal is
+  // judged each time but told once, on the file's own values, when the load is done.
   if (thickness < kStudMinConcrete) {
-    ShowMessage(kThinConcreteMessage);
+    if (!Loading) ShowMessage(kThinConcreteMessage);
     StudCheckState = 1;
     Edit8->SetReadOnly(true);
     Edit3->SetFocus();
     return;
   }
   if (DeckHeight == 50 && diameter == 22 && thickness < kStud22MinConcrete50) {
-    ShowMessage(kThinConcrete22Message);
+    if (!Loading) ShowMessage(kThinConcrete22Message);
     StudCheckState = 22;
     Edit8->SetReadOnly(true);
     Edit3->SetFocus();

@@ -17,6 +17,11 @@ struct StudLengthRange {
 };
 
 // The 50-mm deck: 80..min(t + 20, 125), 90 for 22-mm studs; the 75-mm deck: 105..min(t + 45, 150).
+class TForm1;
+// The refusal of concrete too thin for the studs that the stud length found last (TForm1::StudCheckState),
+// with the focus on the thickness; nothing when it fits. Told after a load, which judges in silence.
+void ShowThinConcreteRefusal(TForm1& form);
+
 StudLengthRange StudLengthRangeFor(int deck_height, int diameter, int thickness);
 
 // Lengths offered, shortest first: from Lmin (50-mm deck) or 110 (75-mm deck) in steps of 10, up to

@@ -228,10 +228,9 @@ void TForm1::MaskEdit4Exit(TObject* /*Sender*/) {
 // The checks of the calculate command. The first that fails shows its message and moves the focus.
 
 bool TForm1::CheckInputs() {
-  // Deck weight typed by hand: from the fourth coating row on, the weight can be typed (and then has
-  // to be there), whatever the plate.
-  if (ComboBox7->ItemIndex() >= 3) {
-    // Whole newtons per square metre from 1 to 9999, however the text got there (typed, pasted, loaded).
+  // The deck weight: whole newtons per square metre from 1 to 9999, whichever coating row is chosen
+  // and however the text got there (the table, typed, pasted, loaded).
+  {
     std::string weight = Trim(Edit99->Text());
     const bool digits = !weight.empty() && std::all_of(weight.begin(), weight.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits) weight.erase(0, std::min(weight.find_first_not_of('0'), weight.size() - 1));
@@ -350,14 +349,14 @@ bool TForm1::CheckInputs() {
     }
   }
 
-  // Frame counts changed since the reactions were set: a reminder only, the calculation goes on.
-  // The user's reactions were also worked out for one slab shear; the engine's own follow it anyway.
-  const bool shear_changed = FrameReactionsByEngine == 0 && ReactionTransferShear > 0 &&
-                             StrToFloatDef(Trim(MaskEdit4->Text()), 0) != ReactionTransferShear;
-  if (shear_value && ReactionFrameCountX != 0 &&
-      (StrToInt(Edit14->Text()) != ReactionFrameCountX || StrToInt(Edit19->Text()) != ReactionFrameCountY ||
-       shear_changed)) {
-    ShowMessage("「構面数変更」のため、反力値の再設定が必要です。");
+  // Reactions the user set belong to the frame counts and the slab shear they were set with: once
+  // either has changed they no longer describe the floor, and the calculation waits until they are
+  // confirmed again (or the shear-value mode is left). The engine's own reactions follow both anyway,
+  // and without the horizontal-load check no reaction is used.
+  if (horizontal && shear_value && FrameReactionsStale(StrToInt(Edit14->Text()), StrToInt(Edit19->Text()),
+                                         StrToFloatDef(Trim(MaskEdit4->Text()), 0))) {
+    Refuse("「構面数変更」のため、反力値の再設定が必要です。", BitBtn9);
+    return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 #include "datafile/text_file.h"
 
 #include <cmath>
+#include <limits>
 
 #include <string_view>
 
@@ -185,7 +186,9 @@ void ReadPositional(const LineList& file, int layout, CInputData& data) {
     for (int k = 1; k <= 11; ++k) data.StiffnessRatioY[k] = file.IntOr(71 + k, 1);
     data.FrameReactionY = file.IntOr(83, 0);
     data.FrameReactionX = file.IntOr(84, 0);
-    data.Coating = file.IntOr(85, 0) + 1;
+    // The code is stored one lower than the record holds it; the largest integer has no code above it.
+    const int coating = file.IntOr(85, 0);
+    data.Coating = coating < std::numeric_limits<int>::max() ? coating + 1 : coating;
     data.DeckWeight = file.IntOr(86, 0);
     data.FrameReactionsSet = 1;
   }
@@ -401,4 +404,24 @@ bool ReadInputData(CInputData& data, const std::vector<std::string>& lines, cons
   for (const std::string& line : rewritten) bytes += static_cast<size_t>(Cp932Length(line)) + 2;
   if (bytes > kMaxDataFileBytes) throw EDataFileContentError("データファイルとしては大きすぎます: " + fileName);
   return true;
+}
+
+void RefuseValuesFieldsCannotShow(const CInputData& data) {
+  // Number fields take digits only.
+  const int32_t whole_numbers[] = {
+      data.DeckWeight,         data.DesignSpan,          data.ConstructionSpan,    data.CantileverSpan,
+      data.ConcreteThickness,  data.OtherConstructionLoad, data.LiveLoad,          data.FinishLoad,
+      data.SeismicLiveLoad,    data.GirderSpanX,         data.JointSpacingX,       data.GirderSpanY,
+      data.JointSpacingY,      data.StudLength,          data.SlabTransferShear,   data.FrameCountX,
+      data.FrameCountY,        data.OuterFrameDistanceX, data.OuterFrameDistanceY, data.ShearJointSpacingX,
+      data.ShearJointSpacingY, data.FrameReactionY,      data.FrameReactionX,      data.FirstPageNumber,
+  };
+  bool fits = true;
+  for (int32_t value : whole_numbers) fits = fits && value >= 0;
+  // Masked fields: no sign, and no more places before the point than the mask has (the strength
+  // "###.##", Ci "#.###", the slab shear "######").
+  auto fitsMask = [](double value, double below) { return std::isfinite(value) && value >= 0 && value < below; };
+  fits = fits && fitsMask(data.ConnectorStrength, 1000) && fitsMask(data.StoreyShearCoef, 10) &&
+         data.SlabTransferShear <= 999999 && data.FrameReactionY <= 999999 && data.FrameReactionX <= 999999;
+  if (!fits) throw EDataFileContentError("a value of the file does not fit its field");
 }

@@ -42,5 +42,9 @@ void DecodeDataLine(int tag, const std::string& value, const std::string& fileNa
 // from page 5. These layouts carry no remarks, so the remarks are emptied and switched off.
 void ParseLegacyPageNumberLine(const std::vector<std::string>& lines, CInputData& data);
 
+// A record whose values its fields cannot show as written (a sign where the field takes none, more
+// digits than a masked field has) raises EDataFileContentError: such a file is refused, not changed.
+void RefuseValuesFieldsCannotShow(const CInputData& data);
+
 // The extension of the file-name part of a path: its last dot and what follows ("" without a dot).
 std::string DataFileExtension(const std::string& path);

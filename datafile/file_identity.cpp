@@ -7,6 +7,7 @@ int DataFileVersion = -1;
 namespace {
 std::string committedPath;
 std::string committedShortName;
+bool committedInCurrentLayout = false;
 }  // namespace
 
 void CommitDataFileIdentity() {
@@ -23,5 +24,10 @@ void ResetDataFileIdentity() {
   DataFilePath.clear();
   DataFileShortName.clear();
   DataFileVersion = -1;
+  committedInCurrentLayout = false;
   CommitDataFileIdentity();
 }
+
+void SetDataFileInCurrentLayout(bool current) { committedInCurrentLayout = current; }
+
+bool DataFileInCurrentLayout() { return committedInCurrentLayout; }

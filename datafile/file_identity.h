@@ -20,3 +20,7 @@ void CommitDataFileIdentity();
 void RestoreDataFileIdentity();
 // No current data file and no file read, as at start-up.
 void ResetDataFileIdentity();
+// Whether the committed file holds today's layout: true once it was saved by this program or read as
+// a tagged file. Only such a file may be overwritten without asking for a name.
+void SetDataFileInCurrentLayout(bool current);
+bool DataFileInCurrentLayout();

@@ -81,3 +81,7 @@ void MarkFrameReactionsConfirmed();
 // The reactions are to be the engine's defaults: every calculation of the shear-value method works
 // them out again from Q and the frame counts.
 void MarkFrameReactionsDefault();
+
+// Whether the user's reactions in force were set for other frame counts or another slab shear Q (kN)
+// than these. Reactions that are the engine's defaults, or none at all, are never stale.
+bool FrameReactionsStale(int frame_count_x, int frame_count_y, double slab_transfer_shear);

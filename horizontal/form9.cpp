@@ -39,6 +39,7 @@ TMaskEdit* MakeReactionField(TControl* parent, const std::string& name, const st
   e->SetBounds(150, top, 72, 22);
   e->SetEditMask("######;1;_");
   e->SetMaxLength(6);
+  e->SetUnsigned(true);  // a reaction is a positive force: no sign
   e->SetImeEnabled(false);
   e->SetColor(clWhite);
   e->Font().SetColor(clBlack);

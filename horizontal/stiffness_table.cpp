@@ -69,11 +69,13 @@ TStiffnessTable::Reading TStiffnessTable::Read(int row, int count) const {
 }
 
 std::string RatioCellText(double ratio) {
+  std::string exact = FloatToStr(ratio);
+  if (!ReadsBackAs(exact, ratio)) exact = Format("%.17g", ratio);
+  // One decimal writes every digit before the point: a huge ratio (1E308) would fill the cell with
+  // hundreds of them, so it is taken only while it is no longer than the exact text and its decimal.
   const std::string one_decimal = FormatFloat("###.0", ratio);
-  if (ReadsBackAs(one_decimal, ratio)) return one_decimal;
-  const std::string general = FloatToStr(ratio);
-  if (ReadsBackAs(general, ratio)) return general;
-  return Format("%.17g", ratio);
+  if (one_decimal.size() <= exact.size() + 2 && ReadsBackAs(one_decimal, ratio)) return one_decimal;
+  return exact;
 }
 
 std::string ReactionFieldText(double reaction, bool padded) {

@@ -44,8 +44,9 @@ class TStiffnessTable {
 };
 
 // A ratio as the grid shows it: one decimal without a leading zero (".5", "1.0", "12.3") when that text
-// reads back to the same value, else the general number text, so that showing a ratio and reading it
-// back never changes it.
+// reads back to the same value and is not much longer than the general number text, else the general
+// text ("1.25", "1E308"), so that showing a ratio and reading it back never changes it and a huge
+// ratio takes a few characters, not hundreds.
 std::string RatioCellText(double ratio);
 
 // A reaction as its six-position field shows it: the whole number (rounded half away from zero) with

@@ -380,6 +380,14 @@ void TCanvas::Draw(int x, int y, std::shared_ptr<const TGraphic> graphic) { devi
 
 int TCanvas::TextWidth(const std::string& utf8) { return device_->MeasureText(utf8, font_); }
 
+TRect TCanvas::TextInk(const std::string& utf8) {
+  const FontEntry& e = SharedFontCache().For(font_, device_->FontPixelsPerInch());
+  const QRectF ink = e.metrics.tightBoundingRect(QString::fromStdString(utf8));
+  if (ink.isEmpty()) return TRect{};
+  return TRect{static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top())) + e.ascent,
+               static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom())) + e.ascent};
+}
+
 int TCanvas::DotsPerInch() const { return device_->DotsPerInch(); }
 
 int TCanvas::FontPixelsPerInch() const { return device_->FontPixelsPerInch(); }

@@ -153,6 +153,9 @@ class TCanvas {
   void Draw(int x, int y, std::shared_ptr<const TGraphic> graphic);
   // Advance width of a text in the current font, in device pixels.
   int TextWidth(const std::string& utf8);
+  // Where a text drawn at (0, 0) in the current font puts ink: the bounds of its glyphs, device pixels
+  // relative to the top-left of its text cell (empty for a text of blanks).
+  TRect TextInk(const std::string& utf8);
 
   // Resolution of the device (72 for the sheet images, the printer's for paper) and of its fonts.
   int DotsPerInch() const;

@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "platform/application.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -37,9 +38,16 @@ std::vector<std::string>& TestArguments() {
   return args;
 }
 
-// The command line, converted once: callers index it argument by argument.
+// The arguments main was given, as bytes (empty until TakeCommandLine).
+std::vector<std::string>& RawArguments() {
+  static std::vector<std::string> args;
+  return args;
+}
+
+// The command line: the arguments main was given, else the toolkit's list.
 const std::vector<std::string>& Arguments() {
   if (!TestArguments().empty()) return TestArguments();
+  if (!RawArguments().empty()) return RawArguments();
   static std::vector<std::string> converted;
   static bool taken = false;
   if (!taken && QCoreApplication::instance() != nullptr) {
@@ -71,28 +79,37 @@ bool IsPrivateFolder(const std::string& dir) {
   return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Creates the folder and its missing parents, each private to this user.
-bool MakePrivateFolder(const std::string& dir) {
-  if (dir.empty() || dir[0] != '/') return false;
-  std::size_t pos = 1;
+// Creates the folder and its missing parents, each new one 0700: the umask may only take bits away,
+// so the mode is set again after the folder is made.
+bool MakePrivateFolders(const std::string& dir) {
+  if (dir.empty()) return false;
+  std::size_t pos = dir[0] == '/' ? 1 : 0;
   while (true) {
     pos = dir.find('/', pos);
     const std::string part = dir.substr(0, pos);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (!part.empty() && part.back() != '/') {
+      if (mkdir(part.c_str(), 0700) == 0) {
+        if (chmod(part.c_str(), 0700) != 0) return false;
+      } else if (errno != EEXIST) {
+        return false;
+      }
+    }
     if (pos == std::string::npos) break;
     ++pos;
   }
-  return true;
+  return DirectoryExists(dir);
 }
 
-// Where the lock file lives: the session's runtime folder when it is private to this user, else the
-// user's own data folder. The shared temporary folder is never used.
-std::string LockFolder() {
+// Where the lock file may live, in the order they are tried: the session's runtime folder when it is
+// private to this user, then the user's own data folder when it is (made) private.
+std::vector<std::string> LockFolders() {
+  std::vector<std::string> folders;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (IsAbsoluteFolder(runtime) && IsPrivateFolder(runtime)) return runtime;
+  if (IsAbsoluteFolder(runtime) && IsPrivateFolder(runtime)) folders.push_back(runtime);
   const std::string data = UserDataFolder();
-  if (!data.empty() && MakePrivateFolder(data) && IsPrivateFolder(data)) return data;
-  return "";
+  if (!data.empty() && (DirectoryExists(data) || MakePrivateFolders(data)) && IsPrivateFolder(data))
+    folders.push_back(data);
+  return folders;
 }
 
 }  // namespace
@@ -101,25 +118,27 @@ std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name) {
   std::unique_ptr<InstanceGuard> guard(new InstanceGuard());
   std::string file;
   for (char c : name) file += (c == ' ' || c == '/' || c == '\\') ? '_' : c;
-  const std::string dir = LockFolder();
-  if (dir.empty()) {
-    guard->state_ = InstanceGuard::State::Failed;
+  for (const std::string& dir : LockFolders()) {
+    const std::string path = dir + "/" + file + ".lock";
+    // The lock belongs to the open file: it goes with the process, however the process ends.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) continue;  // a folder that takes no file (read-only, full): the next one
+    guard->path_ = path;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      close(fd);
+      if (error == EWOULDBLOCK) {
+        guard->state_ = InstanceGuard::State::AlreadyRunning;
+        return guard;
+      }
+      continue;  // a file system without locks
+    }
+    guard->fd_ = fd;
+    guard->state_ = InstanceGuard::State::Acquired;
     return guard;
   }
-  guard->path_ = dir + "/" + file + ".lock";
-  // The lock belongs to the open file: it goes with the process, however the process ends.
-  const int fd = open(guard->path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) {
-    guard->state_ = InstanceGuard::State::Failed;
-    return guard;
-  }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    guard->state_ = InstanceGuard::State::AlreadyRunning;
-    return guard;
-  }
-  guard->fd_ = fd;
-  guard->state_ = InstanceGuard::State::Acquired;
+  guard->path_.clear();
+  guard->state_ = InstanceGuard::State::Unguarded;
   return guard;
 }
 
@@ -230,6 +249,20 @@ void WaitMs(unsigned ms) {
 
 // ----- command line --------------------------------------------------------------------------------
 
+void TakeCommandLine(int argc, const char* const* argv) {
+  std::vector<std::string>& args = RawArguments();
+  args.clear();
+  for (int i = 0; i < argc && argv[i] != nullptr; ++i) args.emplace_back(argv[i]);
+}
+
+std::string CommandLineArgument(const std::string& bytes) {
+  struct stat st {};
+  if (bytes.empty() || lstat(bytes.c_str(), &st) == 0) return bytes;
+  std::string reading;
+  if (!TryCp932ToUtf8(bytes, reading) || reading == bytes) return bytes;
+  return lstat(reading.c_str(), &st) == 0 ? reading : bytes;
+}
+
 int ParamCount() {
   const auto& args = Arguments();
   return args.empty() ? 0 : static_cast<int>(args.size()) - 1;
@@ -238,7 +271,7 @@ int ParamCount() {
 std::string ParamStr(int i) {
   const auto& args = Arguments();
   if (i < 0 || i >= static_cast<int>(args.size())) return "";
-  return args[static_cast<size_t>(i)];
+  return i == 0 ? args[0] : CommandLineArgument(args[static_cast<size_t>(i)]);
 }
 
 void SetCommandLineForTesting(const std::vector<std::string>& args) {
@@ -257,10 +290,7 @@ bool DirectoryExists(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ForceDirectories(const std::string& path) {
-  if (path.empty()) return false;
-  return QDir().mkpath(QString::fromUtf8(path.c_str())) && DirectoryExists(path);
-}
+bool ForceDirectories(const std::string& path) { return MakePrivateFolders(path); }
 
 bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 

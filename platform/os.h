@@ -1,7 +1,8 @@
 // Operating-system services: single-instance guard, per-user data folder, version of the build, the
 // clock and waiting, command line, file system and path helpers, local date and time.
-// Paths are native UTF-8; both "/" and "\" are accepted as separators when splitting, "/" is used
-// when joining.
+// Paths are the file system's bytes (UTF-8 wherever the program makes them; a name from the command
+// line may be in another encoding); both "/" and "\" are accepted as separators when splitting, "/"
+// is used when joining.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +12,16 @@
 #include <vector>
 
 // ----- single instance -----------------------------------------------------------------------------
-// A per-user lock named after `name` ("KZ check"), in the runtime folder ($XDG_RUNTIME_DIR, else the
-// temporary folder). Keep the returned guard for the whole run; it releases the lock when destroyed.
+// A per-user lock named after `name` ("KZ check"), in a folder only this user can write: the runtime
+// folder ($XDG_RUNTIME_DIR) when it is such a folder, else the user's data folder (created private
+// when missing; an existing one only when it is owned by this user and writable by no one else). The
+// shared temporary folder is never used. When no such folder takes the lock file (no runtime folder,
+// a home that is read-only or unset, a data folder others may write to) the state is Unguarded: the
+// program runs without the guard. Keep the returned guard for the whole run; it releases the lock
+// when destroyed.
 class InstanceGuard {
  public:
-  enum class State { Acquired, AlreadyRunning, Failed };
+  enum class State { Acquired, AlreadyRunning, Unguarded };
   ~InstanceGuard();
   State state() const { return state_; }
   bool Acquired() const { return state_ == State::Acquired; }
@@ -24,7 +30,7 @@ class InstanceGuard {
  private:
   friend std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name);
   InstanceGuard() = default;
-  State state_ = State::Failed;
+  State state_ = State::Unguarded;
   std::string path_;
   int fd_ = -1;
 };
@@ -66,9 +72,17 @@ class Clock {
 Clock* InstallClock(Clock* clock);
 
 // ----- command line --------------------------------------------------------------------------------
+// The arguments as the system gave them to main (after the toolkit took its own options out): file
+// names are the bytes of the file system, whatever their encoding. Without it the toolkit's decoded
+// list is used.
+void TakeCommandLine(int argc, const char* const* argv);
+// An argument as the program uses it: the bytes as given, except a name that names nothing while its
+// code page 932 reading names an existing file (a Shift-JIS name from a Windows machine, for a file
+// whose name here is in UTF-8): that reading, in UTF-8.
+std::string CommandLineArgument(const std::string& bytes);
 // Arguments after the program name.
 int ParamCount();
-// 0 = the program, 1..ParamCount(); "" out of range.
+// 0 = the program, 1..ParamCount() (each through CommandLineArgument); "" out of range.
 std::string ParamStr(int i);
 // Replaces the argument list (tests; the program uses its real one). An empty list goes back to
 // the real one.
@@ -77,7 +91,8 @@ void SetCommandLineForTesting(const std::vector<std::string>& args);
 // ----- file system ---------------------------------------------------------------------------------
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
-// Creates the folder and any missing parents; true when it exists afterwards.
+// Creates the folder and any missing parents, each new one private to this user (0700) whatever the
+// umask; folders that exist are left as they are. True when the folder exists afterwards.
 bool ForceDirectories(const std::string& path);
 bool DeleteFile(const std::string& path);
 

@@ -176,6 +176,7 @@ void TPrinter::SendToPrinter() {
   };
   auto fail = [&](const std::string& message) -> void {
     restore_target();
+    RenewPrinter();
     if (!temporary.empty()) {
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
@@ -216,6 +217,21 @@ void TPrinter::SendToPrinter() {
       throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
     }
   }
+}
+
+void TPrinter::RenewPrinter() {
+  auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  fresh->setOutputFormat(printer_->outputFormat());
+  if (printer_->outputFormat() == QPrinter::NativeFormat) fresh->setPrinterName(printer_->printerName());
+  fresh->setOutputFileName(printer_->outputFileName());
+  fresh->setResolution(printer_->resolution());
+  fresh->setPageLayout(printer_->pageLayout());
+  fresh->setFullPage(printer_->fullPage());
+  fresh->setColorMode(printer_->colorMode());
+  fresh->setCopyCount(printer_->copyCount());
+  fresh->setDuplex(printer_->duplex());
+  fresh->setDocName(printer_->docName());
+  printer_ = std::move(fresh);
 }
 
 TPrinter* Printer() {

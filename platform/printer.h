@@ -67,6 +67,9 @@ class TPrinter {
   friend class PageDevice;
   CanvasDevice& Target();
   void SendToPrinter();
+  // A print engine whose output failed once (a full disk, a file-size limit) writes nothing ever
+  // again: the printer gets a fresh one with the same choices.
+  void RenewPrinter();
 
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<TCanvas> canvas_;

@@ -1,5 +1,8 @@
 #include "sheet/closing.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/form1.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
@@ -25,14 +28,26 @@ void DrawJudgementBox() {
   SetFontColor(TextColor);
 }
 
-// The data file's name and the maker with the date, at y.
+// The data file's name and the maker with the date, at y; the maker line at 129 mm, or ending at the
+// right edge of the 174-mm frame where it would pass it.
 void DrawFileAndMakerLine(int y) {
   DateText = ShortDateText();
   LineText = DataFileShortName;
   DrawLineText(OriginX, y);
   LineText = MakerLine();
-  DrawLineText(OriginX + MmToPx(129), y);
+  const int frameEnd = OriginX + MmToPx(174) - ShownWidth(LineText);
+  DrawLineText(std::min(OriginX + MmToPx(129), frameEnd), y);
 }
+
+// The note above the judgement box at y, or higher where its text would reach the box's top edge.
+void DrawNoteAboveBox(int x, int y) {
+  LineText = kSignificantFiguresNote;
+  const int lowest = OriginY - std::abs(SheetCanvas->Font().Height()) - 1;
+  DrawLineText(x, std::min(y, lowest));
+}
+
+// The message in LineText at (x, y), or after the box's heading where the heading reaches x.
+void DrawMessageAfterHeading(int x, int y) { DrawLineText(XAfterShown(x, y), y); }
 
 // The vertical sheet printed with the fire appendix: a caution line, the note, a rule, the appendix,
 // a second rule and the file line.
@@ -78,9 +93,9 @@ void DrawVerticalClosing() {
   LineText = kSignificantFiguresNote;
   if (!fireAppendix) {
     if (OnScreen())
-      DrawLineText(OriginX + MmToPx(208 - JudgeColumn), OriginY - MmToPx(3.8));
+      DrawNoteAboveBox(OriginX + MmToPx(208 - JudgeColumn), OriginY - MmToPx(3.8));
     else
-      DrawLineText(OriginX + MmToPx(215 - JudgeColumn), OriginY - MmToPx(CantileverSpan > 0 ? 4.1 : 3.25));
+      DrawNoteAboveBox(OriginX + MmToPx(215 - JudgeColumn), OriginY - MmToPx(CantileverSpan > 0 ? 4.1 : 3.25));
   }
   SetFontSize(9);
 
@@ -98,7 +113,7 @@ void DrawVerticalClosing() {
   }
   DrawJudgementBox();
   LineText = VerticalClosingMessage(ConstructionStageNG, DesignStageNG, CrackRebarNG);
-  DrawLineText(OriginX + MmToPx(OnScreen() ? 35 : 45), OriginY + MmToPx(2.5));
+  DrawMessageAfterHeading(OriginX + MmToPx(OnScreen() ? 35 : 45), OriginY + MmToPx(2.5));
 }
 
 void DrawHorizontalClosing() {
@@ -116,11 +131,10 @@ void DrawHorizontalClosing() {
     JudgeColumn = 174;
   }
   SetFontSize(8);
-  LineText = kSignificantFiguresNote;
   if (OnScreen())
-    DrawLineText(OriginX + MmToPx(208 - JudgeColumn), OriginY - MmToPx(3.8));
+    DrawNoteAboveBox(OriginX + MmToPx(208 - JudgeColumn), OriginY - MmToPx(3.8));
   else
-    DrawLineText(OriginX + MmToPx(215 - JudgeColumn), OriginY - MmToPx(4.1));
+    DrawNoteAboveBox(OriginX + MmToPx(215 - JudgeColumn), OriginY - MmToPx(4.1));
   OriginX = MmToPx(OnScreen() ? 4 : 13);
   DrawJudgementBox();
 
@@ -131,7 +145,7 @@ void DrawHorizontalClosing() {
     LineText = HorizontalClosingMessage(true, true, StudSpacingNG, SlabShearXNG, SlabShearYNG);
   else
     LineText = HorizontalClosingMessage(true, false, JointShearXNG, JointShearYNG, InterfaceShearNG);
-  DrawLineText(OriginX + MmToPx(OnScreen() ? 24 : 40), OriginY + MmToPx(2.5));
+  DrawMessageAfterHeading(OriginX + MmToPx(OnScreen() ? 24 : 40), OriginY + MmToPx(2.5));
 }
 }  // namespace
 

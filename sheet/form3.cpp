@@ -100,6 +100,9 @@ TSpeedButton* TForm3::MakeToolButton(const std::string& name, const std::string&
   return b;
 }
 
+// The print dialog is the window's own and not a control: it goes with the window.
+TForm3::~TForm3() { delete PrintDialog1; }
+
 TForm3::TForm3() : TForm("Form3") {
   SetCaption("KZ check");
   SetBorderStyle(TBorderStyle::bsSingle);
@@ -241,7 +244,16 @@ void TForm3::SpeedButton3Click(TObject* Sender) {
   N5Click(Sender);
 }
 
+// The print settings belong to the sheets on display: they do not outlive the window. Settings not
+// confirmed are dropped, as with their own cancel button.
+void TForm3::CloseOpenPrintSettings() {
+  if (Form7 == nullptr || !Form7->Visible()) return;
+  Form7->SetModalResult(mrCancel);
+  Form7->BitBtn1Click(nullptr);
+}
+
 void TForm3::N5Click(TObject*) {
+  CloseOpenPrintSettings();
   Hide();
   Form1->Show();
   PrintWithFireAppendix = 0;
@@ -252,8 +264,10 @@ void TForm3::ShowVerticalView() {
   ScrollBox2->SetVisible(false);
   Image1->SetVisible(true);
   ScrollBox1->SetVisible(true);
+  // The fire check and the fire print belong to the vertical sheet.
   SpeedButton4->SetEnabled(true);
   SpeedButton7->SetEnabled(true);
+  N2->SetEnabled(true);
   SpeedButton6->SetCaption(kSwitchToHorizontal);
 }
 
@@ -264,6 +278,7 @@ void TForm3::ShowHorizontalView() {
   ScrollBox2->SetVisible(true);
   SpeedButton4->SetEnabled(false);
   SpeedButton7->SetEnabled(false);
+  N2->SetEnabled(false);
   SpeedButton6->SetCaption(kSwitchToVertical);
 }
 
@@ -302,9 +317,11 @@ void TForm3::SpeedButton4Click(TObject*) {
 void TForm3::FormShow(TObject*) {
   const bool horizontal = Form1->CheckBox1->Checked();
   SpeedButton6->SetEnabled(horizontal);
-  SpeedButton4->SetEnabled(horizontal);
-  SpeedButton7->SetEnabled(horizontal);
-  N2->SetEnabled(horizontal);
+  // The fire commands only while the vertical sheet is the one on display.
+  const bool fire = horizontal && Image1->Visible();
+  SpeedButton4->SetEnabled(fire);
+  SpeedButton7->SetEnabled(fire);
+  N2->SetEnabled(fire);
   // A new showing starts at the top of each sheet, wherever the last one was left.
   for (TScrollBox* box : {ScrollBox1, ScrollBox2}) {
     box->VertScrollBar().SetPosition(0);
@@ -315,6 +332,7 @@ void TForm3::FormShow(TObject*) {
 }
 
 void TForm3::FormCloseQuery(TObject*, bool& CanClose) {
+  CloseOpenPrintSettings();
   Form1->Show();
   CanClose = true;
 }

@@ -33,6 +33,9 @@ class BusyPopup {
 class TForm3 : public TForm {
  public:
   TForm3();
+  ~TForm3() override;
+  TForm3(const TForm3&) = delete;
+  TForm3& operator=(const TForm3&) = delete;
 
   TToolBar* ToolBar1;
   TSpeedButton* SpeedButton2;  // 印刷
@@ -95,6 +98,8 @@ class TForm3 : public TForm {
   TSpeedButton* MakeToolButton(const std::string& name, const std::string& caption, const std::string& hint,
                                const char* fontName, int width);
   void SizeSheetImage(TImage* image, TScrollBox* box, int width, int height);
+  // Closes the print-settings window, when it is open, as its cancel button does.
+  void CloseOpenPrintSettings();
 };
 
 extern TForm3* Form3;

@@ -31,6 +31,10 @@ void Sub(const std::string& text) {
 
 void Sup(const std::string& text, int size) { DrawSuperscriptText(text, size, BaseFontSize); }
 
+void WidenBarTo(int x) {
+  if (x > FractionRightX) FractionRightX = x;
+}
+
 void EndFraction() {
   DrawFractionBar();
   CurX = FractionRightX;
@@ -42,6 +46,7 @@ void SymbolFraction(const std::string& numerator, const std::string& denominator
   DrawTextAt(FractionLeftX, numeratorY, numerator);
   FractionRightX = PenX();
   DrawTextAt(FractionLeftX, numeratorY + MmToPx(Pitch() * drop), denominator);
+  WidenBarTo(PenX());
   EndFraction();
 }
 
@@ -60,10 +65,11 @@ void DesignSymbolFraction(const std::string& numerator, const std::string& numer
     CurX = PenX();
   }
   FractionRightX = CurX;
+  WidenBarTo(FractionLeftX + SheetCanvas->TextWidth(denominator));
   const int denominatorY = CurY + MmToPx(Pitch() * drop);
   if (bar == SymbolBar::BeforeDenominator) DrawFractionBar();
   DrawTextAt(FractionLeftX, denominatorY, denominator);
-  if (bar == SymbolBar::ToDenominatorEnd) FractionRightX = PenX();
+  if (bar == SymbolBar::ToDenominatorEnd) WidenBarTo(PenX());
   if (bar != SymbolBar::BeforeDenominator) DrawFractionBar();
   CurX = FractionRightX;
   CurY = BaselineY;
@@ -75,6 +81,7 @@ void ValueFraction(const std::string& numerator, const std::string& denominator,
   DrawTextAt(FractionLeftX, FractionLongY, FractionLongText);
   FractionRightX = PenX();
   DrawTextAt(FractionLeftX + MmToPx(FractionLengthDiff * indentFactor), FractionShortY, FractionShortText);
+  WidenBarTo(PenX());
   EndFraction();
 }
 
@@ -97,6 +104,7 @@ void DenominatorFirstFraction(const std::string& numerator, const std::string& d
   DrawTextAt(FractionLeftX, denominatorY, denominator);
   FractionRightX = PenX();
   DrawTextAt(FractionLeftX, denominatorY - MmToPx(Pitch()), numerator);
+  WidenBarTo(PenX());
   EndFraction();
 }
 
@@ -104,10 +112,19 @@ void StackedFraction(const std::string& numerator, const std::string& denominato
   FractionLeftX = CurX;
   const int offset = MmToPx(HalfPitch());
   DrawTextAt(FractionLeftX, BaselineY - offset, numerator);
+  const int numeratorEnd = PenX();
   DrawTextAt(FractionLeftX, BaselineY + offset, denominator);
   FractionRightX = PenX();
+  WidenBarTo(numeratorEnd);
   EndFraction();
   CurY = BaselineY;
+}
+
+int RadicandX(int x) { return x < PenX() ? PenX() : x; }
+
+int RootBarEnd(int barEndX, int radicandX, const std::string& radicand) {
+  const int radicandEnd = radicandX + ShownWidth(radicand);
+  return radicandEnd > barEndX ? radicandEnd : barEndX;
 }
 
 }  // namespace formula

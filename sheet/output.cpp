@@ -1,12 +1,14 @@
 #include "sheet/output.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/text.h"
 
 TSheetOutput SheetOutput;
 TSheetCursor SheetCursor;
 TFractionCells FractionCells;
+TShownEnd LastShownEnd;
 
 namespace {
 // Draws a small text relative to the pen, in mm offsets, and leaves CurX at the pen after it.
@@ -27,13 +29,57 @@ int ByteLength(const std::string& text) { return Cp932Length(text); }
 
 void SetFontSize(int points) { SheetCanvas->Font().SetSize(points); }
 
-void DrawTextAt(int x, int y, const std::string& text) { SheetCanvas->TextOut(x, y, text); }
+namespace {
+std::string WithoutTrailingBlanks(std::string text) {
+  static const std::string kFullWidthBlank = "　";
+  for (;;) {
+    if (!text.empty() && text.back() == ' ') {
+      text.pop_back();
+    } else if (text.size() >= kFullWidthBlank.size() &&
+               text.compare(text.size() - kFullWidthBlank.size(), kFullWidthBlank.size(), kFullWidthBlank) == 0) {
+      text.resize(text.size() - kFullWidthBlank.size());
+    } else {
+      return text;
+    }
+  }
+}
 
-void DrawLineText(int x, int y) { SheetCanvas->TextOut(x, y, LineText); }
+// Draws a text and keeps where it shows its end.
+void TextOutKeepingEnd(int x, int y, const std::string& text) {
+  SheetCanvas->TextOut(x, y, text);
+  const std::string shown = WithoutTrailingBlanks(text);
+  if (shown.empty()) return;
+  LastShownEnd.x = shown.size() == text.size() ? SheetCanvas->PenPos().x : x + SheetCanvas->TextWidth(shown);
+  LastShownEnd.top = y;
+  LastShownEnd.known = true;
+  LastShownEnd.canvas = SheetCanvas;
+  size_t start = shown.size() - 1;
+  while (start > 0 && (static_cast<unsigned char>(shown[start]) & 0xC0) == 0x80) --start;
+  LastShownEnd.lastCharacter = shown.substr(start);
+}
+}  // namespace
+
+int ShownWidth(const std::string& text) { return SheetCanvas->TextWidth(WithoutTrailingBlanks(text)); }
+
+void ForgetShownEnd() { LastShownEnd = TShownEnd(); }
+
+int XAfterShown(int x, int y) {
+  if (!LastShownEnd.known || LastShownEnd.canvas != SheetCanvas) return x;
+  const int rowHeight = std::abs(SheetCanvas->Font().Height());
+  if (std::abs(LastShownEnd.top - y) * 4 >= rowHeight * 3) return x;
+  const int after = LastShownEnd.x + MmToPx(kFollowGapMm);
+  return after > x ? after : x;
+}
+
+int PaperFrameRight() { return MmToPx(13) + MmToPx(174); }
+
+void DrawTextAt(int x, int y, const std::string& text) { TextOutKeepingEnd(x, y, text); }
+
+void DrawLineText(int x, int y) { TextOutKeepingEnd(x, y, LineText); }
 
 void DrawTextAtPen(const std::string& text) {
   TrackPen();
-  SheetCanvas->TextOut(CurX, CurY, text);
+  TextOutKeepingEnd(CurX, CurY, text);
   TrackPen();
 }
 
@@ -48,7 +94,9 @@ void DrawLine(int x1, int y1, int x2, int y2) {
   SheetCanvas->LineTo(x2, y2);
 }
 
-void DrawVerdict(bool failed, int y) { DrawTextAt(ColumnX(JudgeColumn), y, failed ? kVerdictNg : kVerdictOk); }
+void DrawVerdict(bool failed, int y) {
+  DrawTextAt(XAfterShown(ColumnX(JudgeColumn), y), y, failed ? kVerdictNg : kVerdictOk);
+}
 
 void DrawSubscriptText(const std::string& text, int restoreSize) {
   SetFontSize(7);
@@ -65,7 +113,23 @@ void DrawSuperscriptText(const std::string& text, int size, int restoreSize) {
 }
 
 void DrawLoweredText(const std::string& text, int size, int restoreSize) {
-  DrawOffsetSmallText(text, size, restoreSize, -1.0, 2.0);
+  // Under the end of the symbol before it, or just right of that symbol's last character where the
+  // two would meet.
+  double dxMm = -1.0;
+  TrackPen();
+  if (LastShownEnd.known && LastShownEnd.canvas == SheetCanvas && LastShownEnd.top == CurY &&
+      !LastShownEnd.lastCharacter.empty()) {
+    const std::string& last = LastShownEnd.lastCharacter;
+    const TRect before = SheetCanvas->TextInk(last);
+    const int lastX = LastShownEnd.x - SheetCanvas->TextWidth(last);
+    SetFontSize(size);
+    const TRect lowered = SheetCanvas->TextInk(text);
+    const int x = CurX + MmToPx(dxMm);
+    const int y = CurY + MmToPx(2.0);
+    const bool meet = x + lowered.Left < lastX + before.Right && y + lowered.Top < CurY + before.Bottom;
+    if (meet) dxMm = (lastX + before.Right + 1 - lowered.Left - CurX) / PixelsPerMm;
+  }
+  DrawOffsetSmallText(text, size, restoreSize, dxMm, 2.0);
 }
 
 void DrawRaisedText(const std::string& text, int size, int restoreSize) {

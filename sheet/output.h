@@ -162,6 +162,30 @@ int ByteLength(const std::string& text);
 
 // ---- Drawing on SheetCanvas ---------------------------------------------------------------------
 
+// Where the text drawn last ends as it shows (its x plus the width of the text without its trailing
+// blanks) and the top of its cell; DrawTextAt keeps it. A text that must follow it on the same row
+// starts after it (XAfterShown), so that nothing is drawn over it.
+struct TShownEnd {
+  int x = 0;
+  int top = 0;
+  bool known = false;
+  std::string lastCharacter;  // the last character that shows
+  const TCanvas* canvas = nullptr;  // the canvas it was drawn on
+};
+extern TShownEnd LastShownEnd;
+// Forgets the text drawn last (a sheet or a printed page begins).
+void ForgetShownEnd();
+// Gap left between a text and what follows it where a fixed position would run into it, mm.
+inline constexpr double kFollowGapMm = 1.0;
+// Width of a text in the current font without its trailing blanks (half and full width).
+int ShownWidth(const std::string& text);
+// x, or kFollowGapMm after the shown end of the text drawn last when that text stands on the row of y
+// (its top within 3/4 of the current font's height of y) and reaches past x - kFollowGapMm.
+int XAfterShown(int x, int y);
+// Right edge of the frame a printed sheet is drawn in: OriginX + 174 mm of the first page's block
+// origin, 187 mm from the left of the printable area.
+int PaperFrameRight();
+
 // Font size of SheetCanvas in points.
 void SetFontSize(int points);
 // Draws text with its cell's top-left at (x, y); the pen ends at the end of the text.
@@ -174,7 +198,8 @@ void DrawTextAtPen(const std::string& text);
 void TrackPen();
 // A straight line on SheetCanvas with the current pen (the pen ends at (x2, y2)).
 void DrawLine(int x1, int y1, int x2, int y2);
-// The verdict mark at (OriginX + JudgeColumn mm, y): "【 O.K.】" or "【不 可】".
+// The verdict mark at (OriginX + JudgeColumn mm, y): "【 O.K.】" or "【不 可】"; after the comparison it
+// judges (XAfterShown) when that reaches the judge column on the same row.
 void DrawVerdict(bool failed, int y);
 
 // Small size 7 text at (CurX, CurY + trunc(d mm)), d 1.1 on screen and 1.0 on paper; CurX := pen x;
@@ -183,7 +208,8 @@ void DrawSubscriptText(const std::string& text, int restoreSize);
 // CurX, CurY := pen; text in size at (CurX + trunc(dx), CurY - trunc(dy)) with dx 1.0, dy 0.8 mm on
 // screen, dx 0, dy 0.28 mm on paper; CurX := pen x; font size := restoreSize.
 void DrawSuperscriptText(const std::string& text, int size, int restoreSize);
-// As DrawSuperscriptText, dx -1.0 mm and 2.0 mm below CurY on both devices.
+// As DrawSuperscriptText, dx -1.0 mm and 2.0 mm below CurY on both devices; where its ink would meet
+// the last character of the text before it, just right of that character's ink instead.
 void DrawLoweredText(const std::string& text, int size, int restoreSize);
 // As DrawSuperscriptText, dx 0 and raised 1.5 mm on screen, 1.0 mm on paper.
 void DrawRaisedText(const std::string& text, int size, int restoreSize);

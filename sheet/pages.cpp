@@ -91,6 +91,7 @@ void EnsurePageRoom(const std::string& key) {
 void StartNewPrintPage() {
   if (IsBottomPosition(PageNumberPosition)) DrawPageNumberFooter();
   Printer()->NewPage();
+  ForgetShownEnd();
   PageCounter += 1;
   OriginY = MmToPx(kFirstLineAfterBreakMm);
   LineCursor = 0;
@@ -130,7 +131,8 @@ int DrawRemarksIfRoom() {
   for (int i = 0; i < std::min(RemarkLineCount, kMaxRemarkLines); ++i) {
     LineText = RemarkLine(i);
     LineCursor += LinePitch;
-    DrawLineText(OriginX + MmToPx(7), static_cast<int>(std::trunc(LineCursor * PixelsPerMm + CurY + MmToPx(3.5))));
+    DrawRemarkLine(OriginX + MmToPx(7), static_cast<int>(std::trunc(LineCursor * PixelsPerMm + CurY + MmToPx(3.5))),
+                   LineText);
   }
   RemarksDrawn = 1;
   return limit;
@@ -146,6 +148,15 @@ void DrawRemarksBlock() {
   for (int i = 0; i < std::min(RemarkLineCount, kMaxRemarkLines); ++i) {
     LineText = RemarkLine(i);
     LineCursor += LinePitch;
-    DrawLineText(OriginX, static_cast<int>(std::trunc(LineCursor * PixelsPerMm + OriginY)));
+    DrawRemarkLine(OriginX, static_cast<int>(std::trunc(LineCursor * PixelsPerMm + OriginY)), LineText);
   }
+}
+
+void DrawRemarkLine(int x, int y, const std::string& line) {
+  constexpr int kSmallestRemarkPoints = 4;
+  int size = kPageNumberPoints;
+  SetFontSize(size);
+  while (size > kSmallestRemarkPoints && x + ShownWidth(line) > PaperFrameRight()) SetFontSize(--size);
+  DrawTextAt(x, y, line);
+  SetFontSize(kPageNumberPoints);
 }

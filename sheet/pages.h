@@ -66,6 +66,10 @@ void PreparePrintLayoutFlags();
 int DrawRemarksIfRoom();
 // Remarks at the current origin.
 void DrawRemarksBlock();
+// One remark line at (x, y) in 10 points, or in the largest smaller size (down to 4 points) in which it
+// ends inside the printed frame: a longer line keeps its one row, so the room worked out for the
+// remarks and everything placed below them stay as they are. The size returns to 10 points.
+void DrawRemarkLine(int x, int y, const std::string& line);
 // The bottom page number of the current page.
 void DrawPageNumberFooter();
 

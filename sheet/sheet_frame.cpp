@@ -28,7 +28,9 @@ void SetUpSheetDevice(const SheetTarget& target) {
     DotsPerInch = printer->DotsPerInch();
     printer->BeginDoc();
     SheetCanvas = printer->Canvas();
-    SheetCanvas->Brush().SetStyle(TBrushStyle::Solid);
+    // Texts and boxes without a background: on white paper a white text cell shows nothing and would
+    // only cut what it covers (a root sign, a subscript's neighbour).
+    SheetCanvas->Brush().SetStyle(TBrushStyle::Clear);
     SheetCanvas->Brush().SetColor(clWhite);
     TextColor = clBlack;
     BaseFontSize = 10;
@@ -36,6 +38,7 @@ void SetUpSheetDevice(const SheetTarget& target) {
     PageHeightPx = printer->PageHeight();
   }
   PixelsPerMm = DotsPerInch / 25.4;
+  ForgetShownEnd();
   SheetCanvas->Font().Assign(*target.font);
   SheetCanvas->Font().SetColor(TextColor);
 }
@@ -97,6 +100,7 @@ void DrawPrintedSheetTitle(const std::string& title) {
 
 void BeginRemarksPage(bool setNumberSize) {
   Printer()->NewPage();
+  ForgetShownEnd();
   PageCounter += 1;
   DrawPrintedPageHead(setNumberSize);
   OriginY = MmToPx(17) + PageHeaderTop;

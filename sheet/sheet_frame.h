@@ -44,7 +44,7 @@ struct SheetTarget {
 // Screen: DotsPerInch 72, the image filled with the background from (0, 0) to (900, screenHeight),
 // SheetCanvas the image's canvas, TextColor white, BaseFontSize 9. Paper: DotsPerInch the printer's
 // resolution, the print document begun, SheetCanvas the printer's canvas, TextColor black, BaseFontSize
-// 10, PageWidthPx and PageHeightPx the printer's page. Both: PixelsPerMm, the canvas font the target's
+// 10, PageWidthPx and PageHeightPx the printer's page, texts and boxes without a background. Both: PixelsPerMm, the canvas font the target's
 // font in TextColor.
 void SetUpSheetDevice(const SheetTarget& target);
 

@@ -20,7 +20,7 @@ using namespace formula;
 namespace {
 
 // The deflection formula: numerator " <prefix>Ｗ" with the subscript TL, "･<span>" and a hand-set
-// exponent 4; the denominator text below. The bar ends after the 4.
+// exponent 4; the denominator text below. The bar ends after the 4, or the denominator where wider.
 void DeflectionFormulaFraction(const std::string& prefix, const std::string& span_symbol,
                                const std::string& denominator) {
   InlineDxMm = OnScreen() ? 1.0 : 0.0;
@@ -36,6 +36,7 @@ void DeflectionFormulaFraction(const std::string& prefix, const std::string& spa
   SetFontSize(BaseFontSize);
   FractionRightX = PenX();
   DrawTextAt(FractionLeftX, BaselineY + MmToPx(HalfPitch()), denominator);
+  WidenBarTo(PenX());
   EndFraction();
 }
 

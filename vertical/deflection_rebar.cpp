@@ -99,6 +99,7 @@ void DrawDesignDeflection() {
   Sup("4", 7);
   NumeratorPiece(" ");
   FractionRightX = PenX();
+  WidenBarTo(FractionLeftX + SheetCanvas->TextWidth(" 384･sＥ･cＩn/ｎ "));
   DrawFractionBar();
   DrawTextAt(FractionLeftX, BaselineY + MmToPx(HalfPitch()), " 384･sＥ･cＩn/ｎ ");
 
@@ -141,6 +142,7 @@ void DrawCrackRebar() {
   FractionRightX = PenX();
   LastFormulaY = SheetCanvas->PenPos().y;
   DrawTextAt(FractionLeftX, denominatorY - MmToPx(Pitch()), "  аt ");
+  WidenBarTo(PenX());
   DrawFractionBar();
 
   DrawTextAt(FractionRightX, BaselineY, "･100＝");
@@ -212,6 +214,7 @@ void DrawCantileverCreepDeflection() {
   Sup("4", 7);
   NumeratorPiece(" ");
   FractionRightX = PenX();
+  WidenBarTo(FractionLeftX + SheetCanvas->TextWidth(" 8×sＥ･cＩn/ｎ "));
   DrawFractionBar();
   DrawTextAt(FractionLeftX, BaselineY + MmToPx(HalfPitch()), " 8×sＥ･cＩn/ｎ ");
 

@@ -39,9 +39,11 @@ void RootLimitResult(const std::string& coefficient, double stress, double limit
   CurX = PenX();
   DrawTextAt(CurX, BaselineY - MmToPx(OnScreen() ? 0.4 : 0.2), RootSignText);
   AlignX = PenX();
-  DrawTextAt(AlignX - MmToPx(1.5), BaselineY, FcSymbolText + "＝" + FloatToStr(figures(limit)) + " " + StressUnitText);
+  const int radicandX = RadicandX(AlignX - MmToPx(1.5));
+  const int barEnd = RootBarEnd(AlignX + MmToPx(OnScreen() ? 3.5 : 2.3), radicandX, FcSymbolText);
+  DrawTextAt(radicandX, BaselineY, FcSymbolText + "＝" + FloatToStr(figures(limit)) + " " + StressUnitText);
   Sup("2", 6);
-  DrawLine(AlignX - MmToPx(OnScreen() ? 2.5 : 1.7), BaselineY, AlignX + MmToPx(OnScreen() ? 3.5 : 2.3), BaselineY);
+  DrawLine(AlignX - MmToPx(OnScreen() ? 2.5 : 1.7), BaselineY, barEnd, BaselineY);
   DrawDesignVerdict(failed, BaselineY);
 }
 

@@ -32,11 +32,13 @@ struct Entry {
 
 void DrawEntry(double column_mm, const Entry& e) {
   const int row_y = LineY();
+  // An entry starts at its column, or after the entry before it on the row where that one is longer.
+  const int x = XAfterShown(ColumnX(column_mm), row_y);
   const std::string value_text = FormatFloat(e.mask, e.value) + e.times_ten;
   if (e.after_lowered_three == nullptr) {
-    DrawTextAt(ColumnX(column_mm), row_y, e.symbol + value_text);
+    DrawTextAt(x, row_y, e.symbol + value_text);
   } else {
-    DrawTextAt(ColumnX(column_mm), row_y, e.symbol);
+    DrawTextAt(x, row_y, e.symbol);
     TrackPen();
     SetFontSize(8);
     InlineDyMm = 0.5;

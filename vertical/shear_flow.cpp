@@ -27,7 +27,7 @@ void SmallThree(int lineY) {
   SetFontSize(BaseFontSize);
 }
 
-// cS3n over cI3n, the "3" set small below each line; the bar as long as the numerator.
+// cS3n over cI3n, the "3" set small below each line; the bar as long as the wider of the two.
 void ThreeNFraction() {
   FractionLeftX = CurX;
   const int numeratorY = BaselineY - MmToPx(HalfPitch());
@@ -39,6 +39,7 @@ void ThreeNFraction() {
   DrawTextAt(FractionLeftX, denominatorY, "  cＩ");
   SmallThree(denominatorY);
   DrawTextAt(PenX(), denominatorY, "n ");
+  WidenBarTo(PenX());
   EndFraction();
 }
 
@@ -141,7 +142,9 @@ void DrawShearConnectorCheck() {
                            ForceUnitText + "/mm/m";
   SetJudgeColumn(kVerticalJudgeColumn);
   RecordCheck(failed, DesignStageNG);
-  if (shoring && OnScreen()) {
+  // On paper a text that would pass the frame's right edge takes a row of its own as well.
+  const bool passesFrame = OnPaper() && FractionRightX + ShownWidth(text) > PaperFrameRight();
+  if ((shoring && OnScreen()) || passesFrame) {
     // The long shored formula leaves no room: value and limit on a row of their own.
     LineCursor = static_cast<int>(std::trunc(LineCursor + 1.5 * Pitch()));
     DrawTextAt(ColumnX(JudgeColumn - 65), LineY(), text);

@@ -10,6 +10,7 @@
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
 #include "engine/frame_reaction_state.h"
+#include "horizontal/form9.h"
 #include "platform/text.h"
 #include "sheet/form3.h"
 #include "tables_fixture.h"
@@ -77,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                    T::Choose(Form1->ComboBox7, 6);
                  },
                  kDeckWeight, [] { return Form1->Edit99; }, nullptr, ""},
+        // A weight outside 1..9999 set from a file, with a coating row of the weight table.
+        RuleCase{"deckWeightNegativeOnTableRow", [] { Form1->Edit99->SetText("-100000"); }, kDeckWeight,
+                 [] { return Form1->Edit99; }, nullptr, ""},
+        RuleCase{"deckWeightHugeOnTableRow", [] { Form1->Edit99->SetText("2147483647"); }, kDeckWeight,
+                 [] { return Form1->Edit99; }, nullptr, ""},
+        RuleCase{"deckWeightZeroOnTableRow", [] { Form1->Edit99->SetText("0"); }, kDeckWeight,
+                 [] { return Form1->Edit99; }, nullptr, ""},
         // A weight that can be typed over must be there, whatever the coating row.
         RuleCase{"deckWeightEmptiedOnTypeableRow",
                  [] {
@@ -276,18 +284,57 @@ TEST_F(ValidationTest, StudRefusalOfThe50mmDeckPassesOnThe75mmDeck) {
   EXPECT_EQ(Form1->StudCheckState, 0);
 }
 
-TEST_F(ValidationTest, ChangedFrameCountsRemindButStillCalculate) {
-  // Reactions confirmed for 6 × 4 frames, then the Y frames changed.
-  ReactionFrameCountX = 6;
-  ReactionFrameCountY = 4;
+constexpr const char* kStaleReactions = "「構面数変更」のため、反力値の再設定が必要です。";
+
+// Reactions confirmed in the stiffness-ratio window for 6 × 4 frames and Q = 1568 kN no longer describe
+// the floor once a frame count or Q changes: the calculation stops there, with the focus on the
+// window's button, until they are confirmed again or the shear-value mode is left.
+TEST_F(ValidationTest, ChangedFrameCountsOrShearStopTheCalculation) {
   T::Click(Form1->CheckBox3);
-  T::TypeInto(Form1->Edit19, "5");
+  auto confirm_reactions = [] {
+    T::Click(Form1->BitBtn9);
+    ASSERT_TRUE(Form9->Visible());
+    T::Click(Form9->Button1);
+    ASSERT_TRUE(Form1->Visible());
+  };
+  confirm_reactions();
+  ASSERT_EQ(ReactionFrameCountX, 6);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"X frames 6 -> 5", [] { T::TypeInto(Form1->Edit14, "5"); }},
+      {"Y frames 4 -> 3", [] { T::TypeInto(Form1->Edit19, "3"); }},
+      {"Q 1568 -> 2000", [] { T::TypeInto(Form1->MaskEdit4, "2000"); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    script_->Clear();
+    ExpectBox(kStaleReactions);
+    Calculate();
+    EXPECT_EQ(Messages(), std::vector<std::string>{kStaleReactions}) << c.what;
+    EXPECT_EQ(Focus(), Form1->BitBtn9) << c.what;
+    EXPECT_FALSE(EngineRan()) << c.what;
+    EXPECT_FALSE(Form3->Visible()) << c.what;
+
+    // Confirmed again for the floor as it now is: the calculation goes on.
+    confirm_reactions();
+    script_->Clear();
+    Calculate();
+    EXPECT_TRUE(Messages().empty()) << c.what;
+    EXPECT_TRUE(EngineRan()) << c.what;
+    Form3->Hide();
+    Form1->Show();
+  }
+
+  // Leaving the shear-value mode lifts the refusal: the reactions are not used there.
+  T::TypeInto(Form1->Edit14, "7");
+  T::Click(Form1->CheckBox3);
   script_->Clear();
-  ExpectBox("「構面数変更」のため、反力値の再設定が必要です。");
   Calculate();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"「構面数変更」のため、反力値の再設定が必要です。"});
+  EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(EngineRan());
-  EXPECT_TRUE(Form3->Visible());
 }
 
 TEST_F(ValidationTest, ChangedFrameCountsDoNotMatterInTheRigidFloorMode) {
@@ -538,9 +585,9 @@ TEST_F(ValidationTest, SpanCouplingWaitsForTheWholeNumber) {
   EXPECT_EQ(Form1->Edit1->Text(), "4200");
 }
 
-TEST_F(ValidationTest, FrameCountReminderFollowsTheShearValueSwitchAlone) {
-  // Reactions confirmed for 6 × 4 frames; the X frames changed to 7 in the shear-value mode, then the
-  // horizontal-load check switched off with the shear-value switch left on.
+// With the horizontal-load check off no reaction is used: changed frame counts stop nothing, even with
+// the shear-value switch left on.
+TEST_F(ValidationTest, StaleReactionsDoNotStopTheVerticalCheck) {
   ReactionFrameCountX = 6;
   ReactionFrameCountY = 4;
   Click(Form1->CheckBox3);
@@ -548,17 +595,6 @@ TEST_F(ValidationTest, FrameCountReminderFollowsTheShearValueSwitchAlone) {
   Click(Form1->CheckBox1);
   ASSERT_FALSE(Form1->CheckBox1->Checked());
   ASSERT_TRUE(Form1->CheckBox3->Checked());
-  script_->Clear();
-  ExpectBox("「構面数変更」のため、反力値の再設定が必要です。");
-  Calculate();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"「構面数変更」のため、反力値の再設定が必要です。"});
-  EXPECT_TRUE(EngineRan());
-
-  // The same counts as confirmed (the field is hidden with the check off, so set as a file sets it): no
-  // reminder.
-  Form3->Hide();
-  Form1->Show();
-  Form1->Edit14->SetText("6");
   script_->Clear();
   Calculate();
   EXPECT_TRUE(Messages().empty());

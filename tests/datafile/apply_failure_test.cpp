@@ -128,7 +128,7 @@ TEST_F(DatafileApplyFailure, ScreenAndFileStayAsTheyWere) {
 // The file whose load failed never becomes the save target: saving on close writes the current file.
 TEST_F(DatafileApplyFailure, FailedFileIsNotTheSaveTarget) {
   const std::string current = Path("current.kd10");
-  std::filesystem::copy_file(FixturePath("plain.kd10"), current);
+  std::filesystem::copy_file(FixturePath("tagged_type10.kd10"), current);
   Open(current);
   Form1->Edit1->SetText("3100");
   const std::string failing = TaggedFile("failing.kd10", "default.kd10", {{113, "250"}});
@@ -151,7 +151,7 @@ TEST_F(DatafileApplyFailure, FailedFileIsNotTheSaveTarget) {
   CInputData saved;
   ASSERT_TRUE(ReadInputData(saved, ReadDataFileText(current), current));
   EXPECT_EQ(saved.DesignSpan, 3100);
-  EXPECT_EQ(saved.OtherConstructionLoad, 0);
+  EXPECT_EQ(saved.OtherConstructionLoad, 300);  // the current file's own, not the failing file's 250
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tables.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
@@ -123,8 +124,9 @@ TEST_F(DatafileApplyPositional, DeckWeightOnlyForTheHandTypedCoating) {
 
   Form1->Edit99->SetText("150");
   Open(PositionalFile("listed.kdt", "remarks430.kdt", {{85, "0"}, {86, "175"}}));
+  // A row of the weight table: the table's weight for the file's deck and plate, not the file's.
   EXPECT_EQ(Form1->ComboBox7->Text(), "Z12");
-  EXPECT_EQ(Form1->Edit99->Text(), "150");
+  EXPECT_EQ(Form1->Edit99->Text(), IntToStr(DeckUnitWeightFor(DeckHeight, PlateThicknessCode, 1)));
 }
 
 // Layouts 9 and 10 keep the page number as text and have no remarks.
@@ -152,7 +154,8 @@ TEST_F(DatafileApplyPositional, LayoutsWithPageNumberText) {
   EXPECT_FALSE(Form7->CheckBox1->Checked());
   EXPECT_EQ(Form7->ClientHeight(), 219);
 
-  // Layout 9 with the horizontal check off: the connection stays as it is.
+  // Layout 9 with the horizontal check off holds no connection: it is the start's (headed studs),
+  // whatever the screen showed.
   Form1->ComboBox5->SetItemIndex(0);
   Form1->ComboBox5Change(nullptr);
   Open(FixturePath("plain.dat"));
@@ -166,7 +169,7 @@ TEST_F(DatafileApplyPositional, LayoutsWithPageNumberText) {
   EXPECT_FALSE(Form1->CheckBox1->Checked());
   EXPECT_FALSE(Form1->Panel8->Visible());
   EXPECT_EQ(Form1->Height(), 448);
-  EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 0);
+  EXPECT_EQ(Form1->ComboBox5->ItemIndex(), kHeadedStud);
   EXPECT_EQ(PrintTitle, "旧い物件");
   EXPECT_TRUE(Form7->RadioButton1->Checked());
   EXPECT_EQ(Form7->ComboBox1->ItemIndex(), 0);
@@ -174,8 +177,9 @@ TEST_F(DatafileApplyPositional, LayoutsWithPageNumberText) {
   EXPECT_EQ(StartPageText, "7");
 }
 
-// Layout 1 holds no coating, deck weight nor fire-protection reinforcement: they stay as they were.
-TEST_F(DatafileApplyPositional, LayoutWithRemarksKeepsWhatItDoesNotHold) {
+// Layout 1 holds no coating, deck weight nor fire-protection reinforcement: they are as a fresh start
+// has them for the file's deck and plate, not as the screen had them.
+TEST_F(DatafileApplyPositional, LayoutWithRemarksTakesTheStartForWhatItDoesNotHold) {
   Form1->ComboBox7->SetItemIndex(5);
   Form1->Edit99->SetText("131");
   Form1->BitBtn10->UserClick();
@@ -183,9 +187,9 @@ TEST_F(DatafileApplyPositional, LayoutWithRemarksKeepsWhatItDoesNotHold) {
 
   Open(FixturePath("remarks.kdt"));
   EXPECT_EQ(DataFileVersion, 1);
-  EXPECT_EQ(Form1->ComboBox7->Text(), "K27[高耐食]");
-  EXPECT_EQ(Form1->Edit99->Text(), "131");
-  EXPECT_EQ(Form1->BitBtn10->Caption(), "耐火補強筋-有 ");
+  EXPECT_EQ(Form1->ComboBox7->Text(), "Z12");
+  EXPECT_EQ(Form1->Edit99->Text(), IntToStr(DeckUnitWeightFor(50, 16, 1)));
+  EXPECT_EQ(Form1->BitBtn10->Caption(), "耐火補強筋-無 ");
 
   EXPECT_TRUE(Form1->RadioButton1->Checked());  // old code 2: rib 50, plate 1.6
   EXPECT_EQ(Form1->ComboBox4->Text(), "1.6");
@@ -194,7 +198,7 @@ TEST_F(DatafileApplyPositional, LayoutWithRemarksKeepsWhatItDoesNotHold) {
   EXPECT_EQ(Form1->ComboBox1->Text(), "18");
   EXPECT_TRUE(Form1->RadioButton9->Checked());
   EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 0);  // plug weld
-  EXPECT_EQ(Form1->MaskEdit2->Text(), "  7.35");
+  EXPECT_EQ(Form1->MaskEdit2->Text(), " 11.03");  // the table's for plug weld on plate 1.6, not the file's 7.35
   EXPECT_EQ(Form1->MaskEdit1->Text(), "0.300");
   EXPECT_EQ(Form1->Edit13->Text(), "200");
   EXPECT_FALSE(Form1->Panel9->Visible());
@@ -206,9 +210,9 @@ TEST_F(DatafileApplyPositional, LayoutWithRemarksKeepsWhatItDoesNotHold) {
   EXPECT_EQ(Form7->RichEdit1->Lines()[0], "只今検討中");
 }
 
-// Codes outside their lists change nothing in these layouts; the rib height and plate code agree with
-// the deck that stays on the screen.
-TEST_F(DatafileApplyPositional, UnknownCodesLeaveTheScreen) {
+// Codes outside their lists name no choice: the start's stays, never the screen's; the rib height and
+// plate code agree with that deck.
+TEST_F(DatafileApplyPositional, UnknownCodesTakeTheStartUpChoices) {
   Form1->RadioButton3->SetChecked(true);
   Form1->ComboBox4->SetItemIndex(2);
   Form1->ComboBox4Change(nullptr);
@@ -217,13 +221,13 @@ TEST_F(DatafileApplyPositional, UnknownCodesLeaveTheScreen) {
   Form1->RadioButton12->SetChecked(true);
 
   Open(PositionalFile("codes.dat", "plain.dat", {{0, "7"}, {2, "7"}, {6, "9"}, {15, "8"}}));
-  EXPECT_TRUE(Form1->RadioButton3->Checked());
-  EXPECT_EQ(Form1->ComboBox4->Text(), "1.6");
-  EXPECT_EQ(DeckHeight, 75);
-  EXPECT_EQ(PlateThicknessCode, 16);
-  EXPECT_TRUE(Form1->SpeedButton2->Down());
-  EXPECT_TRUE(Form1->SpeedButton5->Down());
-  EXPECT_TRUE(Form1->RadioButton12->Checked());
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.2");
+  EXPECT_EQ(DeckHeight, 50);
+  EXPECT_EQ(PlateThicknessCode, 12);
+  EXPECT_TRUE(Form1->SpeedButton1->Down());
+  EXPECT_TRUE(Form1->SpeedButton4->Down());
+  EXPECT_TRUE(Form1->RadioButton11->Checked());
   EXPECT_EQ(Form1->Edit1->Text(), "2000");
 }
 

@@ -112,7 +112,8 @@ TEST_F(DatafileApplyTagged, EveryControlShowsTheFile) {
   EXPECT_EQ(Form1->Edit15->Text(), "50000");
   EXPECT_EQ(Form1->Edit17->Text(), "6000");
   EXPECT_EQ(Form1->Edit16->Text(), "300");
-  EXPECT_EQ(Form1->Edit18->Text(), "100");
+  // Shot pins fix the pitch across the deck of the shear-value mode too: 200, not the file's 100.
+  EXPECT_EQ(Form1->Edit18->Text(), "200");
 
   // Ratios in use and confirmed; the reactions stored as set are the user's and stay in force.
   EXPECT_EQ(StiffnessRatioX[1], 2.0);
@@ -225,6 +226,8 @@ TEST_F(DatafileApplyTagged, ScreenGivesBackTheFile) {
     } else if (expected.HorizontalCheck == 1) {
       expected.ConnectorStrength = StrToFloat(ConnectionStrengthText(expected.ConnectionType, PlateThicknessCode));
       expected.JointSpacingY = 200;
+      // The pitch across the deck of the shear-value mode is fixed the same way.
+      expected.ShearJointSpacingY = 200;
     }
     if (!Form1->GroupBox8->Enabled()) expected.CreepCheck = 0;
     EXPECT_THAT(Differences(FromScreen(), expected, Fields::kSaved), IsEmpty()) << c.what;
@@ -250,9 +253,9 @@ TEST_F(DatafileApplyTagged, ConcreteRangeNoticeOnceAtTheEnd) {
       {"lightweight class 1", {{109, "5"}, {110, "0"}, {152, "1"}}, false, {}},
       {"plug weld", {{109, "6"}, {110, "0"}, {152, "0"}}, false, {}},
       {"horizontal check off", {{109, "6"}, {110, "0"}, {151, "0"}, {152, "1"}}, false, {}},
-      // The stud refusal comes once for each applier that sets the studs (three), then the notice.
+      // The stud refusal once, on the file's own thickness, when the load is done; then the notice.
       {"out of range, thin concrete for studs", {{109, "6"}, {110, "0"}, {111, "50"}, {152, "1"}}, true,
-       {kThinStuds, kThinStuds, kThinStuds, kConcreteRangeNotice}},
+       {kThinStuds, kConcreteRangeNotice}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

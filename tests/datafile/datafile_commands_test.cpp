@@ -270,31 +270,50 @@ TEST_F(DatafileCommands, DiskErrorDuringTheWriteLeavesTheOldFile) {
 }
 
 TEST_F(DatafileCommands, CloseSaveOverwritesOnlyACurrentKd10File) {
-  // Current file of today's layout: overwritten without a dialog.
+  // Current file of today's layout (saved by the program): overwritten without a dialog.
   const std::string current = Path("current.kd10");
+  Ui().fileAnswers.push_back(current);
+  ASSERT_TRUE(Form1->BitBtn8->UserClick());
   PutFileBytes(current, "old");
-  DataFilePath = current;
   Form1->SetModified(true);
+  Ui().Clear();
   Ui().Answer(kUnsavedChangesQuestion, IDYES);
   Form1->Close();
   EXPECT_TRUE(Ui().fileDialogs.empty());
   EXPECT_EQ(FileBytes(current), StartupScreenBytes());
   EXPECT_FALSE(Form1->Modified);
 
-  // An older file: the name is asked for, proposing the same name as *.kd10; the old file stays.
-  Form1->Show();
-  const std::string older = Path("older.kdt");
-  PutFileBytes(older, "old layout");
-  DataFilePath = older;
-  Form1->SetModified(true);
-  Ui().Clear();
-  Ui().Answer(kUnsavedChangesQuestion, IDYES);
-  Ui().fileAnswers.push_back(Path("older.kd10"));
-  Form1->Close();
-  ASSERT_EQ(Ui().fileDialogs.size(), 1u);
-  EXPECT_EQ(Ui().fileDialogs[0].fileName, "older.kd10");
-  EXPECT_EQ(FileBytes(older), "old layout");
-  EXPECT_EQ(FileBytes(Path("older.kd10")), StartupScreenBytes());
+  // Older layouts, whatever the file is called (a *.kd10 of the unmarked layout too): the name is
+  // asked for, proposing the same name as *.kd10; the old file stays.
+  struct Case {
+    const char* fixture;
+    const char* name;
+  } cases[] = {{"remarks.kdt", "older.kdt"}, {"plain.kd10", "older_plain.kd10"}, {"plain.dat", "older.dat"}};
+  for (const Case& c : cases) {
+    Form1->Show();
+    const std::string older = Path(c.name);
+    std::filesystem::copy_file(FixturePath(c.fixture), older);
+    const std::string older_bytes = FileBytes(older);
+    DataFilePath = older;
+    Form1->LoadData();
+    ASSERT_EQ(DataFilePath, older) << c.fixture;
+    Form1->SetModified(true);
+    Ui().Clear();
+    Ui().Answer(kUnsavedChangesQuestion, IDYES);
+    const std::string renamed = Path(std::string("saved_") + c.name + ".kd10");
+    Ui().fileAnswers.push_back(renamed);
+    Form1->Close();
+    ASSERT_EQ(Ui().fileDialogs.size(), 1u) << c.fixture;
+    EXPECT_EQ(FileBytes(older), older_bytes) << c.fixture;
+    EXPECT_TRUE(std::filesystem::exists(renamed)) << c.fixture;
+    // Saved in today's layout, the new file is the one the next close overwrites.
+    Form1->Show();
+    Form1->SetModified(true);
+    Ui().Clear();
+    Ui().Answer(kUnsavedChangesQuestion, IDYES);
+    Form1->Close();
+    EXPECT_TRUE(Ui().fileDialogs.empty()) << c.fixture;
+  }
 }
 
 TEST_F(DatafileCommands, EmptyDeckWeightWritesNothing) {

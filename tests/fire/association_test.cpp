@@ -4,10 +4,14 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "fire/fire_check.h"
 #include "fire/form10.h"
 #include "fire/form_tk.h"
+#include "tests/fire/certificate_rules.h"
 #include "tests/fire/fire_fixture.h"
 
 namespace {
@@ -173,6 +177,65 @@ TEST(FireAssociation, TheScanIsBoundedAndSkipsRowsItCannotRead) {
     EXPECT_EQ(FireCertStates[2], 4);
   }
   memo->Lines().Assign(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// Designs just inside and just outside every limit of every certificate row (span, thickness, mesh)
+// and of the load limits, judged on the panel against the marks the rules give.
+TEST(FireAssociation, EveryCertificateRowJudgedOnBothSidesOfItsLimits) {
+  std::vector<std::pair<std::string, Design>> designs;
+  for (const CertificateTable& table : kCertificates) {
+    for (const CertificateRow& row : table.rows) {
+      const Design base = AtTheLimitsOf(table, row);
+      const std::string name = RowName(table, row);
+      designs.push_back({name + " at its limits", base});
+      Design longer = base;
+      longer.span += 10;
+      designs.push_back({name + " 1 cm longer", longer});
+      Design thinner = base;
+      thinner.thickness -= 1;
+      designs.push_back({name + " 1 mm thinner", thinner});
+      Design mesh = base;  // the mesh the row does not allow
+      mesh.rebar_button = row.mesh == 150 ? 12 : row.mesh == 100 ? 10 : 11;
+      if (row.mesh != 150) designs.push_back({name + " other mesh", mesh});
+    }
+  }
+  // The load limits: 50-mm deck at 250 cm P = 5400 × (270/250)² = 6298.56; 75-mm deck at 300 cm
+  // P = 5400 × (340/300)² = 6936; 75-mm deck at 350 cm: 4400 (1 h) and 5400 (2 h).
+  struct Load {
+    int deck, span, thickness;
+    const char* live;  // + 1000 finishing
+  } loads[] = {{50, 2500, 95, "5298"}, {50, 2500, 95, "5299"}, {75, 3000, 95, "5936"},
+               {75, 3000, 95, "5937"}, {75, 3500, 95, "3400"}, {75, 3500, 95, "3401"},
+               {75, 3500, 95, "4400"}, {75, 3500, 95, "4401"}};
+  for (const Load& l : loads) {
+    Design d;
+    d.deck = l.deck;
+    d.span = l.span;
+    d.thickness = l.thickness;
+    d.live = l.live;
+    d.rebar_button = 12;
+    if (l.deck == 75) d.stud_length = "110";
+    designs.push_back({"load " + std::to_string(l.deck) + " " + std::to_string(l.span) + " live " + l.live, d});
+  }
+  for (const auto& [name, d] : designs) {
+    SCOPED_TRACE(name);
+    EnterAndCalculate(d);
+    RunFireCheck();
+    ASSERT_EQ(FireStudAdvice, 0);
+    const std::array<bool, 4> marks = CertifiedByTheRules(d);
+    auto mark = [&](int i) { return std::string(marks[static_cast<size_t>(i)] ? " ○ " : " × "); };
+    const std::array<TLabel*, 4> labels = d.deck == 50
+        ? std::array<TLabel*, 4>{FormTK->Label23, FormTK->Label24, FormTK->Label25, FormTK->Label26}
+        : std::array<TLabel*, 4>{FormTK->Label68, FormTK->Label69, FormTK->Label84, FormTK->Label85};
+    EXPECT_EQ(labels[0]->Caption(), "連続支持 ：FP060FL-A001 [" + mark(0) + "]");
+    EXPECT_EQ(labels[1]->Caption(), "連続支持 ：FP120FL-A002 [" + mark(1) + "]");
+    EXPECT_EQ(labels[2]->Caption(), "単純支持 ：FP060FL-A003 [" + mark(2) + "]");
+    EXPECT_EQ(labels[3]->Caption(), "単純支持 ：FP120FL-A004 [" + mark(3) + "]");
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/print_settings.h"
+#include "tests/fire/certificate_rules.h"
 #include "tests/fire/fire_fixture.h"
 #include "tests/support/tools.h"
 
@@ -93,6 +94,34 @@ TEST_F(FirePrint, WithTheAppendixTheVerdictsArePrinted) {
     const QString copy = QDir(SnapshotDir()).filePath("fire_print.pdf");
     QFile::remove(copy);
     QFile::copy(QString::fromStdString(pdf_), copy);
+  }
+}
+
+// Every association certificate row at its span and one centimetre beyond it, printed with the
+// appendix: the marks on paper are the ones the certificates' rules give (the continuous-support
+// certificates without fire reinforcement, the simple-support ones with it).
+TEST_F(FirePrint, TheAppendixMarksEveryCertificateRowOnBothSidesOfItsSpan) {
+  KZ_REQUIRE_TOOL("pdftotext");
+  for (const CertificateTable& table : kCertificates) {
+    for (const CertificateRow& row : table.rows) {
+      for (int beyond : {0, 10}) {
+        Design d = AtTheLimitsOf(table, row);
+        d.span += beyond;
+        d.fire = d.simple;  // the simple-support certificates are the ones with fire reinforcement
+        SCOPED_TRACE(RowName(table, row) + (beyond != 0 ? " 1 cm longer" : " at its span"));
+        Calculate(d);
+        TPrintDialog::QueuePrintToPdf(pdf_, 600);
+        ScriptedUi ui;
+        ASSERT_TRUE(Form3->N2->UserClick());  // the menu's "印刷(耐火付)"
+        const std::string text = PdfText(pdf_);
+        const std::array<bool, 4> marks = CertifiedByTheRules(d);
+        auto mark = [&](int i) { return std::string(marks[static_cast<size_t>(i)] ? " ○ " : " × "); };
+        const std::string expected = d.simple ? "FP060FL-A003 [" + mark(2) + "]　　FP120FL-A004 [" + mark(3) + "]"
+                                              : "FP060FL-A001 [" + mark(0) + "]　　FP120FL-A002 [" + mark(1) + "]";
+        EXPECT_TRUE(Printed(text, expected)) << expected;
+        Form3->Hide();
+      }
+    }
   }
 }
 

@@ -214,15 +214,34 @@ TEST(HorizontalStudStrength, PlacementRowsAndFactor) {
   }
 }
 
-// Every value of the block is the engine's for other designs: a 75-mm deck with 19-mm studs, and
-// lightweight class 2 concrete of Fc 18 (outside the range of application, drawn all the same).
+// Every value of the block for other designs, worked out from the inputs: sca by the diameter (13: 132.7,
+// 16: 201.1, 19: 283.5 mm²), Ec = 33500 × (γ/24)² × (Fc/60)^(1/3), qs1 = 0.5 × sca × √(Fc × Ec) to five
+// figures, α = 0.85 × (bd/hd) × (L/hd − 1) capped at 1.0, and q = α × qs1 as the strength field's mask
+// keeps it (two decimals, cut). A 75-mm deck with 19-mm studs, and lightweight class 2 concrete of Fc 18
+// (outside the range of application, drawn all the same).
 TEST(HorizontalStudStrength, ValuesOfOtherDesigns) {
   struct Case {
     int deck;
     int concrete;
     int fc_index;
     int diameter_index;
-  } cases[] = {{75, 0, 2, 2}, {50, 2, 0, 1}, {50, 1, 1, 0}};
+    const char* area;
+    const char* ec;    // × 10⁴
+    const char* qs1;
+    const char* rib;   // bd, hd
+    const char* height;
+    const char* q;
+  } cases[] = {
+      // Normal γ 23, Fc 24: Ec = 33500 × (23/24)² × 0.4^(1/3) = 22669; qs1 = 0.5 × 283.5 × √(24 × 22669)
+      // = 104.55 kN; L 130 in a 145 × 75 rib: α = 0.85 × 1.933 × 0.733 = 1.205 → 1.0; q = 104.55.
+      {75, 0, 2, 2, "283.5", "2.2669", "104.55", "145", "75", "104.55"},
+      // Lightweight 2 γ 17, Fc 18: Ec = 33500 × (17/24)² × 0.3^(1/3) = 11252; qs1 = 0.5 × 201.1 ×
+      // √(18 × 11252) = 45.251 kN; L 120 in 140 × 50: α = 3.33 → 1.0; q = 45.25.
+      {50, 2, 0, 1, "201.1", "1.1252", "45.251", "140", "50", "45.25"},
+      // Lightweight 1 γ 19, Fc 21: Ec = 33500 × (19/24)² × 0.35^(1/3) = 14796; qs1 = 0.5 × 132.7 ×
+      // √(21 × 14796) = 36.985 kN; α 1.0; q = 36.98.
+      {50, 1, 1, 0, "132.7", "1.4796", "36.985", "140", "50", "36.98"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.deck) + " " + std::to_string(c.concrete));
     FloorCase floor;
@@ -237,13 +256,13 @@ TEST(HorizontalStudStrength, ValuesOfOtherDesigns) {
     DrawStudStrength();
     const Strings texts = sheet.TextStrings();
     ASSERT_GE(texts.size(), 36u);
-    EXPECT_EQ(texts[2], " ＝" + FormatFloat("####0.###", StudArea) + " mm");
-    EXPECT_EQ(texts[18], "＝" + FormatFloat("0.####", StudConcreteEc * 1e-4) + " x10");
-    EXPECT_EQ(texts[27], "Fc・Ec＝" + F(StudBaseStrength) + " kN");
-    EXPECT_EQ(texts[32], "＝" + F(StudRibWidth) + "mm,  Ｈ");
-    EXPECT_EQ(texts[34], "＝" + F(StudRibHeight) + "mm");
-    EXPECT_EQ(texts[35], " → α＝" + AlphaText());
-    EXPECT_EQ(texts.back(), "＝" + AlphaText() + "x" + F(StudBaseStrength) + "＝" + F(ConnectorStrength) + " kN");
+    EXPECT_EQ(texts[2], std::string(" ＝") + c.area + " mm");
+    EXPECT_EQ(texts[18], std::string("＝") + c.ec + " x10");
+    EXPECT_EQ(texts[27], std::string("Fc・Ec＝") + c.qs1 + " kN");
+    EXPECT_EQ(texts[32], std::string("＝") + c.rib + "mm,  Ｈ");
+    EXPECT_EQ(texts[34], std::string("＝") + c.height + "mm");
+    EXPECT_EQ(texts[35], " → α＝1.0");
+    EXPECT_EQ(texts.back(), std::string("＝1.0x") + c.qs1 + "＝" + c.q + " kN");
   }
   // Hand check of the 75-mm deck's rib: bd = 145, Hd = 75.
   FloorCase deep;

@@ -3,6 +3,9 @@
 // the check blocks set while the same sheet was drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -66,7 +69,9 @@ TEST_F(HorizontalClosing, BoxFollowsTheStudNoteOnScreenAndStandsAt263Millimetres
   const CanvasRecord* note = FindText(screen, kSignificantFiguresNote);
   ASSERT_NE(note, nullptr);
   EXPECT_EQ(note->x1, 15 + Px(18, 72)) << "the calculation part's origin (0) plus 15 px, 18 mm in";
-  EXPECT_EQ(note->y1, top - Px(3.8, 72));
+  // 3.8 mm above the box, or higher where the 8-point note would reach the box's edge.
+  EXPECT_EQ(note->y1, std::min(top - Px(3.8, 72), top - std::abs(note->fontHeight) - 1));
+  EXPECT_LE(note->y1 + std::abs(note->fontHeight), top);
   EXPECT_EQ(FindTextStarting(screen, "ＺＥＬＭＯ建材株式会社"), nullptr) << "no maker line on screen";
 
   for (int connection : {kHeadedStud, kShotPin}) {

@@ -30,17 +30,33 @@ class HorizontalDesignConditions : public testing::Test {
   static void SetUpTestSuite() { EnsureWindows(); }
 };
 
-// Every line of the rigid-floor block with its values built from the engine's globals.
-TEST_F(HorizontalDesignConditions, RigidFloorBlockShowsTheEngineValuesInItsFormats) {
+// Every line of the rigid-floor block, its figures worked out from the design's inputs: Fc 21, spans
+// Lx 7500 and Ly 8000 mm, Px 300 mm, design span 3000 mm, Ci 0.5, seismic live load 800 and finishing
+// 1000 N/m², the 50-mm deck of 1.2 mm (rib concrete 2.33 cm, deck 170.542 N/m²).
+// WDL = ceil((min(S, 100) / 10 + 2.33) × γ × 10 + 170.542), shown rounded up to 3 figures; W is the
+// same with the whole S, plus 800 + 1000, rounded up to 3 figures; the excess is the difference of the
+// two weights above 100 mm. Fs = min(1.5 × Fc/30, 1.5 × (0.49 + Fc/100)) = 1.05, × 0.9 for
+// lightweight concrete.
+TEST_F(HorizontalDesignConditions, RigidFloorBlockShowsTheFiguresOfTheInputs) {
   struct Case {
     const char* name;
     int connection;
     int concrete;
     const char* thickness;
+    const char* gamma;
+    const char* fs;
+    const char* wdl;     // shown
+    const char* w;
+    const char* excess;  // "" below 100 mm
   } cases[] = {
-      {"plug weld, normal 100 mm", kPlugWeld, 0, "100"},
-      {"studs, lightweight 1, 101 mm", kHeadedStud, 1, "101"},
-      {"shot pin, lightweight 2, 120 mm", kShotPin, 2, "120"},
+      // γ 23: ceil(12.33 × 230 + 170.542) = 3007 → 3,010; W = 3007 + 1800 = 4807 → 4,810.
+      {"plug weld, normal 100 mm", kPlugWeld, 0, "100", "23", "1.05", "3,010", "4,810", ""},
+      // γ 19: ceil(12.33 × 190 + 170.542) = 2514 → 2,520; with 101 mm ceil(12.43 × 190 + 170.542) = 2533,
+      // W = 2533 + 1800 = 4333 → 4,340; excess 2533 − 2514 = 19, one figure below 100: 20.
+      {"studs, lightweight 1, 101 mm", kHeadedStud, 1, "101", "19", "0.945", "2,520", "4,340", "20"},
+      // γ 17: ceil(12.33 × 170 + 170.542) = 2267 → 2,270; with 120 mm ceil(14.33 × 170 + 170.542) = 2607,
+      // W = 4407 → 4,410; excess 2607 − 2267 = 340 (tens kept).
+      {"shot pin, lightweight 2, 120 mm", kShotPin, 2, "120", "17", "0.945", "2,270", "4,410", "340"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,23 +70,24 @@ TEST_F(HorizontalDesignConditions, RigidFloorBlockShowsTheEngineValuesInItsForma
     auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
 
     const std::string kind = c.concrete == 0 ? "普通  " : c.concrete == 1 ? "軽量１種 " : "軽量２種 ";
-    EXPECT_TRUE(has("□コンクリート  " + kind + " Ｆc=" + IntToStr(ConcreteFc) + "N/mm"));
-    EXPECT_TRUE(has("  γ=" + FloatToStr(RoundSig4(ConcreteUnitWeight)) + "  S=" + c.thickness + "mm"));
-    EXPECT_EQ(has("(合成スラブコンクリート厚：100mm)"), ConcreteThickness > 100);
-    EXPECT_TRUE(has("□デッキ長さ方向 柱スパン(Ｌx)   = " + FloatToStr(GirderSpanX) + " mm"));
-    EXPECT_TRUE(has("接合間隔(Px)   =  " + IntToStr(JointSpacingX) + " mm"));
-    EXPECT_EQ(has("小梁スパン(Ld) = " + FloatToStr(DesignSpan * 10) + " mm"), c.connection == kPlugWeld);
-    EXPECT_TRUE(has("□デッキ幅方向　 柱スパン(Ｌy)   = " + FloatToStr(GirderSpanY) + " mm"));
-    EXPECT_TRUE(has("□層せん断力係数  Ｃi＝" + FloatToStr(StoreyShearCoef)));
+    EXPECT_TRUE(has("□コンクリート  " + kind + " Ｆc=21N/mm"));
+    EXPECT_TRUE(has(std::string("  γ=") + c.gamma + "  S=" + c.thickness + "mm"));
+    EXPECT_EQ(has("(合成スラブコンクリート厚：100mm)"), std::string(c.thickness) != "100");
+    EXPECT_TRUE(has("□デッキ長さ方向 柱スパン(Ｌx)   = 7500 mm"));
+    EXPECT_TRUE(has("接合間隔(Px)   =  300 mm"));
+    EXPECT_EQ(has("小梁スパン(Ld) = 3000 mm"), c.connection == kPlugWeld);
+    EXPECT_TRUE(has("□デッキ幅方向　 柱スパン(Ｌy)   = 8000 mm"));
+    EXPECT_TRUE(has("□層せん断力係数  Ｃi＝0.5"));
     const std::string light = c.concrete == 0 ? "" : "0.9×";
-    EXPECT_TRUE(has("Ｆs：【" + light + "1.5×(Fc/30)】かつ【" + light + "1.5×(0.49+(Fc/100))】以下 → Ｆs= " +
-                    FloatToStr(LimitInPlaneShear) + " N/mm"));
-    EXPECT_TRUE(has(PadLeft(FormatFloat("##,##0", RoundSig(SeismicLiveLoad)), 6) + " N/㎡"));
-    EXPECT_TRUE(has(PadLeft(FormatFloat("##,##0", FinishLoad), 6) + " N/㎡"));
-    EXPECT_TRUE(has(PadLeft(FormatFloat("##,##0", RoundUpSig(SlabSelfWeight)), 6) + " N/㎡"));
-    EXPECT_TRUE(has(PadLeft(FormatFloat("###,##0", SeismicFloorWeight), 7) + " N/㎡"));
-    const std::string excess = FormatFloat("##,##0", RoundSig(SlabSelfWeightConstruction - SlabSelfWeight));
-    EXPECT_EQ(has(PadLeft(excess, 6) + " N/㎡)"), ConcreteThickness > 100);
+    EXPECT_TRUE(has("Ｆs：【" + light + "1.5×(Fc/30)】かつ【" + light + "1.5×(0.49+(Fc/100))】以下 → Ｆs= " + c.fs +
+                    " N/mm"));
+    EXPECT_TRUE(has("   800 N/㎡"));
+    EXPECT_TRUE(has(" 1,000 N/㎡"));
+    EXPECT_TRUE(has(PadLeft(c.wdl, 6) + " N/㎡"));
+    EXPECT_TRUE(has(PadLeft(c.w, 7) + " N/㎡"));
+    if (*c.excess != '\0') {
+      EXPECT_TRUE(has(PadLeft(c.excess, 6) + " N/㎡)"));
+    }
   }
 }
 
@@ -179,21 +196,20 @@ TEST_F(HorizontalDesignConditions, ShearValueBlockShowsFramesAndReactions) {
     const auto texts = Texts(records);
     auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
 
-    const std::string gamma = "  γ=" + FloatToStr(RoundSig4(ConcreteUnitWeight));
+    // Normal concrete: γ 23, and for welds and pins the interface depth Sa = min(63.5, S) = 63.5.
+    const std::string gamma = "  γ=23";
     if (c.connection == kHeadedStud) {
       EXPECT_TRUE(has(gamma + "  S=" + c.thickness + "mm" +
-                      (ConcreteThickness > 100 ? " (合成スラブコンクリート厚：100mm)" : "")));
+                      (std::string(c.thickness) == "101" ? " (合成スラブコンクリート厚：100mm)" : "")));
     } else {
-      EXPECT_TRUE(has(gamma + "  Sa=" + FloatToStr(InterfaceThickness) + "mm (S=" + c.thickness + "mm)"));
+      EXPECT_TRUE(has(gamma + "  Sa=63.5mm (S=" + c.thickness + "mm)"));
     }
-    EXPECT_TRUE(has("□デッキ長手方向 構面数(Nx) = " + IntToStr(FrameCountX) + ",  外端構面距離(Ltx) = 35.5 m" +
-                    ",  接合間隔(Px) = 50 mm"));
-    EXPECT_TRUE(has("□デッキ幅方向 　構面数(Ny) = " + IntToStr(FrameCountY) + ",  外端構面距離(Lty) = " +
-                    FloatToStr(OuterFrameDistanceY / 1000.0) + " m" + ",  接合間隔(Py) = " +
-                    FloatToStr(JointSpacingY) + " mm"));
-    EXPECT_TRUE(has("□スラブ伝達水平せん断力[kN] = " + FloatToStr(SlabTransferShear) + " kN"));
-    EXPECT_TRUE(has("[デッキ長手方向] Ｑx＝" + FormatFloat("#####0", FrameReactionX) + " kN" +
-                    "   [デッキ幅方向] Ｑy＝" + FormatFloat("#####0", FrameReactionY) + " kN"));
+    // Nx 6, Ltx 35.5 m, Px 50 mm; Ny 4, Lty 22400 mm = 22.4 m, Py 200 mm.
+    EXPECT_TRUE(has("□デッキ長手方向 構面数(Nx) = 6,  外端構面距離(Ltx) = 35.5 m,  接合間隔(Px) = 50 mm"));
+    EXPECT_TRUE(has("□デッキ幅方向 　構面数(Ny) = 4,  外端構面距離(Lty) = 22.4 m,  接合間隔(Py) = 200 mm"));
+    EXPECT_TRUE(has("□スラブ伝達水平せん断力[kN] = 1568 kN"));
+    // Qx = Q / Ny = 1568 / 4 = 392, Qy = Q / Nx = 1568 / 6 = 261.3, shown in whole kN.
+    EXPECT_TRUE(has("[デッキ長手方向] Ｑx＝392 kN   [デッキ幅方向] Ｑy＝261 kN"));
     EXPECT_FALSE(has("(合成スラブコンクリート厚：100mm)")) << "never on a line of its own here";
     EXPECT_EQ(FindTextStarting(records, "□デッキ長さ方向"), nullptr) << "no rigid-floor line";
   }

@@ -106,27 +106,6 @@ std::string Joined(const std::vector<std::string>& pieces) {
 
 // ---- What the sheet has to show, from the engine's values ------------------------------------------
 
-// Each check of the sheet in its order: true when it fails.
-std::vector<bool> ExpectedVerdicts(const Design& d) {
-  std::vector<bool> v;
-  if (!d.shear_value) {
-    if (d.connection == kPlugWeld) v.push_back(PlugWeldCapacity < DesignShear);
-    v.push_back(InPlaneShearStressX > LimitInPlaneShear);
-    v.push_back(InPlaneShearStressY > LimitInPlaneShear);
-    v.push_back(MaxConnectorSpacingX < LimitSpacingX);
-    v.push_back(MaxConnectorSpacingY < LimitSpacingY);
-  } else if (d.connection == kHeadedStud) {
-    v.push_back(JointSpacingX / 1000.0 > MaxConnectorSpacingX || JointSpacingY / 1000.0 > MaxConnectorSpacingX);
-    v.push_back(InterfaceCapacityX < FrameReactionX);
-    v.push_back(InterfaceCapacityY < FrameReactionY);
-  } else {
-    v.push_back(JointCapacityX < FrameReactionX);
-    v.push_back(JointCapacityY < FrameReactionY);
-    v.push_back(InterfaceCapacityY < FrameReactionY);
-  }
-  return v;
-}
-
 // The closing message for the failures of the checks above.
 std::string ExpectedClosingMessage(const Design& d, const std::vector<bool>& v) {
   const std::string clear = std::string(24, ' ') + "全てクリアしています。";
@@ -180,10 +159,7 @@ std::vector<std::vector<std::string>> ExpectedTexts(const Design& d) {
     e.push_back({"Ｗ", "＝", FormatFloat("###,##0", SeismicFloorWeight) + " N/㎡"});
     e.push_back({"Ｆs= " + F(LimitInPlaneShear) + " N/mm"});
   } else {
-    e.push_back({"□デッキ長手方向 構面数(Nx) = " + IntToStr(FrameCountX)});
-    e.push_back({"□スラブ伝達水平せん断力[kN] = " + F(SlabTransferShear) + " kN"});
-    e.push_back({"最大せん断力", "Ｑx＝" + FormatFloat("#####0", FrameReactionX) + " kN",
-                 "Ｑy＝" + FormatFloat("#####0", FrameReactionY) + " kN"});
+    e.push_back({"□デッキ長手方向 構面数(Nx) = " + d.nx});
   }
   if (d.connection == kHeadedStud) {
     e.push_back({"□シャーコネクタ [ 頭付きスタッド"});
@@ -210,16 +186,6 @@ std::vector<std::vector<std::string>> ExpectedTexts(const Design& d) {
     e.push_back({"スラブと梁の接合"});
     e.push_back({(MaxConnectorSpacingX >= LimitSpacingX ? "≧Px＝" : "＜Px＝") + IntToStr(LimitSpacingX) + "mm"});
     e.push_back({(MaxConnectorSpacingY >= LimitSpacingY ? "≧Py＝" : "＜Py＝") + IntToStr(LimitSpacingY) + "mm"});
-  } else if (d.connection != kHeadedStud) {
-    e.push_back({"1)デッキプレート長手方向[Gx梁]"});
-    e.push_back({" ＝ " + F(JointCapacityX) + "kN",
-                 (JointCapacityX >= FrameReactionX ? "≧Ｑx＝" : "＜Ｑx＝") + FormatFloat("#####0", FrameReactionX) + "kN"});
-    e.push_back({" ＝ " + F(InterfaceCapacityY) + "kN",
-                 (InterfaceCapacityY >= FrameReactionY ? "≧Ｑy＝" : "＜Ｑy＝") +
-                     FormatFloat("#####0", FrameReactionY) + "kN"});
-  } else {
-    e.push_back({"1)接合間隔の確認"});
-    e.push_back({"＝" + F(InterfaceCapacityX) + " kN"});
   }
   return e;
 }
@@ -246,6 +212,39 @@ struct Case {
   Design design;
   std::vector<std::string> remarks;  // with the remarks switch on when not empty
   int page_number_position;
+  // Figures worked out from the design's inputs in the test, each as pieces of one printed line, and
+  // the checks in the sheet's order, true for a failing one.
+  std::vector<std::vector<std::string>> worked = {};
+  std::vector<bool> fails = {};
+};
+
+// The blocks of the sheet and the method and connections they belong to: each is on paper exactly
+// when it belongs.
+struct Block {
+  const char* marker;
+  bool rigid, shear_value;            // the methods
+  bool plug_weld, headed_stud, shot_pin;  // the connections
+};
+constexpr Block kBlocks[] = {
+    {"□層せん断力係数", true, false, true, true, true},
+    {"柱スパン(Ｌx)", true, false, true, true, true},
+    {"1)焼抜き栓溶接 水平せん断耐力", true, false, true, false, false},
+    {"合成スラブの許容水平せん断耐力", true, false, true, false, false},
+    {")面内せん断力", true, false, true, true, true},
+    {")スラブと梁の接合(", true, false, true, true, true},
+    {"大梁と接合位置（剛床仮定）", true, false, true, true, true},
+    {"構面数(Nx)", false, true, true, true, true},
+    {"□スラブ伝達水平せん断力", false, true, true, true, true},
+    {"接合部許容せん断耐力", false, true, true, false, true},
+    {"界面の許容せん断耐力", false, true, true, false, true},
+    {"1)接合間隔の確認", false, true, false, true, false},
+    {"2)コンクリートスラブ許容せん断耐力", false, true, false, true, false},
+    {"構面と接合位置（水平せん断力値）", false, true, true, true, true},
+    {"○頭付きスタッドのせん断耐力", true, true, false, true, false},
+    {"※頭付きスタッドの許容耐力について", true, true, false, true, false},
+    {"焼抜き栓溶接の接合位置", true, true, true, false, false},
+    {"打込み鋲の接合位置", true, true, false, false, true},
+    {"Ｙ方向大梁[Gy]上の最小接合個数", true, true, true, false, true},
 };
 
 class HorizontalEndToEnd : public testing::Test {
@@ -297,7 +296,7 @@ void HorizontalEndToEnd::Run(const Case& c) {
   const QImage screen = *Form3->Image3->Bitmap();
   EXPECT_GT(InkPixels(screen), 20000) << "the horizontal sheet is drawn on its image";
 
-  const std::vector<bool> verdicts = ExpectedVerdicts(d);
+  const std::vector<bool> verdicts = c.fails;
   const std::string message = ExpectedClosingMessage(d, verdicts);
   const auto expected = ExpectedTexts(d);
 
@@ -319,6 +318,12 @@ void HorizontalEndToEnd::Run(const Case& c) {
 
   EXPECT_EQ(paper.Count("－鉛直荷重時－"), 0) << "only the sheet on display is printed";
   for (const auto& e : expected) EXPECT_TRUE(paper.Holds(e)) << "not on paper: " << Joined(e);
+  for (const auto& e : c.worked) EXPECT_TRUE(paper.Holds(e)) << "not on paper: " << Joined(e);
+  for (const Block& b : kBlocks) {
+    const bool method = d.shear_value ? b.shear_value : b.rigid;
+    const bool connection = d.connection == kPlugWeld ? b.plug_weld : d.connection == kHeadedStud ? b.headed_stud : b.shot_pin;
+    EXPECT_EQ(paper.Count(b.marker) > 0, method && connection) << b.marker;
+  }
   int ok = 0, ng = 0;
   for (bool failed : verdicts) (failed ? ng : ok) += 1;
   EXPECT_EQ(paper.Count("【 O.K.】"), ok);
@@ -367,6 +372,25 @@ TEST_F(HorizontalEndToEnd, PlugWeldsInTheRigidFloorMethod) {
   c.design.ly = "6000";
   c.design.seismic = "600";
   c.design.ci = "0.200";
+  // Normal concrete 100 mm on the 50-mm deck of 1.2 mm (rib concrete 2.33 cm, deck 170.542 N/m²):
+  // WDL = ceil(12.33 × 230 + 170.542) = 3007; W = 3007 + 600 + 1000 = 4607, rounded up to 3 figures 4610.
+  c.worked = {
+      {"ＷF ＝ 4,610 N/㎡"},
+      // Qdx = Qdy = Ci · W · L / 2 = 0.2 × 4610 × 6 / 2 = 2766 N/m.
+      {"Ｑd＝max〔Ｑdx, Ｑdy〕＝2766 N/m"},
+      // q1 = Zw × 16100 × t / (Ld × b) = 523 × 16100 × 1.2 / (3 × 600) = 5613.5, to tens 5610;
+      // q2' = 0.551 × 63.5 × √(23³ × 21) = 17686 → 17690; q2'' = 1470 × √(6000 / (1.2 × 540)) = 4473 → 4470.
+      {"ｑ1＝", "＝5610 N/m"},
+      {"＝17690 N/m", "＝ 4470 N/m"},
+      {"ｑ1+ｑ2'+ｑ2''＝27770 N/m", "≧Ｑd＝2766N/m", "【 O.K.】"},
+      // Q = ½ × 0.2 × 4610 × 6 × 6 = 16596 N; τ = 16596 / (100 × 6000) = 0.028 ≦ 1.05.
+      {"×0.2×4610×6×6＝16.596 kN"},
+      {"＝0.028", "≦Ｆs＝1.05N/mm2", "【 O.K.】"},
+      // The spacing Lx · q / Q = 6000 × 7.35 × 10³ / 16596 = 2657 ≧ 300 and ≧ 200.
+      {"＝2657", "≧Px＝300mm", "【 O.K.】"},
+      {"＝2657", "≧Py＝200mm", "【 O.K.】"},
+  };
+  c.fails = {false, false, false, false, false};
   Run(c);
 }
 
@@ -379,6 +403,18 @@ TEST_F(HorizontalEndToEnd, HeadedStudsThatFailTheirSpacingWithRemarksOnAPageOfTh
   c.design.px = "600";
   c.design.py = "600";
   c.design.two_rows = true;
+  c.worked = {
+      // Ac = min(S, 100) × L: 100 × 7500 = 750000 and 100 × 8000 = 800000 mm²; Fs = Fc / 10 = 2.1.
+      {"Ａc(x)＝Ｓ･Ｌx＝100×7500＝750000 mm2"},
+      {"Fs ＝Fc/10＝2.1N/mm2"},
+      // Studs in two rows of q = 39.07 kN: N = ceil(2.1 × 750000 / (2 × 39.07 × 10³)) = ceil(20.16) = 21,
+      // spacing 7500 / 21 = 357.1 < 600; ceil(2.1 × 800000 / 78140) = ceil(21.5) = 22, 8000 / 22 = 363.6 < 600.
+      {"＝20.16 → 2×21本"},
+      {"＝357.1", "＜Px＝600mm", "【不 可】"},
+      {"＝21.5 → 2×22本"},
+      {"＝363.6", "＜Py＝600mm", "【不 可】"},
+  };
+  c.fails = {false, false, true, true};
   Run(c);
 }
 
@@ -390,17 +426,58 @@ TEST_F(HorizontalEndToEnd, ShotPinsInTheRigidFloorMethod) {
   c.design.lx = "6000";
   c.design.ly = "6000";
   c.design.ci = "0.200";
+  // τ far below Fs and spacings of some 1.8 m against 300 and 200 mm: every check passes.
+  c.fails = {false, false, false, false};
   Run(c);
 }
 
 // The shear-value method with the engine's default reactions (Q over the frame counts).
+// Q = 1568 kN over Nx = 6 and Ny = 4 frames, Ltx = 35 m, Lty = 22.4 m, Px = 300 and Py = 200 mm,
+// normal concrete of Fc 21 and 100 mm (the interface depth Sa is 63.5 mm, the normal concrete's,
+// below 100).
 TEST_F(HorizontalEndToEnd, ShotPinsJudgedAgainstTheDefaultFrameReactions) {
   Case c{"shear_value_shot_pin", Intent::kPasses, Design{}, {}, 21};
   c.design.connection = kShotPin;
   c.design.shear_value = true;
+  c.worked = {
+      // The default reactions: Qx = Q / Ny = 1568 / 4 = 392, Qy = Q / Nx = 1568 / 6 = 261.3 (whole kN shown).
+      {"Ｑx＝392 kN", "Ｑy＝261 kN"},
+      // The shot pin's strength for a 1.2-mm plate, from the connection table: 4 kN.
+      {"ｑ＝ 4 kN"},
+      // Qc = trunc(q / Px · Ltx) = trunc(4 / 0.3 × 35) = trunc(466.7) = 466 ≧ 392.
+      {"(4/0.3)×35", "＝ 466kN", "≧Ｑx＝392kN", "【 O.K.】"},
+      // Qc = trunc(q / Py · Lty) = trunc(4 / 0.2 × 22.4) = 448 ≧ 261.
+      {"(4/0.2)×22.4", "＝ 448kN", "≧Ｑy＝261kN", "【 O.K.】"},
+      // Qi = trunc(1/3 · Fc/10 · 0.6 · Sa · Lty) = trunc(1/3 × 2.1 × 0.6 × 63.5 × 22.4) = trunc(597.4) = 597.
+      {"(1/3)×(21/10)×0.6×63.5×22.4", "＝ 597kN", "≧Ｑy＝261kN"},
+  };
+  c.fails = {false, false, false};
   Run(c);
-  EXPECT_EQ(FrameReactionX, RoundSig4(SlabTransferShear / FrameCountY));
-  EXPECT_EQ(FrameReactionY, RoundSig4(SlabTransferShear / FrameCountX));
+}
+
+// The same frames with plug welds and Q = 3000 kN, the Y frames 15 m apart: the interface of the
+// slab cannot carry the Y frames' share.
+TEST_F(HorizontalEndToEnd, PlugWeldsInTheShearValueMethodFailAtTheInterface) {
+  Case c{"shear_value_plug_weld", Intent::kFails, Design{}, {}, 21};
+  c.design.connection = kPlugWeld;
+  c.design.shear_value = true;
+  c.design.q = "  3000";
+  c.design.lty = "15000";
+  c.worked = {
+      // Qx = 3000 / 4 = 750, Qy = 3000 / 6 = 500.
+      {"Ｑx＝750 kN", "Ｑy＝500 kN"},
+      // The plug weld's strength for a 1.2-mm plate, from the connection table: 7.35 kN.
+      {"ｑ＝ 7.35 kN"},
+      // Qc = trunc(7.35 / 0.3 × 35) = trunc(857.5) = 857 ≧ 750.
+      {"(7.35/0.3)×35", "＝ 857kN", "≧Ｑx＝750kN", "【 O.K.】"},
+      // Qc = trunc(7.35 / 0.2 × 15) = trunc(551.25) = 551 ≧ 500.
+      {"(7.35/0.2)×15", "＝ 551kN", "≧Ｑy＝500kN", "【 O.K.】"},
+      // Qi = trunc(1/3 × 2.1 × 0.6 × 63.5 × 15) = trunc(400.05) = 400 < 500.
+      {"(1/3)×(21/10)×0.6×63.5×15", "＝ 400kN", "＜Ｑy＝500kN"},
+      {"「界面の許容せん断耐力」の検討でアウトになります。設定を変えて下さい。"},
+  };
+  c.fails = {false, false, true};
+  Run(c);
 }
 
 TEST_F(HorizontalEndToEnd, HeadedStudsInTheShearValueMethod) {
@@ -408,6 +485,20 @@ TEST_F(HorizontalEndToEnd, HeadedStudsInTheShearValueMethod) {
   c.design.connection = kHeadedStud;
   c.design.shear_value = true;
   c.design.q = "   300";
+  c.worked = {
+      // Qx = 300 / 4 = 75, Qy = 300 / 6 = 50.
+      {"Ｑx＝75 kN", "Ｑy＝50 kN"},
+      // q of a 16-mm stud in normal concrete of Fc 21 (γ 23): sca = π/4 × 16² = 201.1 mm²,
+      // Ec = 3.35e4 × (23/24)² × (21/60)^(1/3) = 2.1682e4, 0.5 × 201.1 × √(21 × 21682) = 67849 N, and
+      // α = 1.0 for one stud in a 140-mm rib 50 mm high: 67.84 kN.
+      {"１本当たり耐力ｑ= 67.84 kN"},
+      // The spacing limit q / (S · Fc/10) = 67.84 / (100 × 2.1) = 0.323 m ≧ 0.3 and 0.2 m.
+      {"67.84/(100×21/10)", "＝0.323 m", "≧ Px, Py", "【 O.K.】"},
+      // Qi = trunc(1/3 × 2.1 × 100 × 35) = 2450 ≧ 75; trunc(1/3 × 2.1 × 100 × 22.4) = 1568 ≧ 50.
+      {"(1/3)×(21/10)×100×35", "＝2450 kN", "≧Ｑx＝75 kN", "【 O.K.】"},
+      {"(1/3)×(21/10)×100×22.4", "＝1568 kN", "≧Ｑy＝50 kN", "【 O.K.】"},
+  };
+  c.fails = {false, false, false};
   Run(c);
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -222,6 +224,66 @@ TEST_F(StiffnessGridInProgram, LeavingTheGridKeepsWhatWasTyped) {
   EXPECT_FALSE(grid->EditorMode());
   EXPECT_EQ(StiffnessRatioY[2], 4.0);
   EXPECT_EQ(StiffnessRatioY[4], 3.0);
+}
+
+// However the user ends an edit, the typed ratio is the cell's and the one the window stores: keys,
+// a click on another cell, a click into another window, a click on the button.
+TEST_F(StiffnessGridInProgram, EveryWayOfEndingAnEditKeepsTheTypedRatio) {
+  OpenWindow();
+  TStringGrid* grid = Form9->bl_StringGrid;
+  QWidget* w = GridWidget();
+  const auto At = [&](int col, int row) { return Centre(grid->CellRect(col, row)); };
+  // Another top-level window of the desktop with a field that takes the focus.
+  QWidget other;
+  auto* field = new QLineEdit(&other);
+  other.resize(200, 60);
+  other.show();
+  struct Ender {
+    const char* what;
+    int col, row;
+    const char* typed;
+    bool closes;  // the editor closes (a click into another window leaves it open for the return)
+    std::function<void()> end;
+  } enders[] = {
+      {"Return", 1, 1, "1.5", true, [&] { QTest::keyClick(w, Qt::Key_Return); }},
+      {"Down", 2, 1, "2.5", true, [&] { QTest::keyClick(w, Qt::Key_Down); }},
+      {"Up", 3, 2, "3.5", true, [&] { QTest::keyClick(w, Qt::Key_Up); }},
+      {"Tab", 4, 1, "0.5", true, [&] { QTest::keyClick(w, Qt::Key_Tab); }},
+      {"a click on another cell", 5, 1, "1.25", true, [&] { QTest::mouseClick(w, Qt::LeftButton, {}, At(1, 2)); }},
+      {"a click into another window", 6, 1, "2.75", false,
+       [&] {
+         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
+         other.activateWindow();
+         field->setFocus(Qt::ActiveWindowFocusReason);
+         QApplication::processEvents();
+       }},
+      {"a click on the button", 2, 2, "4", true, [&] {
+         QTest::mouseClick(Form9->bl_Button1->Widget(), Qt::LeftButton, {},
+                           QPoint(Form9->bl_Button1->Width() / 2, Form9->bl_Button1->Height() / 2));
+       }},
+  };
+  for (const Ender& e : enders) {
+    SCOPED_TRACE(e.what);
+    if (!grid->Focused()) {
+      Form9->Show();
+      grid->SetFocus();
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, At(e.col, e.row));
+    ASSERT_EQ(grid->Col(), e.col);
+    ASSERT_EQ(grid->Row(), e.row);
+    // A click on the cell that was current opens the editor on its text: close it to type afresh.
+    if (grid->EditorMode()) QTest::keyClick(w, Qt::Key_Escape);
+    QTest::keyClicks(w, e.typed);
+    ASSERT_TRUE(grid->EditorMode());
+    e.end();
+    EXPECT_EQ(grid->EditorMode(), !e.closes);
+    EXPECT_EQ(grid->Cells(e.col, e.row), e.typed);
+  }
+  // The button stored every ratio typed before it (row 1: X frames, row 2: Y frames).
+  for (const Ender& e : enders) {
+    SCOPED_TRACE(e.what);
+    EXPECT_EQ((e.row == 1 ? StiffnessRatioX : StiffnessRatioY)[e.col], StrToFloat(e.typed));
+  }
 }
 
 TEST_F(StiffnessGridInProgram, WindowLooksAsDrawn) {

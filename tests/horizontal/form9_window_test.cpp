@@ -208,6 +208,23 @@ TEST_F(StiffnessWindow, TypedReactionIsCheckedWhenLeft) {
   }
 }
 
+// A reaction is a positive force: the fields take no minus sign, typed or set.
+TEST_F(StiffnessWindow, ReactionFieldsTakeNoSign) {
+  OpenWindow();
+  Click(Form9->bl_Button1);
+  Form9->MaskEdit1->SetText("");
+  SendClick(Form9->MaskEdit1->Widget(), QPoint(3, 5));
+  SendText(Form9->MaskEdit1->Widget(), "-250");
+  EXPECT_EQ(Form9->MaskEdit1->EditText(), "250___");
+  Form9->MaskEdit2->SetText("  -300");
+  EXPECT_EQ(Form9->MaskEdit2->EditText().find('-'), std::string::npos);
+  Form9->MaskEdit2->SetText("   300");
+  Click(Form9->Button1);
+  EXPECT_FALSE(Form9->Visible());
+  EXPECT_EQ(FrameReactionY, 250);
+  EXPECT_EQ(FrameReactionX, 300);
+}
+
 TEST_F(StiffnessWindow, ConfirmPutsTheFieldsInForceAndReturns) {
   OpenWindow();
   TypeCell(1, 1, "2");
@@ -359,7 +376,7 @@ TEST_F(StiffnessWindow, RatiosNotEditedSurviveShowingAndConfirming) {
   EXPECT_EQ(ConfirmedStiffnessRatioX[1], 1.25);
 }
 
-TEST_F(StiffnessWindow, ReminderWhenFrameCountsOrShearChangeAfterConfirming) {
+TEST_F(StiffnessWindow, RefusalWhenFrameCountsOrShearChangeAfterConfirming) {
   // The messages are what this test checks, from the log of shown boxes.
   kztest::AllowUnscriptedBoxes boxes;
   OpenWindow();
@@ -380,7 +397,7 @@ TEST_F(StiffnessWindow, ReminderWhenFrameCountsOrShearChangeAfterConfirming) {
     Form1->Edit14->SetText(c.nx);
     SetShear(c.shear);
     Ui().Clear();
-    EXPECT_TRUE(Form1->CheckInputs()) << c.what;  // a reminder only
+    EXPECT_EQ(Form1->CheckInputs(), !c.reminded) << c.what;
     const bool reminded = !Ui().MessageTexts().empty() &&
                           Ui().MessageTexts().back() == "「構面数変更」のため、反力値の再設定が必要です。";
     EXPECT_EQ(reminded, c.reminded) << c.what;

@@ -76,6 +76,8 @@ TEST(StiffnessTexts, RatioTextsReadBackToTheSameRatio) {
       {1.0, "1.0"}, {0.5, ".5"}, {2, "2.0"}, {12.3, "12.3"}, {100, "100.0"},
       // One decimal would change these ratios: they keep every figure.
       {1.25, "1.25"}, {0.75, "0.75"}, {2.125, "2.125"},
+      // Huge ratios take the general text, not one digit for every power of ten.
+      {1e308, "1E308"}, {1e15, "1E15"}, {1e6, "1000000.0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RatioCellText(c.ratio), c.text) << c.ratio;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/os.h"
+#include "platform/text.h"
 #include "tests/support/driven_clock.h"
 
 namespace {
@@ -54,9 +55,35 @@ TEST(OsGuard, ASecondInstanceIsRefusedUntilTheFirstEnds) {
   EXPECT_TRUE(AcquireInstanceGuard("KZ check")->Acquired());
 }
 
-TEST(OsGuard, AnUnusableLockFolderIsAFailureNotASecondInstance) {
-  EnvVar env("XDG_RUNTIME_DIR", "/proc");  // exists, but no file can be made there
-  EXPECT_EQ(AcquireInstanceGuard("KZ check")->state(), InstanceGuard::State::Failed);
+// With no folder only this user can write to hold the lock, the guard is given up (the program runs
+// unguarded), never taken as a second instance; a data folder others may write to is left as it is.
+TEST(OsGuard, WithNoPrivateFolderForTheLockTheProgramRunsUnguarded) {
+  EnvVar runtime("XDG_RUNTIME_DIR", nullptr);
+  QTemporaryDir home;
+  const std::string shared = home.path().toStdString() + "/shared";
+  ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((shared + "/Zelmo_DeckPlate").c_str(), 0700), 0);
+  ASSERT_EQ(chmod((shared + "/Zelmo_DeckPlate").c_str(), 0775), 0);  // made under umask 002
+  struct Case {
+    const char* what;
+    const char* dataHome;
+    const char* home;
+  } cases[] = {
+      {"no home", nullptr, nullptr},
+      {"data folder that cannot be made", "/proc/kz", nullptr},
+      {"group-writable data folder", shared.c_str(), nullptr},
+  };
+  for (const Case& c : cases) {
+    EnvVar dataHome("XDG_DATA_HOME", c.dataHome);
+    EnvVar homeVar("HOME", c.home);
+    auto guard = AcquireInstanceGuard("KZ check");
+    EXPECT_EQ(guard->state(), InstanceGuard::State::Unguarded) << c.what;
+    EXPECT_EQ(guard->LockPath(), "") << c.what;
+  }
+  struct stat st {};
+  ASSERT_EQ(stat((shared + "/Zelmo_DeckPlate").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0775u);
+  EXPECT_FALSE(FileExists(shared + "/Zelmo_DeckPlate/KZ_check.lock"));
 }
 
 TEST(OsGuard, TheLockNeverLivesInAFolderOthersCanWrite) {
@@ -104,6 +131,29 @@ TEST(OsFolders, UserDataFolderFollowsXdgThenHome) {
     EnvVar home("HOME", nullptr);
     EXPECT_EQ(UserDataFolder(), "");
   }
+}
+
+// Folders the program makes are private whatever the umask; folders that exist keep their mode.
+TEST(OsFolders, NewFoldersArePrivateWhateverTheUmask) {
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString();
+  ASSERT_EQ(chmod(base.c_str(), 0755), 0);
+  for (mode_t mask : {mode_t{002}, mode_t{000}, mode_t{0277}}) {
+    const std::string top = base + "/m" + std::to_string(mask);
+    const mode_t old = umask(mask);
+    const bool made = ForceDirectories(top + "/share/Zelmo_DeckPlate");
+    umask(old);
+    ASSERT_TRUE(made) << mask;
+    for (const std::string& folder : {top, top + "/share", top + "/share/Zelmo_DeckPlate"}) {
+      struct stat st {};
+      ASSERT_EQ(stat(folder.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0700u) << folder << " under umask " << mask;
+    }
+  }
+  struct stat st {};
+  ASSERT_EQ(stat(base.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0755u);
+  EXPECT_FALSE(ForceDirectories("/proc/kz/a"));
 }
 
 TEST(OsMarker, MarkerHoldsALittleEndianInt32) {
@@ -224,6 +274,34 @@ TEST(OsCommandLine, ParametersAfterTheProgram) {
   EXPECT_EQ(ParamCount(), 0);
   SetCommandLineForTesting({});
   EXPECT_NE(ParamStr(0), "/opt/kz/kzcheck");  // the real command line again
+}
+
+// A file name is taken as the bytes given; one that names nothing is tried in its code page 932
+// reading (a Shift-JIS name for a file whose name here is UTF-8).
+TEST(OsCommandLine, FileNamesAreBytesWithACodePage932Reading) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  const std::string utf8Name = folder + "/床版A.kd10";
+  const std::string sjisOfUtf8Name = folder + "/" + Utf8ToCp932("床版A.kd10");
+  const std::string sjisName = folder + "/" + Utf8ToCp932("鉄骨.kd10");  // a file named in Shift-JIS bytes
+  { std::ofstream(utf8Name) << "x"; }
+  { std::ofstream(sjisName) << "x"; }
+  ASSERT_TRUE(FileExists(sjisName));
+  struct Case {
+    std::string given;
+    std::string taken;
+  } cases[] = {
+      {utf8Name, utf8Name},
+      {sjisOfUtf8Name, utf8Name},
+      {sjisName, sjisName},
+      {folder + "/" + Utf8ToCp932("無い.kd10"), folder + "/" + Utf8ToCp932("無い.kd10")},
+      {"/C", "/C"},
+  };
+  for (const Case& c : cases) {
+    SetCommandLineForTesting({"/opt/kz/kzcheck", c.given});
+    EXPECT_EQ(ParamStr(1), c.taken) << c.given;
+  }
+  SetCommandLineForTesting({});
 }
 
 TEST(OsUrl, OnlyHttpsAddressesAreOpened) {

@@ -146,20 +146,55 @@ TEST(TextFormats, FloatToStrUsesFifteenDigitsAndGeneralNotation) {
   for (double v : {67.84, 0.1 + 0.2, 1.0 / 3.0, 1e-6, 2.5e20}) EXPECT_EQ(FloatToStr(StrToFloat(FloatToStr(v))), FloatToStr(v));
 }
 
-// The number formats start from the 18-digit decimal expansion of the value, written without printf
-// for speed: it is the one "%.17e" writes, for every kind of double (random bit patterns, powers of
-// two down to the subnormals and the numbers just below them, decimal fractions).
-TEST(TextFormats, TheDigitsFormatsStartFromArePrintfs) {
+// FloatToStr writes the value rounded half away from zero to 15 significant digits of its 18-digit
+// decimal expansion. The reference here takes those 18 digits from printf ("%.17e") and rounds them
+// on its own; the program's text has to carry the same digits and read back as the same number, for
+// every kind of double (random bit patterns, powers of two down to the subnormals and the numbers just
+// below them, decimal fractions).
+TEST(TextFormats, FloatToStrKeepsFifteenDigitsOfPrintfsExpansion) {
   int differing = 0;
+  // The significant digits of |v| rounded to 15, without trailing zeros, and the text "d.ddde+x"
+  // they make: the reference.
+  auto reference = [](double v, std::string& digits) {
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.17e", v);
+    std::string d = std::string(1, printed[0]) + std::string(printed + 2, 17);
+    int exponent = std::atoi(std::strchr(printed, 'e') + 1);
+    const bool up = d[15] >= '5';
+    d.resize(15);
+    if (up) {
+      int i = 14;
+      while (i >= 0 && d[static_cast<size_t>(i)] == '9') d[static_cast<size_t>(i--)] = '0';
+      if (i < 0) {
+        d.insert(d.begin(), '1');
+        d.pop_back();
+        ++exponent;
+      } else {
+        ++d[static_cast<size_t>(i)];
+      }
+    }
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    digits = d;
+    return d.substr(0, 1) + "." + d.substr(1) + "0e" + std::to_string(exponent);
+  };
+  // The significant digits of the program's text (mantissa digits without leading or trailing zeros).
+  auto significant = [](const std::string& text) {
+    std::string d;
+    for (char c : text) {
+      if (c == 'E') break;
+      if (c >= '0' && c <= '9' && !(d.empty() && c == '0')) d.push_back(c);
+    }
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    return d;
+  };
   auto check = [&](double v) {
     if (!std::isfinite(v) || v == 0.0) return;
     v = std::fabs(v);
-    char printed[64];
-    char converted[64];
-    std::snprintf(printed, sizeof printed, "%.17e", v);
-    const auto end = std::to_chars(converted, converted + sizeof converted - 1, v, std::chars_format::scientific, 17);
-    *end.ptr = '\0';
-    if (std::strcmp(printed, converted) != 0 && ++differing <= 5) ADD_FAILURE() << printed << " vs " << converted;
+    std::string digits;
+    const std::string rounded = reference(v, digits);
+    const std::string text = FloatToStr(v);
+    const bool same = significant(text) == digits && StrToFloat(text) == std::strtod(rounded.c_str(), nullptr);
+    if (!same && ++differing <= 5) ADD_FAILURE() << rounded << " vs " << text;
   };
   std::mt19937_64 bits(20261217);
   for (int i = 0; i < 200000; ++i) {

@@ -17,6 +17,7 @@ struct RecordingSheet {
     canvas = MakeRecorderCanvas(screen ? 72 : dpi, screen ? 96 : dpi, &recorder);
     SheetOutputMode = mode;
     SheetCanvas = canvas.get();
+    ForgetShownEnd();
     DotsPerInch = screen ? 72 : dpi;
     PixelsPerMm = DotsPerInch / 25.4;
     TextColor = screen ? clWhite : clBlack;

@@ -232,7 +232,9 @@ TEST_F(SheetVerticalFrame, ClosingBoxSitsAtItsAbsolutePlaceOnAOnePageSheet) {
     EXPECT_EQ(file->y1, box.y1 + MmToPx(9.5));
     const CanvasRecord* maker = FindText(paper.PageRecords(0), "ＺＥＬＭＯ建材株式会社 [");
     ASSERT_NE(maker, nullptr);
-    EXPECT_EQ(maker->x1, MmToPx(13) + MmToPx(129));
+    // At 129 mm, or ending at the 174-mm frame's right edge where it would pass it.
+    EXPECT_EQ(maker->x1, std::min(MmToPx(13) + MmToPx(129), MmToPx(13) + MmToPx(174) - (maker->x2 - maker->x1)));
+    EXPECT_LE(maker->x2, MmToPx(13) + MmToPx(174));
     EXPECT_EQ(maker->text, "ＺＥＬＭＯ建材株式会社 [" + TodayOnTheSheet() + "]");
     const CanvasRecord* note = FindText(paper.PageRecords(0), kSignificantFiguresNote);
     ASSERT_NE(note, nullptr);

@@ -4,6 +4,9 @@
 
 #include <QtTest/QTest>
 
+#include <functional>
+#include <vector>
+
 #include "platform/application.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
@@ -75,16 +78,61 @@ TEST_F(SheetWindow, ToolbarSwitchChangesViewFireCommandsAndRemarksNote) {
   EXPECT_EQ(Form7->Label7->Caption(), "[鉛直荷重時計算に追加印刷します]");
 }
 
-TEST_F(SheetWindow, MenuSwitchLeavesTheMenuFirePrintAndTheRemarksNoteAlone) {
+// The fire commands belong to the vertical sheet: whichever way the view changes, and also when the
+// window opens again on the horizontal sheet, they are offered only while the vertical sheet shows.
+TEST_F(SheetWindow, FireCommandsOnlyWhileTheVerticalSheetShows) {
+  auto fire_commands = [] {
+    return std::vector<bool>{Form3->SpeedButton4->Enabled(), Form3->SpeedButton7->Enabled(), Form3->N2->Enabled()};
+  };
+  const std::vector<bool> on{true, true, true};
+  const std::vector<bool> off{false, false, false};
   SetHorizontalCheck(true);
   Form3->Show();
+  EXPECT_EQ(fire_commands(), on);
+
+  // The menu's switch (which leaves the remarks note alone).
   ASSERT_TRUE(Form3->N3->UserClick());
   EXPECT_TRUE(Form3->Image3->Visible());
-  EXPECT_FALSE(Form3->SpeedButton7->Enabled());
-  EXPECT_TRUE(Form3->N2->Enabled());
+  EXPECT_EQ(fire_commands(), off);
   EXPECT_EQ(Form7->Label7->Caption(), "[鉛直荷重時計算に追加印刷します]");
   ASSERT_TRUE(Form3->N3->UserClick());
   EXPECT_TRUE(Form3->Image1->Visible());
+  EXPECT_EQ(fire_commands(), on);
+
+  // Closed on the horizontal sheet and opened again on it.
+  ASSERT_TRUE(Form3->SpeedButton6->UserClick());
+  ASSERT_TRUE(Form3->SpeedButton3->UserClick());
+  Form3->Show();
+  EXPECT_TRUE(Form3->Image3->Visible());
+  EXPECT_EQ(fire_commands(), off);
+  EXPECT_TRUE(Form3->SpeedButton6->Enabled());
+  ASSERT_TRUE(Form3->SpeedButton6->UserClick());
+  EXPECT_EQ(fire_commands(), on);
+}
+
+// The print settings do not outlive the result window: closing it closes them, as their cancel does.
+TEST_F(SheetWindow, ClosingTheWindowClosesThePrintSettings) {
+  struct Case {
+    const char* what;
+    std::function<void()> close;
+  } cases[] = {
+      {"close box", [] { ASSERT_TRUE(Form3->UserClose()); }},
+      {"終　了", [] { Form3->N5Click(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    PrintTitle = "件名を入力";
+    Form1->Hide();
+    Form3->Show();
+    ASSERT_TRUE(Form3->SpeedButton1->UserClick());
+    ASSERT_TRUE(Form7->Visible());
+    Form7->Edit1->SetText("まだ設定していない件名");
+    c.close();
+    EXPECT_FALSE(Form3->Visible()) << c.what;
+    EXPECT_FALSE(Form7->Visible()) << c.what;
+    EXPECT_TRUE(Form1->Visible()) << c.what;
+    EXPECT_EQ(PrintTitle, "件名を入力") << c.what;
+    EXPECT_TRUE(Form3->Enabled()) << c.what;
+  }
 }
 
 TEST_F(SheetWindow, MenuSwitchDoesNothingWithoutTheHorizontalCheck) {

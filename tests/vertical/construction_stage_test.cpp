@@ -89,7 +89,8 @@ TEST(VerticalConstructionStage, MomentAndStressRowsOnScreen) {
   EXPECT_EQ(one.y1, base - Px(3));
   EXPECT_EQ(ten.x1, label.x2);
   EXPECT_EQ(ten.y1, one.y1 + Px(6 * 0.9));  // set tighter on screen
-  EXPECT_EQ(texts[m + 3].x1, one.x2);       // the row goes on at the bar's end
+  const int barEnd = std::max(one.x2, ten.x2);  // the bar covers the wider of " 1 " and "10"
+  EXPECT_EQ(texts[m + 3].x1, barEnd);           // the row goes on at the bar's end
   EXPECT_EQ(texts[m + 3].y1, base);
   EXPECT_EQ(texts[m + 4].y1, base + Px(1.1));  // subscript
   EXPECT_EQ(texts[m + 4].fontSize, 7);
@@ -101,7 +102,7 @@ TEST(VerticalConstructionStage, MomentAndStressRowsOnScreen) {
   const auto bars = BarsOn(sheet, base);
   ASSERT_EQ(bars.size(), 2u);
   EXPECT_EQ(bars[0].x1, label.x2);
-  EXPECT_EQ(bars[0].x2, one.x2);
+  EXPECT_EQ(bars[0].x2, barEnd);
   EXPECT_EQ(bars[0].y1, base + 5);  // trunc(|-13 px| × 0.4)
 
   // σ = Mmax / sZe = 4040 / 26.3 × 10³/10³ = 153.6 ≦ F=235 N/mm²

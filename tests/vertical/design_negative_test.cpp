@@ -2,6 +2,9 @@
 // root of the limits, the near-limit figures, shoring, and the cantilever's two verdicts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -89,11 +92,14 @@ TEST(VerticalDesignNegative, MomentAndStressRowsOnBothDevices) {
     const CanvasRecord& root = texts[s + 14];
     EXPECT_EQ(root.x1, result.x2);
     EXPECT_EQ(root.y1, sbase - Px(c.root_raise));
-    // The radicand starts 1.5 mm back under the sign; the vinculum runs over it on the baseline.
-    EXPECT_EQ(texts[s + 15].x1, root.x2 - Px(1.5));
+    // The radicand starts where the sign ends (tucked 1.5 mm under it, it would run into the sign's
+    // stroke); the vinculum runs over it on the baseline, from under the sign to past "Fc".
+    EXPECT_EQ(texts[s + 15].x1, root.x2);
     EXPECT_EQ(texts[s + 15].y1, sbase);
     EXPECT_EQ(texts[s + 16].fontSize, 6);
-    EXPECT_TRUE(vsheet::HasLine(lines, root.x2 - Px(c.vinculum_left), root.x2 + Px(c.vinculum_right), sbase));
+    const int radicandEnd = root.x2 + SheetCanvas->TextWidth("Fc");
+    EXPECT_TRUE(vsheet::HasLine(lines, root.x2 - Px(c.vinculum_left),
+                                std::max(root.x2 + Px(c.vinculum_right), radicandEnd), sbase));
     EXPECT_EQ(AlignX, root.x2);
     EXPECT_EQ(texts[s + 17].x1, ColumnX(c.mode == 1 ? 170 : 160));
     EXPECT_EQ(texts[s + 17].y1, sbase);
@@ -219,7 +225,7 @@ TEST(VerticalDesignNegative, CantileverStressAndMomentAgainstTheSpan) {
     EXPECT_EQ(note.y1, texts[s].y1 + Px(pitch * 1.5));
     const CanvasRecord& note_mark = texts[s + 6];
     EXPECT_EQ(note_mark.text, c.exceeds ? kVerdictNg : kVerdictOk);
-    EXPECT_EQ(note_mark.x1, ColumnX(c.mode == 1 ? 170 : 160));
+    EXPECT_EQ(note_mark.x1, vsheet::AfterShown(note, ColumnX(c.mode == 1 ? 170 : 160)));
     EXPECT_EQ(note_mark.y1, note.y1);
     EXPECT_EQ(note_mark.color, c.exceeds && c.mode == 1 ? clRed : TextColor);
     EXPECT_EQ(texts.size(), s + 7);

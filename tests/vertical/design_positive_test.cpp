@@ -2,6 +2,9 @@
 // verdicts against Fc/3, F/1.5 and 185 N/mm² with their display roundings, and the creep case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -90,9 +93,10 @@ TEST(VerticalDesignPositive, RowsOnScreenAndPaper) {
     EXPECT_EQ(texts[s].y1, sbase);
     EXPECT_EQ(texts[s + 3].x1, texts[s + 1].x1);
     EXPECT_EQ(texts[s + 3].y1, texts[s + 1].y1 + vsheet::Px(pitch));
-    // The bar under " Ｍ" reaches the end of its subscript.
-    EXPECT_TRUE(vsheet::HasLine(lines, texts[s].x2, texts[s + 2].x2, vsheet::BarY(sbase)));
-    EXPECT_EQ(texts[s + 4].x1, texts[s + 2].x2);
+    // The bar under " Ｍ" reaches the end of its subscript, or of " cＺc" where that is wider.
+    const int barEnd = std::max(texts[s + 2].x2, texts[s + 3].x2);
+    EXPECT_TRUE(vsheet::HasLine(lines, texts[s].x2, barEnd, vsheet::BarY(sbase)));
+    EXPECT_EQ(texts[s + 4].x1, barEnd);
     EXPECT_EQ(texts[s + 14].x1, texts[s + 10].x2);  // at the end of 10³
     EXPECT_EQ(texts[s + 14].y1, sbase);
     EXPECT_EQ(texts[s + 16].x1, ColumnX(c.mode == 1 ? 170 : 160));
@@ -238,7 +242,7 @@ TEST(VerticalDesignPositive, CreepCaseAddsTheBottomEdgeOfTheDeck) {
     EXPECT_TRUE(vsheet::HasLine(lines, texts[s + 5].x1, texts[s + 8].x2, vsheet::BarY(texts[s].y1)));
     EXPECT_EQ(texts[s + 9].x1, texts[s + 8].x2);
     EXPECT_EQ(texts[s + 31].y1, texts[s].y1);
-    EXPECT_EQ(texts[s + 31].x1, ColumnX(c.mode == 1 ? 170 : 160));
+    EXPECT_EQ(texts[s + 31].x1, vsheet::AfterShown(texts[s + 30], ColumnX(c.mode == 1 ? 170 : 160)));
     EXPECT_EQ(LineCursor, start + c.end);
     EXPECT_EQ(DesignStageNG, 0);
   }

@@ -1,6 +1,9 @@
 // The section-properties listing: entry layout, masks, and which entries each case lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +30,16 @@ void DrawListing(RecordedSheet& sheet) {
   sheet.BeginDesignConditionsBlock();
   LineCursor = kStart;
   DrawSectionPropertiesListing();
+}
+
+// An entry starts at its column, or 1 mm after the entry before it on the same row where that one
+// reaches further (a long value with its bracket).
+int ExpectedEntryX(const vsheet::RecordedSheet& sheet, size_t index, double column_mm) {
+  const int x = ColumnX(column_mm);
+  if (index == 0) return x;
+  const CanvasRecord& before = sheet.After(index - 1, 0);
+  if (std::abs(before.y1 - sheet.After(index, 0).y1) > MmToPx(1.5)) return x;
+  return std::max(x, before.x2 + MmToPx(1));
 }
 
 TEST(VerticalSectionListing, EntriesShowValueExponentUnitAndBracketInARow) {
@@ -66,7 +79,7 @@ TEST(VerticalSectionListing, EntriesShowValueExponentUnitAndBracketInARow) {
     SCOPED_TRACE(e.first);
     const size_t i = sheet.IndexOf(e.first);
     const CanvasRecord& value = sheet.After(i, 0);
-    EXPECT_EQ(value.x1, ColumnX(e.x_mm));
+    EXPECT_EQ(value.x1, ExpectedEntryX(sheet, i, e.x_mm));
     EXPECT_EQ(value.y1, Row(e.row));
     EXPECT_EQ(value.color, clWhite);
     const CanvasRecord& ten_power = sheet.After(i, 1);
@@ -139,7 +152,7 @@ TEST(VerticalSectionListing, CreepShoringAndConnectionChooseTheLastRows) {
       EXPECT_FALSE(sheet.HasTextStarting("□Ｚte="));
     } else {
       const CanvasRecord& zte = sheet.Text("□Ｚte=" + FormatFloat("##0.#", DeckModulusBottom) + " x10");
-      EXPECT_EQ(zte.x1, ColumnX(c.zte_x_mm));
+      EXPECT_EQ(zte.x1, ExpectedEntryX(sheet, sheet.IndexOf(zte.text), c.zte_x_mm));
       EXPECT_EQ(zte.y1, Row(c.zte_row));
     }
     EXPECT_EQ(sheet.HasText("□cＩ"), c.n45_row);
@@ -147,7 +160,7 @@ TEST(VerticalSectionListing, CreepShoringAndConnectionChooseTheLastRows) {
     if (c.n45_row) {
       EXPECT_EQ(sheet.Text("□cＩ").x1, ColumnX(5));
       EXPECT_EQ(sheet.Text("□cＩ").y1, Row(4));
-      EXPECT_EQ(sheet.Text("□cＳ").x1, ColumnX(65));
+      EXPECT_EQ(sheet.Text("□cＳ").x1, ExpectedEntryX(sheet, sheet.IndexOf("□cＳ"), 65));
       EXPECT_EQ(sheet.TextStarting("n=" + FormatFloat("##,##0", CompositeIn45) + " x10").y1, Row(4));
       EXPECT_EQ(sheet.TextStarting("n=" + FormatFloat("##,##0", CompositeSn45) + " x10").y1, Row(4));
     }

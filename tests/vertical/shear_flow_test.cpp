@@ -165,7 +165,7 @@ TEST(VerticalShearFlow, ShoredRowsOnScreen) {
   EXPECT_EQ(result.x1, ColumnX(105));
   EXPECT_EQ(result.y1, Row(start + 51));
   EXPECT_EQ(texts[t + 35].text, kVerdictOk);
-  EXPECT_EQ(texts[t + 35].x1, ColumnX(170));
+  EXPECT_EQ(texts[t + 35].x1, vsheet::AfterShown(result, ColumnX(170)));
   EXPECT_EQ(texts[t + 35].y1, result.y1);
   EXPECT_EQ(LineCursor, start + 51);
 }
@@ -178,10 +178,11 @@ TEST(VerticalShearFlow, PaperMarkBesideOrBelowTheResult) {
     double flow;
     const char* text;
     bool beside;
+    bool ownRow;  // it would pass the frame at the row's end: a row of its own, 1.5 pitches down, from 95 mm
   } cases[] = {
-      {false, 51.9637, "＝51.9637 ≦τa=173 N/mm/m", true},
-      {false, 51.9637000000001, "＝51.9637000000001 ≦τa=173 N/mm/m", false},
-      {true, 78.1076, "＝78.108 ≦τa=173 N/mm/m", false},
+      {false, 51.9637, "＝51.9637 ≦τa=173 N/mm/m", true, false},
+      {false, 51.9637000000001, "＝51.9637000000001 ≦τa=173 N/mm/m", false, false},
+      {true, 78.1076, "＝78.108 ≦τa=173 N/mm/m", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -197,9 +198,18 @@ TEST(VerticalShearFlow, PaperMarkBesideOrBelowTheResult) {
     const auto texts = vsheet::TextsFrom(sheet, first);
     const size_t r = Find(texts, c.text);
     const int row_cursor = start + (c.shoring ? 28 : 20);
+    const CanvasRecord& mark = texts[r + 1];
+    if (c.ownRow) {
+      EXPECT_EQ(texts[r].y1, Row(row_cursor + 6));
+      EXPECT_EQ(texts[r].x1, ColumnX(95));
+      EXPECT_GT(texts[r - 1].x2 + (texts[r].x2 - texts[r].x1), ColumnX(174)) << "at the row's end it would pass the frame";
+      EXPECT_EQ(mark.x1, vsheet::AfterShown(texts[r], ColumnX(160)));
+      EXPECT_EQ(mark.y1, texts[r].y1);
+      EXPECT_EQ(LineCursor, row_cursor + 6);
+      continue;
+    }
     EXPECT_EQ(texts[r].y1, Row(row_cursor));
     EXPECT_EQ(texts[r].x1, texts[r - 1].x2);  // at the end of the last 10⁴
-    const CanvasRecord& mark = texts[r + 1];
     EXPECT_EQ(mark.x1, ColumnX(160));
     if (c.beside) {
       ASSERT_LT(texts[r].x2, ColumnX(160));

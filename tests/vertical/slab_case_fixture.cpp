@@ -71,6 +71,7 @@ RecordedSheet::RecordedSheet(int mode) : mode_(mode) {
   canvas_ = MakeRecorderCanvas(screen ? 72 : 600, screen ? 96 : 600, &recorder_);
   SheetOutputMode = mode;
   SheetCanvas = canvas_.get();
+  ForgetShownEnd();
   DotsPerInch = screen ? 72 : 600;
   PixelsPerMm = DotsPerInch / 25.4;
   TextColor = screen ? clWhite : clBlack;
@@ -161,5 +162,13 @@ std::vector<CanvasRecord> RecordedSheet::Verdicts() const {
 }
 
 int Px(double mm) { return MmToPx(mm); }
+
+int AfterShown(const CanvasRecord& before, int x) {
+  const int size = SheetCanvas->Font().Size();
+  SheetCanvas->Font().SetSize(before.fontSize);
+  const int end = before.x1 + ShownWidth(before.text);
+  SheetCanvas->Font().SetSize(size);
+  return std::max(x, end + MmToPx(1));
+}
 
 }  // namespace vsheet

@@ -101,4 +101,8 @@ class RecordedSheet {
 // px of a millimetre length on the current device.
 int Px(double mm);
 
+// Where a text that must follow `before` on its row starts: at x, or 1 mm after where `before` shows
+// its last character (measured on the current sheet canvas in before's size) when that reaches further.
+int AfterShown(const CanvasRecord& before, int x);
+
 }  // namespace vsheet

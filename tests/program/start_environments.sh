@@ -1,0 +1,310 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual display of its own in set-ups that differ from a developer's
+# desktop and checks that each shows its main window (or the message it owes the user):
+#
+#   tests/program/start_environments.sh build/kzcheck folders|second|fonts|limit|names
+#
+#   folders  no runtime folder (umask 002), a runtime folder with umask 002, a group-writable data
+#            folder, a read-only home, no HOME at all
+#   second   two starts: the second says "既に起動しています。" and ends with 1, the first goes on
+#   fonts    no fonts at all, and the Gothic family only: the message names what is missing and the
+#            package that brings it, then the main window shows
+#   limit    a file-size limit of 0 while the first-start marker is written: the program goes on
+#   names    a data file named in Shift-JIS bytes, and a Shift-JIS name for a file named in UTF-8
+#
+# The cases of a group run side by side, each waited for a bounded time. Exit 0 when all passed,
+# 1 otherwise, 77 (skipped) without Xvfb or xdotool.
+set -u
+
+program=$(readlink -f "${1:?usage: $0 path/to/kzcheck group}")
+group=${2:?usage: $0 path/to/kzcheck group}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  for p in $(jobs -p); do kill "$p" 2>/dev/null; done
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free display number itself and tells it on a descriptor, so that tests running
+# side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: the virtual display did not start"; cat "$work/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset QT_QPA_PLATFORM XAUTHORITY
+
+# The superuser writes to read-only folders: the program runs without that power, as a user would.
+as_user=()
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
+  as_user=(setpriv --bounding-set=-all --inh-caps=-all --)
+fi
+
+# A home folder: "marker" puts the first-start marker (301) in its data folder, "empty-marker" an
+# empty marker file, anything else none.
+make_home() {
+  local home="$work/$1"
+  mkdir -p "$home"
+  case "$2" in
+    marker|empty-marker)
+      mkdir -m 700 -p "$home/.local/share/Zelmo_DeckPlate"
+      if [ "$2" = marker ]; then printf '\055\001\000\000' >"$home/.local/share/Zelmo_DeckPlate/kzcheck_type10.dat"
+      else : >"$home/.local/share/Zelmo_DeckPlate/kzcheck_type10.dat"; fi ;;
+  esac
+  echo "$home"
+}
+
+# Starts the program in the background: [limits="shell commands"] start <case> <env assignments...> --
+# <program arguments...>. The environment is built from nothing but the display and what the case
+# gives; `limits` (umask, ulimit) are set in the shell that then becomes the program. Sets $pid.
+start() {
+  local name=$1; shift
+  local vars=()
+  # Sanitizer settings of a sanitizer build pass through (the second start ends with its own code).
+  for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!v:-}" ] && vars+=("$v=${!v}")
+  done
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do vars+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  sh -c "${limits:-:}; exec \"\$@\"" sh \
+    env -i DISPLAY="$DISPLAY" PATH="$PATH" LANG=C.UTF-8 "${vars[@]}" "${as_user[@]}" "$program" "$@" \
+    >"$work/$name.out" 2>&1 &
+  pid=$!
+}
+
+# The id of a visible window of process $1 whose title matches $2, waiting at most $3 seconds; fails
+# when the process ends first.
+window_of() {
+  local deadline=$((SECONDS + $3)) id
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+
+title_of() { xdotool getwindowname "$1" 2>/dev/null; }
+
+# Cases of a group share the display, and their windows open at the same place: one case at a time
+# raises its window and gives it a key or a click.
+with_display() { flock "$work/display.lock" "$@"; }
+
+# Presses the default button of a message box.
+answer_box() {
+  with_display sh -c 'xdotool windowraise "$1" windowfocus --sync "$1" key --clearmodifiers Return' sh "$1" 2>/dev/null
+}
+
+# Closes the terms-of-use notice with its button (the notice shows while no marker can be had).
+# Clicked again while it stays: a window may be replaced by a new one of the same title as it opens.
+close_notice() {
+  local id deadline=$((SECONDS + 20))
+  id=$(window_of "$1" "^ご確認下さい$" 20) || return 1
+  while [ -n "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    with_display xdotool windowraise "$id" mousemove --window "$id" 198 330 click 1 2>/dev/null
+    sleep 0.5
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "^ご確認下さい$" 2>/dev/null | head -n 1)
+  done
+  [ -z "$id" ]
+}
+
+main_window_of() { window_of "$1" '^KZ check ver\.' 20; }
+
+stop() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
+
+failures="$work/failures"
+: >"$failures"
+fail() {
+  echo "FAIL [$1]: $2"
+  echo "--- output of the program:"; cat "$work/$1.out" 2>/dev/null
+  echo "$1" >>"$failures"
+}
+pass() { echo "ok   [$1]: $2 (${SECONDS} s)"; }
+
+mode_of() { stat -c %a "$1"; }
+
+# ----- folders ---------------------------------------------------------------------------------------
+
+case_no_runtime_folder() {
+  local home; home=$(make_home no_runtime none)
+  # umask 002 as on desktops with a group per user: the folder the program makes is still private.
+  limits="umask 002" start no_runtime HOME="$home"
+  close_notice "$pid" || { fail no_runtime "the terms-of-use notice did not show"; return; }
+  main_window_of "$pid" >/dev/null || { fail no_runtime "no main window"; return; }
+  local data="$home/.local/share/Zelmo_DeckPlate"
+  [ "$(mode_of "$data")" = 700 ] || { fail no_runtime "data folder made $(mode_of "$data"), not 700"; stop "$pid"; return; }
+  [ -e "$data/KZ_check.lock" ] || { fail no_runtime "the lock is not in the private data folder"; stop "$pid"; return; }
+  stop "$pid"
+  pass no_runtime "main window; data folder 700 holds the lock"
+}
+
+case_runtime_folder_umask() {
+  local home; home=$(make_home umask002 none)
+  mkdir -m 700 "$home/run"
+  limits="umask 002" start umask002 HOME="$home" XDG_RUNTIME_DIR="$home/run"
+  close_notice "$pid" || { fail umask002 "the terms-of-use notice did not show"; return; }
+  main_window_of "$pid" >/dev/null || { fail umask002 "no main window"; return; }
+  local data="$home/.local/share/Zelmo_DeckPlate"
+  # The marker is written after the notice closes: wait for it a moment.
+  for _ in $(seq 20); do [ -s "$data/kzcheck_type10.dat" ] && break; sleep 0.1; done
+  [ "$(mode_of "$data")" = 700 ] || { fail umask002 "data folder made $(mode_of "$data"), not 700"; stop "$pid"; return; }
+  stop "$pid"
+  pass umask002 "main window; data folder made 700 under umask 002"
+}
+
+case_group_writable_data_folder() {
+  local home; home=$(make_home group_writable marker)
+  chmod 775 "$home/.local/share/Zelmo_DeckPlate"
+  start group_writable HOME="$home"
+  main_window_of "$pid" >/dev/null || { fail group_writable "no main window"; return; }
+  [ "$(mode_of "$home/.local/share/Zelmo_DeckPlate")" = 775 ] || { fail group_writable "the folder's mode was changed"; stop "$pid"; return; }
+  grep -q "without the single-instance check" "$work/group_writable.out" || { fail group_writable "no word of the missing guard"; stop "$pid"; return; }
+  stop "$pid"
+  pass group_writable "main window, started without the guard"
+}
+
+case_read_only_home() {
+  local home; home=$(make_home read_only marker)
+  chmod -R a-w "$home"
+  start read_only HOME="$home"
+  main_window_of "$pid" >/dev/null || { fail read_only "no main window"; return; }
+  stop "$pid"
+  pass read_only "main window"
+}
+
+case_no_home() {
+  start no_home
+  # No data folder can be had: the notice shows at every start.
+  close_notice "$pid" || { fail no_home "the terms-of-use notice did not show"; return; }
+  main_window_of "$pid" >/dev/null || { fail no_home "no main window"; return; }
+  stop "$pid"
+  pass no_home "main window after the notice"
+}
+
+# ----- second start ------------------------------------------------------------------------------------
+
+case_second_start() {
+  local home; home=$(make_home second marker)
+  mkdir -m 700 "$home/run"
+  start first HOME="$home" XDG_RUNTIME_DIR="$home/run"
+  local first=$pid
+  main_window_of "$first" >/dev/null || { fail first "no main window"; return; }
+  start second HOME="$home" XDG_RUNTIME_DIR="$home/run"
+  local second=$pid box
+  box=$(window_of "$second" '^KZ check$' 20) || { fail second "no message box"; stop "$first"; return; }
+  grep -q "既に起動しています。" "$work/second.out" || { fail second "not the expected message"; stop "$first"; stop "$second"; return; }
+  answer_box "$box"
+  local rc=0 deadline=$((SECONDS + 10))
+  while kill -0 "$second" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
+  wait "$second" || rc=$?
+  [ "$rc" = 1 ] || { fail second "exit code $rc, not 1"; stop "$first"; return; }
+  kill -0 "$first" 2>/dev/null && main_window_of "$first" >/dev/null || { fail first "the first instance did not go on"; return; }
+  stop "$first"
+  pass second "\"既に起動しています。\", exit 1, the first instance goes on"
+}
+
+# ----- fonts -------------------------------------------------------------------------------------------
+
+fonts_case() {
+  local name=$1 dirs=$2 expect=$3 absent=$4
+  local home; home=$(make_home "$name" marker)
+  mkdir -p "$work/$name-cache"
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n' \
+    "$dirs" "$work/$name-cache" >"$work/$name.conf"
+  start "$name" HOME="$home" FONTCONFIG_FILE="$work/$name.conf"
+  local box
+  box=$(window_of "$pid" '^KZ check$' 20) || { fail "$name" "no message box"; stop "$pid"; return; }
+  grep -q "Install: sudo apt install $expect" "$work/$name.out" || { fail "$name" "the message does not name $expect"; stop "$pid"; return; }
+  if [ -n "$absent" ] && grep -q "$absent" "$work/$name.out"; then
+    fail "$name" "the message names $absent, which is installed"; stop "$pid"; return
+  fi
+  answer_box "$box"
+  main_window_of "$pid" >/dev/null || { fail "$name" "no main window after the message"; return; }
+  stop "$pid"
+  pass "$name" "message names $expect, then the main window"
+}
+
+case_no_fonts() { fonts_case no_fonts "" "fonts-ipafont-gothic fonts-ipafont-mincho" ""; }
+case_gothic_only() {
+  fonts_case gothic_only "<dir>/usr/share/fonts/opentype/ipafont-gothic</dir>" "fonts-ipafont-mincho" "IPAGothic"
+}
+
+# ----- file-size limit ---------------------------------------------------------------------------------
+
+case_file_size_limit() {
+  # The marker is empty, so the start writes its four bytes: past the limit of 0.
+  local home; home=$(make_home limit empty-marker)
+  limits="ulimit -f 0" start limit HOME="$home"
+  main_window_of "$pid" >/dev/null || { fail limit "no main window (ended by the file-size limit?)"; return; }
+  stop "$pid"
+  pass limit "main window under a file-size limit of 0"
+}
+
+# ----- command-line names ------------------------------------------------------------------------------
+
+sjis() { printf "$1"; }  # octal escapes of the Shift-JIS bytes
+
+case_shift_jis_file_name() {
+  local home; home=$(make_home sjis_name marker)
+  # "床版.kd10" in Shift-JIS bytes (8F B0 94 C5), as copied from a Windows machine.
+  local file; file="$home/$(sjis '\217\260\224\305').kd10"
+  cp "$source_dir/tests/datafile/fixtures/default.kd10" "$file"
+  start sjis_name HOME="$home" -- "$file"
+  local id; id=$(main_window_of "$pid") || { fail sjis_name "no main window"; return; }
+  local title; title=$(title_of "$id")
+  case "$title" in
+    *"$home/"*.kd10*) pass sjis_name "loaded: $title" ;;
+    *) fail sjis_name "not loaded: $title" ;;
+  esac
+  stop "$pid"
+}
+
+case_shift_jis_argument() {
+  local home; home=$(make_home sjis_arg marker)
+  cp "$source_dir/tests/datafile/fixtures/default.kd10" "$home/床版.kd10"
+  start sjis_arg HOME="$home" -- "$home/$(sjis '\217\260\224\305').kd10"
+  local id; id=$(main_window_of "$pid") || { fail sjis_arg "no main window"; return; }
+  local title; title=$(title_of "$id")
+  case "$title" in
+    *"[$home/床版.kd10]"*) pass sjis_arg "loaded: $title" ;;
+    *) fail sjis_arg "not loaded: $title" ;;
+  esac
+  stop "$pid"
+}
+
+case "$group" in
+  folders) cases="case_no_runtime_folder case_runtime_folder_umask case_group_writable_data_folder case_read_only_home case_no_home" ;;
+  second) cases="case_second_start" ;;
+  fonts) cases="case_no_fonts case_gothic_only" ;;
+  limit) cases="case_file_size_limit" ;;
+  names) cases="case_shift_jis_file_name case_shift_jis_argument" ;;
+  *) echo "unknown group: $group"; exit 2 ;;
+esac
+
+runners=()
+for c in $cases; do
+  "$c" &
+  runners+=($!)
+done
+for r in "${runners[@]}"; do wait "$r"; done
+
+if [ -s "$failures" ]; then exit 1; fi
+exit 0
