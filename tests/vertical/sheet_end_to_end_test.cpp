@@ -526,7 +526,16 @@ std::vector<Expectation> HandWorkedTexts(const std::string& design) {
             {{"＝234.7 ≦ F=235 N/mm"}},
             // δ = 1.2 × 3.6⁴ × 5262 / 185 / 2.05 / 163 = 17.1565 mm, kept as 171565 → 171600 (four figures
             // from 100000 up) / 10⁴ = 17.16, under 3600 / 180 = 20 and 20 mm.
-            {{"＝ 17.16 ≦ Ｌw/180=20, 20 mm"}}};
+            {{"＝ 17.16 ≦ Ｌw/180=20, 20 mm"}},
+            // Design stage on the 100 mm the composite section counts: self-weight
+            // ceil((100 / 10 + 3.63) × 23 × 10 + 197) = 3332, with the 4360 above 7692 (shown 7690);
+            // M = 0.125 × 3.6² × 7692 = 12461 N·m. Cracked section, n = 15, strip 30 cm: As = 0.3 × 16.71,
+            // d = 10 + 3.81; x = (√((nAs)² + 60·nAs·d) − nAs) / 30 = 6.183 cm (inside the 10 cm above the
+            // ribs); In = (30x³/3 + n(As(d − x)² + 0.3 × 163)) × 100 / 30 = 24905 cm⁴; cZc = In / x = 4028,
+            // three figures 4030; σc = 12461 / 4030 = 3.092 N/mm² against Fc / 3 = 8.
+            {{"×7690×3.6", "＝12461 N･m"}},
+            {{"cＺc", "4030"}},
+            {{"＝3.092 ≦ Ｆc/3.0=8 N/mm"}}};
   }
   if (design == "all_stages_fail") {
     // Typed 5000 + 1500, no concrete above 100 mm; 1960 + 500 on site; lightweight 1 approximate: 19 + 1.
