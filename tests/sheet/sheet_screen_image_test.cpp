@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/calc_input.h"
 #include "platform/canvas.h"
@@ -186,6 +187,101 @@ TEST_F(SheetScreenImage, TheImageShowsExactlyTheSheetWhateverWasDrawnBefore) {
     for (int y = 0; y < fresh.height(); ++y)
       for (int x = 0; x < fresh.width(); ++x) differing += fresh.pixel(x, y) != shown.pixel(x, y);
     EXPECT_EQ(differing, 0) << "image " << image.Width() << " x " << image.Height();
+  }
+}
+
+// The screen sheet's fixed layout, in pixels at 72 dpi: a millimetre is 72 / 25.4 px, truncated.
+constexpr int Mm(double mm) { return static_cast<int>(mm * 72 / 25.4); }
+constexpr QRgb kSheetBackground = qRgb(42, 48, 88);
+constexpr TColor kHeadingBlue = RGBColor(187, 221, 255);
+
+// A text as the test itself renders it on the sheet's background: the pixels of its ink box.
+constexpr int kMargin = 20;  // room around the text: ink may stand out of the text cell
+struct Glyphs {
+  QImage image;
+  TRect ink;  // relative to the text's top-left
+};
+Glyphs RenderText(const std::string& text, int points, bool bold, TColor colour) {
+  Glyphs g;
+  g.image = QImage(900, 80, QImage::Format_RGB32);
+  g.image.fill(kSheetBackground);
+  auto canvas = MakeImageCanvas(&g.image);
+  canvas->Font().SetName("ＭＳ Ｐゴシック");
+  canvas->Font().SetSize(points);
+  canvas->Font().SetBold(bold);
+  canvas->Font().SetColor(colour);
+  canvas->Brush().SetStyle(TBrushStyle::Clear);
+  canvas->TextOut(kMargin, kMargin, text);
+  g.ink = canvas->TextInk(text);
+  return g;
+}
+
+// The image shows exactly those glyphs with the text's top-left at (x, y).
+bool ShowsTextAt(const QImage& shown, const Glyphs& g, int x, int y) {
+  if (g.ink.Right <= g.ink.Left) return false;
+  for (int dy = g.ink.Top; dy < g.ink.Bottom; ++dy)
+    for (int dx = g.ink.Left; dx < g.ink.Right; ++dx) {
+      if (!shown.valid(x + dx, y + dy) || shown.pixel(x + dx, y + dy) != g.image.pixel(kMargin + dx, kMargin + dy)) return false;
+    }
+  return true;
+}
+
+// Rows at which the image shows the text with its left edge at x.
+std::vector<int> RowsShowingText(const QImage& shown, const Glyphs& g, int x) {
+  std::vector<int> rows;
+  for (int y = 0; y < shown.height(); ++y)
+    if (ShowsTextAt(shown, g, x, y)) rows.push_back(y);
+  return rows;
+}
+
+// What the sheet draws at places fixed by its layout, against pixels worked out here: the background,
+// the title at (4 mm, 2.5 mm) in white, the 190-mm frame from (4 mm, 8 mm) in a one-pixel white line, the
+// calculation heading 3 mm right of 15 px and 3 mm below the frame in the heading blue, the verdict marks
+// at 170 mm (white when passed, red and bold when failed).
+TEST_F(SheetScreenImage, TextsAndFrameStandWhereTheLayoutPutsThemInTheirColours) {
+  const QRgb white = qRgb(255, 255, 255);
+  const int left = Mm(4), top = Mm(8), right = Mm(4) + Mm(190) - 1;  // the rectangle's last column
+  ASSERT_EQ(left, 11);
+  ASSERT_EQ(right, 548);
+  const Glyphs ok = RenderText("【 O.K.】", 10, false, clWhite);
+  const Glyphs ng = RenderText("【不 可】", 10, true, clRed);
+  const Glyphs calcHeading = RenderText("《 計　　算 》", 10, false, kHeadingBlue);
+  const struct {
+    const char* name;
+    void (*enter)();
+    const char* title;
+    int passed, failed;  // verdict marks at 170 mm: the start-up design passes its seven checks
+  } designs[] = {
+      {"start-up", StartUpDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -50 -12 (Z12) ］", 7, 0},
+      {"long failing", LongFailingDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -75 -12 (Z12) ］", 8, 4},
+  };
+  for (const auto& d : designs) {
+    SCOPED_TRACE(d.name);
+    d.enter();
+    DrawCalculationSheets([] { RunEngineOnMainWindow(); });
+    const QImage shown = Form3->Image1->Bitmap()->copy(0, 0, Form3->Image1->Width(), Form3->Image1->Height());
+
+    EXPECT_EQ(shown.pixel(2, 2), kSheetBackground);
+    EXPECT_EQ(shown.pixel(left - 1, 300), kSheetBackground);
+    EXPECT_EQ(shown.pixel(right + 1, 300), kSheetBackground);
+    EXPECT_TRUE(ShowsTextAt(shown, RenderText(d.title, 9, false, clWhite), left, Mm(2.5))) << "title";
+
+    // The frame: its top row, its left side down to where it ends, the bottom row there and the right side.
+    for (int x = left; x <= right; ++x) ASSERT_EQ(shown.pixel(x, top), white) << "top edge at x " << x;
+    EXPECT_EQ(shown.pixel(left, top - 1), kSheetBackground);
+    int bottom = top;
+    while (bottom + 1 < shown.height() && shown.pixel(left, bottom + 1) == white) ++bottom;
+    ASSERT_GT(bottom, top + 150) << "the frame holds the specification block";
+    EXPECT_EQ(shown.pixel(left, bottom + 1), kSheetBackground);
+    for (int x = left; x <= right; ++x) ASSERT_EQ(shown.pixel(x, bottom), white) << "bottom edge at x " << x;
+    for (int y = top; y <= bottom; ++y) ASSERT_EQ(shown.pixel(right, y), white) << "right edge at y " << y;
+    EXPECT_EQ(shown.pixel(right + 1, top + 100), kSheetBackground);
+
+    // The calculation heading hangs from the frame's bottom (the rectangle's edge is its last row).
+    EXPECT_TRUE(ShowsTextAt(shown, calcHeading, 15 + Mm(3), bottom + 1 + Mm(3))) << "calculation heading";
+
+    EXPECT_EQ(RowsShowingText(shown, ok, Mm(170)).size(), static_cast<size_t>(d.passed)) << "passed marks";
+    EXPECT_EQ(RowsShowingText(shown, ng, Mm(170)).size(), static_cast<size_t>(d.failed)) << "failed marks";
   }
 }
 

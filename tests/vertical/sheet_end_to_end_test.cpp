@@ -517,7 +517,25 @@ std::vector<Expectation> HandWorkedTexts(const std::string& design) {
             {{"設計時 (Ｌd) = 3.6m、", "施工時 (Ｌw) = 3.6m"}},
             {{"□コンクリート  普通   Ｆc=24N/mm", "γ=23  S=120mm"}},
             {{"□ひび割れ防止筋 D10-@200(55.0N/㎡)"}},
-            {{"200･Ｓ", "200×120"}}};
+            {{"200･Ｓ", "200×120"}},
+            // Construction stage on two spans of the 75-mm deck of 1.2 mm (sZe 36.3 cm³, sI 163 cm⁴, C 1.2):
+            // deck 142 + bars 55.0 = 197 N/m²; self-weight ceil((120 / 10 + 3.63) × 23 × 10 + 197) = 3792,
+            // shown 3790 (three figures); w = 3792 + 1470 = 5262.
+            // M = 0.125 × 3.6² × 5262 = 8524 N·m, kept to tens: 8520; σ = 8.52 / 36.3 × 1000 = 234.7 N/mm².
+            {{"Ｍmax", "8520", "10"}},
+            {{"＝234.7 ≦ F=235 N/mm"}},
+            // δ = 1.2 × 3.6⁴ × 5262 / 185 / 2.05 / 163 = 17.1565 mm, kept as 171565 → 171600 (four figures
+            // from 100000 up) / 10⁴ = 17.16, under 3600 / 180 = 20 and 20 mm.
+            {{"＝ 17.16 ≦ Ｌw/180=20, 20 mm"}},
+            // Design stage on the 100 mm the composite section counts: self-weight
+            // ceil((100 / 10 + 3.63) × 23 × 10 + 197) = 3332, with the 4360 above 7692 (shown 7690);
+            // M = 0.125 × 3.6² × 7692 = 12461 N·m. Cracked section, n = 15, strip 30 cm: As = 0.3 × 16.71,
+            // d = 10 + 3.81; x = (√((nAs)² + 60·nAs·d) − nAs) / 30 = 6.183 cm (inside the 10 cm above the
+            // ribs); In = (30x³/3 + n(As(d − x)² + 0.3 × 163)) × 100 / 30 = 24905 cm⁴; cZc = In / x = 4028,
+            // three figures 4030; σc = 12461 / 4030 = 3.092 N/mm² against Fc / 3 = 8.
+            {{"×7690×3.6", "＝12461 N･m"}},
+            {{"cＺc", "4030"}},
+            {{"＝3.092 ≦ Ｆc/3.0=8 N/mm"}}};
   }
   if (design == "all_stages_fail") {
     // Typed 5000 + 1500, no concrete above 100 mm; 1960 + 500 on site; lightweight 1 approximate: 19 + 1.
