@@ -101,22 +101,21 @@ class WarmUp : public QObject {
       (void)Form3->Image3->Canvas();
       return true;
     }
-    // The sheet's face at its sizes, plain and bold, on an image like the sheet's: the characters in
-    // pieces that fit on the image (every glyph drawn where it is seen), a few pieces a step.
+    // The sheet's face at its sizes, plain and bold: the glyphs of its characters as the sheet images
+    // draw them (at every quarter-pixel position), a few short pieces a step.
     static const std::vector<std::string> pieces = CharacterPieces(SheetWarmUpCharacters(), 24);
-    constexpr size_t kPiecesPerStep = 6;
+    constexpr size_t kPiecesPerStep = 2;
     const size_t stepsPerFont = (pieces.size() + kPiecesPerStep - 1) / kPiecesPerStep;
     const std::vector<int>& sizes = SheetWarmUpSizes();
     const size_t index = static_cast<size_t>(step - 3);
     const size_t font = index / stepsPerFont;
     if (font >= sizes.size() * 2) return false;
-    QImage image(600, 40, QImage::Format_RGB32);
-    auto canvas = MakeImageCanvas(&image);
-    canvas->Font().Assign(Form3->Font().AsTFont());
-    canvas->Font().SetSize(sizes[font / 2]);
-    canvas->Font().SetBold(font % 2 == 1);
+    TFont face;
+    face.Assign(Form3->Font().AsTFont());
+    face.SetSize(sizes[font / 2]);
+    face.SetBold(font % 2 == 1);
     const size_t first = (index % stepsPerFont) * kPiecesPerStep;
-    for (size_t i = first; i < pieces.size() && i < first + kPiecesPerStep; ++i) canvas->TextOut(0, 0, pieces[i]);
+    for (size_t i = first; i < pieces.size() && i < first + kPiecesPerStep; ++i) PrepareImageGlyphs(pieces[i], face);
     return true;
   }
 

@@ -396,6 +396,17 @@ std::unique_ptr<TCanvas> MakeImageCanvas(QImage* image) {
   return std::make_unique<TCanvas>(std::make_unique<ImageDevice>(image));
 }
 
+void PrepareImageGlyphs(const std::string& utf8, const TFont& font) {
+  const FontEntry& e = SharedFontCache().For(font, ImageDevice(nullptr).FontPixelsPerInch());
+  // As wide and high as a short piece of text, so that every glyph lands on it (one off the image
+  // is not rendered).
+  static QImage scratch(600, 40, QImage::Format_RGB32);
+  QPainter p(&scratch);
+  p.setFont(e.font);
+  const QString text = QString::fromStdString(utf8);
+  for (const qreal quarter : {0.0, 0.25, 0.5, 0.75}) p.drawText(QPointF(quarter, e.ascent), text);
+}
+
 std::unique_ptr<TCanvas> MakePainterCanvas(QPainter* painter, QPaintDevice* device) {
   return std::make_unique<TCanvas>(std::make_unique<PainterDevice>(painter, device));
 }

@@ -219,6 +219,10 @@ class TCanvasBatch {
 
 // Canvas on an image (the sheet images): 72 dpi, font resolution 96 ppi.
 std::unique_ptr<TCanvas> MakeImageCanvas(QImage* image);
+// Makes the glyph images of `utf8` (a short piece: up to about 600 pixels wide) in `font` that the sheet images draw with, ahead of the drawing:
+// a glyph is rendered once for each quarter-pixel position its left edge can fall on, so the text is
+// drawn at each of the four (on a scratch image, with the font object the image canvases use).
+void PrepareImageGlyphs(const std::string& utf8, const TFont& font);
 // Canvas on an open QPainter of a paint device (the printer): dpi and font resolution from the device.
 std::unique_ptr<TCanvas> MakePainterCanvas(QPainter* painter, QPaintDevice* device);
 
