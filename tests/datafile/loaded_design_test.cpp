@@ -39,6 +39,10 @@ constexpr const char* kThinConcrete = "[水平荷重時]頭付きスタッド使
 // The older layouts, each with a fixture.
 constexpr const char* kOlderLayouts[] = {"remarks430.kdt", "remarks.kdt", "plain.dat", "plain.kd10"};
 
+// A design each older layout holds that 計算 draws sheets for.
+constexpr const char* kCalculableOlderFiles[] = {"remarks430.kdt", "remarks.kdt", "calculable.dat",
+                                                 "calculable.kd10"};
+
 // What a screen sheet shows, one drawing call a line.
 std::string SheetText(const std::vector<CanvasRecord>& records) {
   std::ostringstream out;
@@ -171,12 +175,17 @@ class LoadedDesign : public datafile_test::ApplyTest {
 // The same older file gives the same sheets after a fresh start and after a screen with every option
 // switched away: what the layout does not hold is the start's, never the screen's.
 TEST_F(LoadedDesign, EveryOlderLayoutGivesTheSheetsOfAFreshStart) {
-  for (const char* fixture : kOlderLayouts) {
+  for (const char* fixture : kCalculableOlderFiles) {
     FreshStart();
     const std::vector<std::string> fresh_boxes = LoadShowingAnyBoxes(FixturePath(fixture));
     const std::string fresh_screen = ScreenText();
     const std::string fresh_stiffness = StiffnessText();
     const std::string fresh_sheets = CalculatedSheets();
+    // 計算 drew the sheets: no message, the vertical sheet and, with the horizontal check on, the
+    // horizontal one.
+    EXPECT_EQ(fresh_sheets.substr(0, 3), "{}\n") << fixture << ": " << fresh_sheets.substr(0, 300);
+    EXPECT_NE(fresh_sheets.find("－鉛直荷重時－"), std::string::npos) << fixture;
+    EXPECT_EQ(fresh_sheets.find("－水平荷重時－") != std::string::npos, Form1->CheckBox1->Checked()) << fixture;
 
     FreshStart();
     SwitchEverythingAway();
