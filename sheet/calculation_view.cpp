@@ -32,21 +32,6 @@ void ResetScreenOutputState() {
 constexpr int kRoomRight = 8;
 constexpr int kRoomBelow = 20;
 
-// A text without the blanks it ends with (half and full width), which show nothing.
-std::string WithoutTrailingBlanks(std::string text) {
-  static const std::string kFullWidthBlank = "　";
-  for (;;) {
-    if (!text.empty() && text.back() == ' ') {
-      text.pop_back();
-    } else if (text.size() >= kFullWidthBlank.size() &&
-               text.compare(text.size() - kFullWidthBlank.size(), kFullWidthBlank.size(), kFullWidthBlank) == 0) {
-      text.resize(text.size() - kFullWidthBlank.size());
-    } else {
-      return text;
-    }
-  }
-}
-
 // Right and bottom edges of everything a recorded screen sheet shows, its background aside; texts end
 // where their last visible character does (measured on `measure`, the recording's canvas).
 TPoint DrawnExtent(const RecorderDevice& recording, TCanvas& measure) {

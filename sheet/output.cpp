@@ -29,7 +29,6 @@ int ByteLength(const std::string& text) { return Cp932Length(text); }
 
 void SetFontSize(int points) { SheetCanvas->Font().SetSize(points); }
 
-namespace {
 std::string WithoutTrailingBlanks(std::string text) {
   static const std::string kFullWidthBlank = "　";
   for (;;) {
@@ -43,6 +42,8 @@ std::string WithoutTrailingBlanks(std::string text) {
     }
   }
 }
+
+namespace {
 
 // Draws a text and keeps where it shows its end.
 void TextOutKeepingEnd(int x, int y, const std::string& text) {

@@ -177,6 +177,8 @@ extern TShownEnd LastShownEnd;
 void ForgetShownEnd();
 // Gap left between a text and what follows it where a fixed position would run into it, mm.
 inline constexpr double kFollowGapMm = 1.0;
+// A text without the blanks it ends with (half and full width), which show nothing.
+std::string WithoutTrailingBlanks(std::string text);
 // Width of a text in the current font without its trailing blanks (half and full width).
 int ShownWidth(const std::string& text);
 // x, or kFollowGapMm after the shown end of the text drawn last when that text stands on the row of y

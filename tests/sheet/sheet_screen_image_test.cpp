@@ -271,7 +271,7 @@ TEST_F(SheetScreenImage, TextsAndFrameStandWhereTheLayoutPutsThemInTheirColours)
     EXPECT_EQ(shown.pixel(left, top - 1), kSheetBackground);
     int bottom = top;
     while (bottom + 1 < shown.height() && shown.pixel(left, bottom + 1) == white) ++bottom;
-    ASSERT_GT(bottom, top + 150) << "the frame holds the specification block";
+    ASSERT_GT(bottom, top + 150) << "the frame holds the design-conditions block";
     EXPECT_EQ(shown.pixel(left, bottom + 1), kSheetBackground);
     for (int x = left; x <= right; ++x) ASSERT_EQ(shown.pixel(x, bottom), white) << "bottom edge at x " << x;
     for (int y = top; y <= bottom; ++y) ASSERT_EQ(shown.pixel(right, y), white) << "right edge at y " << y;
