@@ -113,6 +113,18 @@ answer_box() {
   with_display sh -c 'xdotool windowraise "$1" windowfocus --sync "$1" key --clearmodifiers Return' sh "$1" 2>/dev/null
 }
 
+# Presses the default button of process $1's box $2 (title $3) until the box is gone: a key sent while
+# the box is still being mapped or raised can be lost.
+dismiss_box() {
+  local id=$2 deadline=$((SECONDS + 20))
+  while [ -n "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    answer_box "$id"
+    sleep 0.5
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "$3" 2>/dev/null | head -n 1)
+  done
+  [ -z "$id" ]
+}
+
 # Closes the terms-of-use notice with its button (the notice shows while no marker can be had).
 # Clicked again while it stays: a window may be replaced by a new one of the same title as it opens.
 close_notice() {
@@ -236,7 +248,7 @@ fonts_case() {
   if [ -n "$absent" ] && grep -q "$absent" "$work/$name.out"; then
     fail "$name" "the message names $absent, which is installed"; stop "$pid"; return
   fi
-  answer_box "$box"
+  dismiss_box "$pid" "$box" '^KZ check$' || { fail "$name" "the message box stays"; stop "$pid"; return; }
   main_window_of "$pid" >/dev/null || { fail "$name" "no main window after the message"; return; }
   stop "$pid"
   pass "$name" "message names $expect, then the main window"
