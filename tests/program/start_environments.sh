@@ -18,6 +18,9 @@ set -u
 
 program=$(readlink -f "${1:?usage: $0 path/to/kzcheck group}")
 group=${2:?usage: $0 path/to/kzcheck group}
+# How long a case waits for a window: generous, since a sanitizer build under a full parallel suite can
+# take many seconds to map one; a passing case never waits it out.
+wait_s=60
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 for tool in Xvfb xdotool; do
@@ -116,7 +119,7 @@ answer_box() {
 # Presses the default button of process $1's box $2 (title $3) until the box is gone: a key sent while
 # the box is still being mapped or raised can be lost.
 dismiss_box() {
-  local id=$2 deadline=$((SECONDS + 20))
+  local id=$2 deadline=$((SECONDS + wait_s))
   while [ -n "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
     answer_box "$id"
     sleep 0.5
@@ -128,8 +131,8 @@ dismiss_box() {
 # Closes the terms-of-use notice with its button (the notice shows while no marker can be had).
 # Clicked again while it stays: a window may be replaced by a new one of the same title as it opens.
 close_notice() {
-  local id deadline=$((SECONDS + 20))
-  id=$(window_of "$1" "^ご確認下さい$" 20) || return 1
+  local id deadline=$((SECONDS + wait_s))
+  id=$(window_of "$1" "^ご確認下さい$" "$wait_s") || return 1
   while [ -n "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
     with_display xdotool windowraise "$id" mousemove --window "$id" 198 330 click 1 2>/dev/null
     sleep 0.5
@@ -138,7 +141,7 @@ close_notice() {
   [ -z "$id" ]
 }
 
-main_window_of() { window_of "$1" '^KZ check ver\.' 20; }
+main_window_of() { window_of "$1" '^KZ check ver\.' "$wait_s"; }
 
 stop() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 
@@ -221,7 +224,7 @@ case_second_start() {
   main_window_of "$first" >/dev/null || { fail first "no main window"; return; }
   start second HOME="$home" XDG_RUNTIME_DIR="$home/run"
   local second=$pid box
-  box=$(window_of "$second" '^KZ check$' 20) || { fail second "no message box"; stop "$first"; return; }
+  box=$(window_of "$second" '^KZ check$' "$wait_s") || { fail second "no message box"; stop "$first"; return; }
   grep -q "既に起動しています。" "$work/second.out" || { fail second "not the expected message"; stop "$first"; stop "$second"; return; }
   answer_box "$box"
   local rc=0 deadline=$((SECONDS + 10))
@@ -243,7 +246,7 @@ fonts_case() {
     "$dirs" "$work/$name-cache" >"$work/$name.conf"
   start "$name" HOME="$home" FONTCONFIG_FILE="$work/$name.conf"
   local box
-  box=$(window_of "$pid" '^KZ check$' 20) || { fail "$name" "no message box"; stop "$pid"; return; }
+  box=$(window_of "$pid" '^KZ check$' "$wait_s") || { fail "$name" "no message box"; stop "$pid"; return; }
   grep -q "Install: sudo apt install $expect" "$work/$name.out" || { fail "$name" "the message does not name $expect"; stop "$pid"; return; }
   if [ -n "$absent" ] && grep -q "$absent" "$work/$name.out"; then
     fail "$name" "the message names $absent, which is installed"; stop "$pid"; return
