@@ -321,5 +321,14 @@ for c in $cases; do
 done
 for r in "${runners[@]}"; do wait "$r"; done
 
-if [ -s "$failures" ]; then exit 1; fi
+if [ -s "$failures" ]; then
+  # A program that could not reach the virtual display says nothing of the program: the group runs once
+  # more on a new display, and fails for good when anything fails again.
+  if [ -z "${KZ_START_RETRIED:-}" ] && grep -qs "could not connect to display" "$work"/*.out; then
+    echo "the virtual display was lost: the group runs once more"
+    cleanup; trap - EXIT
+    KZ_START_RETRIED=1 exec bash "$0" "$program" "$group"
+  fi
+  exit 1
+fi
 exit 0
