@@ -365,6 +365,28 @@ TEST_F(HorizontalFrame, FiguresAreDrawnAtTheirPlacesAndSizes) {
   }
 }
 
+// A figure put in place of another while the program runs is drawn as it now is, and one taken away
+// is left out: what the last calculation read is not drawn again.
+TEST_F(HorizontalFrame, AFigureChangedWhileTheProgramRunsIsDrawnAsItNowIs) {
+  FigureFolder figures;
+  Design d;
+  d.connection = kPlugWeld;
+  ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
+  const auto first = OfKind(DrawOnScreen(), CanvasRecord::Draw);
+  ASSERT_EQ(first.size(), 1u);
+  figures.Write("fig-pw-disp.emf", EmfBytes(0, 0, 6000, 4500).Rec(18, {1}).End());
+  const TMetafile now = TMetafile::LoadFromFile(figures.Path("fig-pw-disp.emf"));
+  ASSERT_NE(now.Width(), first[0].x2 - first[0].x1);
+  ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
+  const auto second = OfKind(DrawOnScreen(), CanvasRecord::Draw);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].x2 - second[0].x1, now.Width());
+  EXPECT_EQ(second[0].y2 - second[0].y1, now.Height());
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(figures.Path("fig-pw-disp.emf"))));
+  ASSERT_NO_FATAL_FAILURE(EnterAndCalculate(d));
+  EXPECT_TRUE(OfKind(DrawOnScreen(), CanvasRecord::Draw).empty());
+}
+
 // A damaged figure is left out like a missing one; the other figure and the rest of the sheet stay.
 TEST_F(HorizontalFrame, DamagedFigureIsLeftOut) {
   FigureFolder figures;
