@@ -1,7 +1,10 @@
 #include "sheet/form3.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "engine/shown_design.h"
 #include "platform/application.h"
@@ -62,9 +65,31 @@ TForm5::TForm5(TForm* owner) : TForm("Form5", owner) {
   Panel1->SetCaption("　計算中 ・・・");
 }
 
+namespace {
+
+// The popup of the last command, hidden, kept for the next command of the same owner: making,
+// showing for the first time and deleting a window on every command costs more than showing one
+// again. It goes with its owner.
+struct KeptPopup {
+  TForm5* form = nullptr;
+  QPointer<QWidget> window;  // null once the form has gone with its owner
+};
+KeptPopup g_kept_popup;
+
+TForm5* TakeKeptPopup(TForm* owner) {
+  KeptPopup kept = std::exchange(g_kept_popup, KeptPopup());
+  if (kept.form == nullptr || kept.window.isNull()) return nullptr;
+  if (kept.form->Owner() == owner) return kept.form;
+  kept.form->Release();
+  return nullptr;
+}
+
+}  // namespace
+
 BusyPopup::BusyPopup(TForm* owner, const std::string& caption) {
   Screen->SetCursor(crHourGlass);
-  form_ = MakeForm<TForm5>(owner);
+  form_ = owner != nullptr ? TakeKeptPopup(owner) : nullptr;
+  if (form_ == nullptr) form_ = MakeForm<TForm5>(owner);
   form_->Panel1->SetCaption(caption);
   form_->Show();
   Application->ProcessMessages();
@@ -73,7 +98,13 @@ BusyPopup::BusyPopup(TForm* owner, const std::string& caption) {
 BusyPopup::~BusyPopup() {
   Screen->SetCursor(crDefault);
   form_->Hide();
-  form_->Release();
+  // A popup without an owner, or one while another is kept (a command within a command), is not kept.
+  const bool keep = form_->Owner() != nullptr && (g_kept_popup.form == nullptr || g_kept_popup.window.isNull());
+  if (keep) {
+    g_kept_popup = KeptPopup{form_, form_->Widget()};
+  } else {
+    form_->Release();
+  }
 }
 
 // ---- Sheet window ----------------------------------------------------------------------------------

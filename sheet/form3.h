@@ -9,15 +9,17 @@
 #include "sheet/result_window.h"
 #include "sheet/sheet_frame.h"
 
-// Busy popup: a borderless panel "　計算中 ・・・" / "　印刷中 ・・・", made for one command.
+// Busy popup: a borderless panel "　計算中 ・・・" / "　印刷中 ・・・", shown for one command.
 class TForm5 : public TForm {
  public:
   explicit TForm5(TForm* owner);
   TPanel* Panel1;
 };
 
-// Shows a busy popup with the hourglass for the life of the object: made owned by `owner`, shown,
-// painted once; on destruction (also when an error ends the command) released, cursor back to default.
+// Shows a busy popup with the hourglass for the life of the object: owned by `owner`, shown, painted
+// once; on destruction (also when an error ends the command) hidden and the cursor back to default.
+// The hidden popup is kept for the next command of the same owner (it goes with the owner); one
+// without an owner is released.
 class BusyPopup {
  public:
   BusyPopup(TForm* owner, const std::string& caption);

@@ -104,6 +104,42 @@ TEST_F(SheetCommands, CalculationDrawsTheSheetAndSwapsTheWindows) {
   }
 }
 
+// Each command shows one popup with its own caption, owned by its window, and hides it when done;
+// the hidden popup serves the next command of the same window, a command within a command has a
+// popup of its own, and a popup kept for a window that has gone is not used again.
+TEST_F(SheetCommands, BusyPopupShowsEachCommandsCaptionWhileItRuns) {
+  TForm5* calculation = nullptr;
+  for (const char* caption : {"　計算中 ・・・", "　印刷中 ・・・", "　計算中 ・・・"}) {
+    BusyPopup popup(Form1, caption);
+    EXPECT_EQ(VisibleBusyPopups(), 1) << caption;
+    EXPECT_EQ(popup.Form()->Owner(), Form1);
+    EXPECT_EQ(popup.Form()->Panel1->Caption(), caption);
+    EXPECT_EQ(Screen->Cursor(), crHourGlass);
+    if (calculation == nullptr) calculation = popup.Form();
+    EXPECT_EQ(popup.Form(), calculation) << "the popup of the last command is shown again";
+  }
+  EXPECT_EQ(VisibleBusyPopups(), 0);
+  EXPECT_EQ(Screen->Cursor(), crDefault);
+  {
+    BusyPopup print(Form3, "　印刷中 ・・・");
+    EXPECT_EQ(print.Form()->Owner(), Form3) << "another window's command has a popup of its own";
+    BusyPopup inner(Form3, "　計算中 ・・・");
+    EXPECT_NE(inner.Form(), print.Form());
+    EXPECT_EQ(VisibleBusyPopups(), 2);
+  }
+  EXPECT_EQ(VisibleBusyPopups(), 0);
+  auto* owner = new TForm("PopupOwner");
+  { BusyPopup popup(owner, "　計算中 ・・・"); }
+  delete owner;  // the popup kept for it goes with it
+  {
+    BusyPopup popup(Form1, "　計算中 ・・・");
+    EXPECT_EQ(popup.Form()->Owner(), Form1);
+    EXPECT_EQ(VisibleBusyPopups(), 1);
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(VisibleBusyPopups(), 0);
+}
+
 TEST_F(SheetCommands, WithTheHorizontalCheckTheViewIsKept) {
   {
     ScriptedUi ui;
