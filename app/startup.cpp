@@ -5,10 +5,13 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -33,6 +36,7 @@
 #include "platform/canvas.h"
 #include "platform/fonts.h"
 #include "platform/os.h"
+#include "platform/screen.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
 #include "sheet/window_wiring.h"
@@ -50,9 +54,10 @@ void ShowStartNotice(const std::string& text) {
 }
 
 // Work that the first calculation would otherwise do while the user waits for it: the result window's
-// native window, styles and first painting, the busy popup's, and the sheet's font faces with the
-// glyphs a sheet draws at its sizes. Done in short steps at idle once the main window has painted,
-// so that neither the main window nor the user's first click waits for it.
+// native window, styles and first painting, the busy popup's, the sheet images' bitmaps, and the
+// sheet's font faces with the glyphs a sheet draws at its sizes. Done in short steps at idle once the
+// main window has painted, so that neither the main window nor the user's first click waits for it;
+// while a command runs (the hourglass up) the steps wait, as one would only lengthen it.
 class WarmUp : public QObject {
  public:
   explicit WarmUp(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
@@ -71,21 +76,62 @@ class WarmUp : public QObject {
   }
 
  private:
-  static constexpr int kDelayMs = 100;
+  static constexpr int kDelayMs = 50;
+  static constexpr int kBusyDelayMs = 50;
 
   void Step(int step) {
+    if (Screen != nullptr && Screen->Cursor() == crHourGlass) {
+      QTimer::singleShot(kBusyDelayMs, this, [this, step] { Step(step); });
+      return;
+    }
     bool more = true;
     Application->Dispatch([&] { more = RunStep(step); });
     if (more) QTimer::singleShot(0, this, [this, step] { Step(step + 1); });
     else deleteLater();
   }
 
+  // A face of the sheet: its size and weight.
+  struct Face {
+    int size;
+    bool bold;
+  };
+
+  // Every size plain and bold, those a sheet draws most first (the plain faces of its body text,
+  // figures and notes, then its bold marks), so that what a first sheet surely draws is ready
+  // soonest; the rest follow.
+  static std::vector<Face> FacesInOrder() {
+    std::vector<Face> faces;
+    for (const int size : {10, 9, 8, 7, 6}) faces.push_back({size, false});
+    faces.push_back({10, true});
+    for (const int size : SheetWarmUpSizes()) {
+      for (const bool bold : {false, true}) {
+        const bool listed = std::any_of(faces.begin(), faces.end(),
+                                        [&](const Face& f) { return f.size == size && f.bold == bold; });
+        if (!listed) faces.push_back({size, bold});
+      }
+    }
+    return faces;
+  }
+
   // One step of the warm-up; false after the last.
   bool RunStep(int step) {
     if (Form3 == nullptr) return false;
     if (step == 0) {
-      (void)Form3->Widget()->winId();
-      (void)Form3->Widget()->grab();
+      QWidget* result = Form3->Widget();
+      (void)result->winId();
+      (void)result->grab();
+      // The window's backing store at the window's size with its memory touched, so that the first
+      // show paints into it instead of into new memory (nothing is shown or flushed).
+      if (QBackingStore* store = result->backingStore()) {
+        store->resize(result->size());
+        const QRegion all(QRect(QPoint(0, 0), result->size()));
+        store->beginPaint(all);
+        if (QPaintDevice* device = store->paintDevice()) {
+          QPainter painter(device);
+          painter.fillRect(all.boundingRect(), result->palette().window());
+        }
+        store->endPaint();
+      }
       return true;
     }
     if (step == 1) {
@@ -94,26 +140,29 @@ class WarmUp : public QObject {
       popup->Release();
       return true;
     }
+    // The sheet images' bitmaps (the horizontal one is made when first drawn on), made and their
+    // memory touched before the first sheet is drawn, one a step.
     if (step == 2) {
-      // The sheet images' bitmaps (the horizontal one is made when first drawn on), made and their
-      // memory touched before the first sheet is drawn.
-      (void)Form3->Image1->Canvas();
-      (void)Form3->Image3->Canvas();
+      Form3->PrepareSheetBitmap(Form3->Image1);
+      return true;
+    }
+    if (step == 3) {
+      Form3->PrepareSheetBitmap(Form3->Image3);
       return true;
     }
     // The sheet's face at its sizes, plain and bold: the glyphs of its characters as the sheet images
     // draw them (at every quarter-pixel position), a few short pieces a step.
     static const std::vector<std::string> pieces = CharacterPieces(SheetWarmUpCharacters(), 24);
+    static const std::vector<Face> faces = FacesInOrder();
     constexpr size_t kPiecesPerStep = 2;
     const size_t stepsPerFont = (pieces.size() + kPiecesPerStep - 1) / kPiecesPerStep;
-    const std::vector<int>& sizes = SheetWarmUpSizes();
-    const size_t index = static_cast<size_t>(step - 3);
+    const size_t index = static_cast<size_t>(step - 4);
     const size_t font = index / stepsPerFont;
-    if (font >= sizes.size() * 2) return false;
+    if (font >= faces.size()) return false;
     TFont face;
     face.Assign(Form3->Font().AsTFont());
-    face.SetSize(sizes[font / 2]);
-    face.SetBold(font % 2 == 1);
+    face.SetSize(faces[font].size);
+    face.SetBold(faces[font].bold);
     const size_t first = (index % stepsPerFont) * kPiecesPerStep;
     for (size_t i = first; i < pieces.size() && i < first + kPiecesPerStep; ++i) PrepareImageGlyphs(pieces[i], face);
     return true;

@@ -822,6 +822,9 @@ class TImage : public TControl {
   // Makes the bitmap again at the control's current size, filled with `fill`; the canvas keeps its
   // font, pen, brush and pen position.
   void RemakeBitmap(TColor fill);
+  // The same at a size of its own (at least 1 x 1): a bitmap larger than the control shows only the
+  // control's part.
+  void RemakeBitmap(TColor fill, int width, int height);
   // Repaints the control from the bitmap.
   void Invalidate();
 

@@ -43,8 +43,10 @@ TCanvas* TImage::Canvas() {
   return canvas_.get();
 }
 
-void TImage::RemakeBitmap(TColor fill) {
-  auto bitmap = std::make_unique<QImage>(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
+void TImage::RemakeBitmap(TColor fill) { RemakeBitmap(fill, Width(), Height()); }
+
+void TImage::RemakeBitmap(TColor fill, int width, int height) {
+  auto bitmap = std::make_unique<QImage>(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
   bitmap->fill(QCol(fill));
   auto canvas = MakeImageCanvas(bitmap.get());
   if (canvas_) {

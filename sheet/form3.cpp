@@ -26,6 +26,11 @@ const char* const kPGothic = "ＭＳ Ｐゴシック";
 const char* const kSwitchToHorizontal = "表示切替[水平荷重の検討]";
 const char* const kSwitchToVertical = "表示切替[鉛直荷重の検討]";
 constexpr int kSheetImageWidth = 565;
+constexpr int kSheetImageHeight = 1550;
+
+// A side of a sheet image's bitmap that must hold `needed` pixels and has `now`: kept when it does,
+// otherwise grown with room to spare.
+int GrownSheetSide(int needed, int now) { return needed <= now ? now : needed + needed / 8; }
 
 TScrollBox* MakeSheetBox(TForm* form, const std::string& name) {
   auto* box = new TScrollBox(form, name);
@@ -38,9 +43,9 @@ TScrollBox* MakeSheetBox(TForm* form, const std::string& name) {
 
 TImage* MakeSheetImage(TScrollBox* box, const std::string& name) {
   auto* image = new TImage(box, name);
-  image->SetBounds(0, 0, kSheetImageWidth, 1550);
+  image->SetBounds(0, 0, kSheetImageWidth, kSheetImageHeight);
   box->HorzScrollBar().SetRange(kSheetImageWidth);
-  box->VertScrollBar().SetRange(1550);
+  box->VertScrollBar().SetRange(kSheetImageHeight);
   return image;
 }
 }  // namespace
@@ -214,11 +219,26 @@ void TForm3::SetSheetHeight(int height) {
 void TForm3::SizeSheetImage(TImage* image, TScrollBox* box, int width, int height) {
   width = std::max(width, kSheetImageWidth);
   image->SetBounds(0, 0, width, height);
-  QImage* bitmap = image->Bitmap();
-  if (bitmap == nullptr || bitmap->width() < width || bitmap->height() < height)
+  // The bitmap only grows, and by more than asked: one design after another may want a wider and
+  // then a taller image, or a few pixels more each time, and a bitmap made (and filled) at each new
+  // size would be made again on nearly every calculation. The control shows only its own part.
+  const QImage* bitmap = image->Bitmap();
+  if (bitmap == nullptr)
     image->RemakeBitmap(kScreenSheetBackground);
+  else if (bitmap->width() < width || bitmap->height() < height)
+    image->RemakeBitmap(kScreenSheetBackground, GrownSheetSide(width, bitmap->width()),
+                        GrownSheetSide(height, bitmap->height()));
   box->HorzScrollBar().SetRange(width);
   box->VertScrollBar().SetRange(height);
+}
+
+void TForm3::PrepareSheetBitmap(TImage* image) {
+  // The designed size and the room a bitmap grows by (sheets run up to some 40 px wider and higher).
+  const int width = kSheetImageWidth + kSheetImageWidth / 8;
+  const int height = kSheetImageHeight + kSheetImageHeight / 8;
+  const QImage* bitmap = image->Bitmap();
+  if (bitmap == nullptr || bitmap->width() < width || bitmap->height() < height)
+    image->RemakeBitmap(kScreenSheetBackground, width, height);
 }
 
 void TForm3::SizeVerticalSheetImage(int width, int height) { SizeSheetImage(Image1, ScrollBox1, width, height); }

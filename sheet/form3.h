@@ -91,6 +91,9 @@ class TForm3 : public TForm {
   // holds all of it, and the scroll ranges follow the image.
   void SizeVerticalSheetImage(int width, int height);
   void SizeHorizontalSheetImage(int width, int height);
+  // Makes the bitmap of a sheet's image (Image1 or Image3), unless it has one as large, with room for
+  // the sheets of most designs beyond the designed size, so that a calculation seldom makes it again.
+  void PrepareSheetBitmap(TImage* image);
   // What each sheet is drawn on: its image's canvas (or screenCanvas in its place, to record what the
   // image would receive) down to the image's height, in the window's font.
   SheetTarget VerticalSheetTarget(TCanvas* screenCanvas = nullptr);

@@ -24,6 +24,7 @@
 #include "engine/shared_state.h"
 #include "horizontal/form9.h"
 #include "mainwindow_fixture.h"
+#include "platform/screen.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
 #include "sheet/print_settings.h"
@@ -253,8 +254,12 @@ TEST_F(StartupSequence, ResultWindowIsMadeReadyAfterTheMainWindowPaints) {
   ASSERT_FALSE(warming()) << "the warm-up ends";
 
   EXPECT_TRUE(result->testAttribute(Qt::WA_WState_Created)) << "the result window's native window exists";
-  EXPECT_NE(Form3->Image1->Bitmap(), nullptr) << "the vertical sheet's bitmap is made";
-  EXPECT_NE(Form3->Image3->Bitmap(), nullptr) << "the horizontal sheet's bitmap is made";
+  for (TImage* image : {Form3->Image1, Form3->Image3}) {
+    ASSERT_NE(image->Bitmap(), nullptr) << image->Name() << ": the sheet's bitmap is made";
+    // Room for the sheets of most designs, which run some 40 px beyond the designed 565 x 1550.
+    EXPECT_GE(image->Bitmap()->width(), 610) << image->Name();
+    EXPECT_GE(image->Bitmap()->height(), 1600) << image->Name();
+  }
   EXPECT_FALSE(Form3->Visible());
   EXPECT_FALSE(result->isVisible());
   EXPECT_FALSE(TopLevelWidgetNamed("Form5")) << "the popup made for the warm-up is gone";
@@ -262,6 +267,40 @@ TEST_F(StartupSequence, ResultWindowIsMadeReadyAfterTheMainWindowPaints) {
   EXPECT_FALSE(Form1->Modified);
   EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");
   EXPECT_TRUE(Application->Script().messages.empty());
+}
+
+// While a command runs (the hourglass up) the warm-up waits, as a step would only lengthen the
+// command, and goes on once it is done.
+TEST_F(StartupSequence, WarmUpWaitsWhileACommandRuns) {
+  WriteMarker301();
+  CreateProgramWindows();
+  WarmUpAfterMainWindowShows();
+  auto installed = Application->OnIdle;
+  Application->OnIdle = [installed](TObject* sender, bool& done) {
+    auto handler = installed;
+    handler(sender, done);
+    Application->Terminate();
+  };
+  Application->Run();
+  ASSERT_TRUE(Form1->Visible());
+  const auto warming = [] { return Form1->Widget()->findChild<QObject*>("StartupWarmUp") != nullptr; };
+  ASSERT_TRUE(warming());
+  ASSERT_EQ(Form3->Image3->Bitmap(), nullptr);
+  Screen->SetCursor(crHourGlass);
+  QElapsedTimer held;
+  held.start();
+  while (held.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(warming());
+  EXPECT_EQ(Form3->Image3->Bitmap(), nullptr) << "no step while the hourglass is up";
+  Screen->SetCursor(crDefault);
+  QElapsedTimer limit;
+  limit.start();
+  while (warming() && limit.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_FALSE(warming()) << "the warm-up ends once the command is done";
+  EXPECT_NE(Form3->Image3->Bitmap(), nullptr);
 }
 
 TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHandled) {
