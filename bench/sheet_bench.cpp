@@ -152,6 +152,8 @@ void CalculateToImages(benchmark::State& state, Design design, Change change = C
   int run = 0;
   for (auto _ : state) {
     NewDesign(change, ++run, span, random);
+    // The typed design painted on the main window, as it is long before the user clicks.
+    Application->ProcessMessages();
     const auto t0 = Clock::now();
     if (!Form1->CheckInputs()) state.SkipWithError("the inputs were refused");
     {
