@@ -37,10 +37,7 @@ struct PanelCase {
 
 class FirePanel : public testing::Test {
  protected:
-  void TearDown() override {
-    Form3->Hide();
-    Form1->Hide();
-  }
+  void TearDown() override { Form3->Hide(); }
 };
 
 TEST_F(FirePanel, OpensFromTheResultWindowOnEachPage) {
@@ -105,7 +102,6 @@ TEST_F(FirePanel, OpensFromTheResultWindowOnEachPage) {
     Design d;
     c.change(d);
     EnterAndCalculate(d);
-    Form1->Show();
     ShowCalculationSheets();
     QApplication::processEvents();
     ASSERT_TRUE(Form3->Visible());

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <string>
 
-#include "tests/support/unscripted_boxes.h"
 #include "fire/fire_check.h"
 #include "fire/form_tk.h"
 #include "platform/printer.h"
@@ -50,12 +49,10 @@ class FirePrint : public testing::Test {
     TPrintDialog::ClearQueuedAnswers();
     PrintWithFireAppendix = 0;
     Form3->Hide();
-    Form1->Hide();
   }
   // The design calculated and the result window shown, as after the calculate command.
   void Calculate(const Design& d) {
     EnterAndCalculate(d);
-    Form1->Show();
     ShowCalculationSheets();
   }
   // Clears what an earlier check left, so that a print that skipped the check would show.
@@ -177,12 +174,9 @@ TEST_F(FirePrint, WithoutTheAppendixTheCheckStillRuns) {
 TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
   KZ_REQUIRE_TOOL("pdftotext");
   Calculate(Design{});
-  {
-    ScriptedUi quiet;
-    kztest::AllowUnscriptedBoxes complaint;
-    Form1->Edit8->SetText("abc");  // the stud handler complains about the text itself
-    Form1->CheckBox1->SetChecked(false);
-  }
+  // The main window changed while the result window is up.
+  WindowDesign().StudLengthText = "abc";
+  kztest::UseConnection(WindowDesign(), WindowDesign().ConnectionIndex, false);
   TPrintDialog::QueuePrintToPdf(pdf_, 600);
   PrintWithFireAppendix = 1;  // as left by an earlier "印刷(耐火付)"
   ScriptedUi ui;
@@ -196,9 +190,6 @@ TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
   const std::string text = PdfText(pdf_);
   EXPECT_TRUE(Printed(text, "《 耐火認定適応の可否 》"));
   EXPECT_TRUE(Printed(text, "FP060FL-B101 [ × ]　　FP060FL-B102 [ × ]　　FP060FL-B103 [ × ]"));
-  ScriptedUi restore;
-  Form1->CheckBox1->SetChecked(true);
-  Form1->Edit8->SetText("100");
 }
 
 }  // namespace
