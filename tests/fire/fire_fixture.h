@@ -126,16 +126,10 @@ inline TShownDesign DesignOf(const Design& d) {
   const TJointPitches pitches = DefaultJointPitches(d.connection);
   shown.ShearJointSpacingXText = pitches.along;
   shown.ShearJointSpacingYText = pitches.across;
-  shown.GirderSpanXText = "7500";
-  shown.GirderSpanYText = "8000";
-  shown.SeismicLiveLoadText = "800";
-  shown.StoreyShearCoefText = "0.500";
-  shown.SlabTransferShearText = "  1568";
-  shown.FrameCountXText = "6";
-  shown.FrameCountYText = "4";
-  shown.OuterFrameDistanceXText = "35000";
-  shown.OuterFrameDistanceYText = "22400";
+  kztest::UseStartUpHorizontalBlock(shown);
   kztest::FillConnectionStrength(shown);
+  // "有り" is chosen from the start, in a group offered only above the creep load.
+  shown.CreepChosen = true;
   OfferCreepCheck(shown);
   return shown;
 }
@@ -146,6 +140,7 @@ inline void EnterAndCalculate(const Design& d) {
   EnsureFireWindows();
   WindowDesign() = DesignOf(d);
   ShownDesign = WindowDesign();
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
   EXPECT_EQ(Form1, nullptr) << "the fire tests run without a main window";
   PrepareCalcInput();
   CalcCompositeSection();

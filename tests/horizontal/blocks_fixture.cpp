@@ -69,6 +69,8 @@ TShownDesign DesignOf(const FloorCase& c) {
     kztest::TakeOfferedStudLength(d);
   }
   kztest::FillConnectionStrength(d);
+  // "有り" is chosen from the start, in a group offered only above the creep load.
+  d.CreepChosen = true;
   OfferCreepCheck(d);
   return d;
 }
@@ -108,6 +110,7 @@ RecordedBlock::RecordedBlock(int mode) : mode_(mode) {
 }
 
 RecordedBlock::~RecordedBlock() {
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
   EXPECT_EQ(Form1, nullptr) << "the sheet tests draw without a main window";
   SheetOutputMode = 0;
   SheetCanvas = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/design_conventions.h"
 #include "engine/input_defaults.h"
@@ -71,6 +72,20 @@ inline void UseConnection(TShownDesign& d, int connection, bool horizontal) {
   d.StudLengthOnShow = horizontal && connection == kHeadedStud;
 }
 
+// The texts of the horizontal-load block the main window starts with: Lx 7500, Ly 8000, 800 N/m²,
+// Ci 0.500; in the shear-value method Q 1568 kN over 6 / 4 frames, Ltx 35000, Lty 22400.
+inline void UseStartUpHorizontalBlock(TShownDesign& d) {
+  d.GirderSpanXText = "7500";
+  d.GirderSpanYText = "8000";
+  d.SeismicLiveLoadText = "800";
+  d.StoreyShearCoefText = "0.500";
+  d.SlabTransferShearText = "  1568";
+  d.FrameCountXText = "6";
+  d.FrameCountYText = "4";
+  d.OuterFrameDistanceXText = "35000";
+  d.OuterFrameDistanceYText = "22400";
+}
+
 inline void UseStudDiameter(TShownDesign& d, int diameter_index) {
   d.StudDiameterIndex = diameter_index;
   d.StudDiameterText = StudDiameterRows().at(diameter_index);
@@ -81,7 +96,8 @@ inline void UseStudDiameter(TShownDesign& d, int diameter_index) {
 inline void TakeOfferedStudLength(TShownDesign& d) {
   int thickness = 0;
   if (!ReadInt(d.ThicknessText, thickness)) return;
-  const TStudLengthOffer offer = ::OfferStudLength(DeckHeight, StrToInt(d.StudDiameterText), thickness, d.StudLengthText);
+  const TStudLengthOffer offer =
+      ::OfferStudLength(DeckHeight, StrToInt(d.StudDiameterText), thickness, d.StudLengthText);
   if (offer.refusal == 0 && !offer.shown.empty()) d.StudLengthText = offer.Length();
 }
 
@@ -89,6 +105,43 @@ inline void TakeOfferedStudLength(TShownDesign& d) {
 // with headed studs).
 inline void FillConnectionStrength(TShownDesign& d) {
   d.ConnectorStrengthText = MaskedFieldText(kStrengthFieldMask, ConnectionStrengthTextOf(d, PlateThicknessCode));
+}
+
+// The fields in which two records differ, each as "name: a | b".
+inline std::vector<std::string> RecordDifferences(const TShownDesign& a, const TShownDesign& b) {
+  std::vector<std::string> out;
+  const auto text = [&](const char* name, const std::string TShownDesign::*m) {
+    if (a.*m != b.*m) out.push_back(std::string(name) + ": \"" + a.*m + "\" | \"" + b.*m + "\"");
+  };
+  const auto number = [&](const char* name, int TShownDesign::*m) {
+    if (a.*m != b.*m) out.push_back(std::string(name) + ": " + std::to_string(a.*m) + " | " + std::to_string(b.*m));
+  };
+  const auto flag = [&](const char* name, bool TShownDesign::*m) {
+    if (a.*m != b.*m) out.push_back(std::string(name) + ": " + (a.*m ? "on" : "off") + " | " + (b.*m ? "on" : "off"));
+  };
+#define KZ_TEXT(f) text(#f, &TShownDesign::f)
+#define KZ_NUMBER(f) number(#f, &TShownDesign::f)
+#define KZ_FLAG(f) flag(#f, &TShownDesign::f)
+  KZ_NUMBER(PlateIndex); KZ_NUMBER(CoatingIndex); KZ_FLAG(CoatingListFromBare); KZ_TEXT(CoatingText);
+  KZ_TEXT(DeckWeightText);
+  KZ_FLAG(ThreeSpan); KZ_FLAG(TwoSpan); KZ_FLAG(SimpleSpan); KZ_FLAG(NoShoring); KZ_FLAG(Shoring);
+  KZ_FLAG(NormalConcrete); KZ_FLAG(LightConcrete1); KZ_FLAG(LightConcrete2); KZ_FLAG(ExactUnitWeight);
+  KZ_TEXT(FcText); KZ_NUMBER(FcIndex); KZ_TEXT(ThicknessText);
+  KZ_TEXT(DesignSpanText); KZ_TEXT(ConstructionSpanText); KZ_TEXT(CantileverText); KZ_TEXT(LiveLoadText);
+  KZ_TEXT(FinishLoadText); KZ_TEXT(OtherConstructionLoadText); KZ_FLAG(ConstructionLoad1470);
+  KZ_NUMBER(CrackRebarChoice); KZ_FLAG(FireBars); KZ_FLAG(CreepOffered); KZ_FLAG(CreepChosen);
+  KZ_NUMBER(ConnectionIndex); KZ_TEXT(ConnectionText); KZ_FLAG(ConnectionOnShow); KZ_FLAG(HorizontalCheck);
+  KZ_FLAG(ShearValueMode); KZ_FLAG(TwoStudsPerPlace); KZ_FLAG(StudsWeldedToFlange); KZ_FLAG(StudsThroughDeck);
+  KZ_TEXT(StudDiameterText); KZ_NUMBER(StudDiameterIndex); KZ_FLAG(StudDiameterOnShow); KZ_TEXT(StudLengthText);
+  KZ_FLAG(StudLengthOnShow); KZ_TEXT(JointSpacingXText); KZ_TEXT(JointSpacingYText); KZ_TEXT(GirderSpanXText);
+  KZ_TEXT(GirderSpanYText); KZ_TEXT(StoreyShearCoefText); KZ_TEXT(SeismicLiveLoadText);
+  KZ_TEXT(ConnectorStrengthText); KZ_TEXT(SlabTransferShearText); KZ_TEXT(FrameCountXText);
+  KZ_TEXT(FrameCountYText); KZ_TEXT(OuterFrameDistanceXText); KZ_TEXT(OuterFrameDistanceYText);
+  KZ_TEXT(ShearJointSpacingXText); KZ_TEXT(ShearJointSpacingYText); KZ_TEXT(FileName);
+#undef KZ_TEXT
+#undef KZ_NUMBER
+#undef KZ_FLAG
+  return out;
 }
 
 }  // namespace kztest

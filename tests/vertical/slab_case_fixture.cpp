@@ -54,10 +54,7 @@ TShownDesign DesignOf(const SlabCase& c) {
   const TJointPitches pitches = DefaultJointPitches(d.ConnectionIndex);
   d.JointSpacingXText = d.ShearJointSpacingXText = pitches.along;
   d.JointSpacingYText = d.ShearJointSpacingYText = pitches.across;
-  d.GirderSpanXText = "7500";
-  d.GirderSpanYText = "8000";
-  d.SeismicLiveLoadText = "800";
-  d.StoreyShearCoefText = "0.500";
+  kztest::UseStartUpHorizontalBlock(d);
   kztest::FillConnectionStrength(d);
 
   // The creep check as the case has it (offered and chosen, or neither).
@@ -152,6 +149,7 @@ RecordedSheet::RecordedSheet(int mode) : mode_(mode) {
 }
 
 RecordedSheet::~RecordedSheet() {
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
   EXPECT_EQ(Form1, nullptr) << "the sheet tests draw without a main window";
   SheetOutputMode = 0;
   SheetCanvas = nullptr;

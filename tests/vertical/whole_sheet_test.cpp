@@ -28,6 +28,7 @@ TForm3& SheetWindow() {
     ScriptedUi quiet;
     Application->CreateForm(Form3);
   }
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
   EXPECT_EQ(Form1, nullptr) << "the sheet is drawn without a main window";
   return *Form3;
 }
