@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
