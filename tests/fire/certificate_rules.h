@@ -293,7 +293,7 @@ inline std::vector<MakerDesign> AtTheLimitsOf(const MakerCertificate& c) {
       MakerDesign m = inside;
       m.d.span = span;
       LoadBeside(c, m, offset);
-      m.name = std::string(c.number) + " " + std::to_string(span / 10) + " cm, load " + std::to_string(offset) +
+      m.name = std::string(c.number) + " " + std::to_string(span / 10) + " cm, load " + FloatToStr(offset) +
                " above its limit";
       designs.push_back(m);
     }
