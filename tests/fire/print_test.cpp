@@ -38,7 +38,12 @@ bool Printed(const std::string& text, const std::string& expected) {
   return text.find(kztest::WithoutBlanks(expected)) != std::string::npos;
 }
 
-QString SnapshotDir() { return qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR"); }
+// The folder for copies to look at (KZ_FIRE_SNAPSHOT_DIR), made when missing, or "" for none.
+QString SnapshotDir() {
+  const QString dir = qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR");
+  if (!dir.isEmpty()) QDir().mkpath(dir);
+  return dir;
+}
 
 class FirePrint : public testing::Test {
  protected:

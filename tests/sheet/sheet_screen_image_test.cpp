@@ -141,6 +141,7 @@ TEST_F(SheetScreenImage, TheImageHoldsTheWholeLongSheetWithItsJudgementBox) {
   }
   const QString snapshots = qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR");
   if (!snapshots.isEmpty()) {
+    QDir().mkpath(snapshots);  // this test may run before any other that keeps pictures there
     bitmap->copy(0, 0, image.Width(), image.Height()).save(QDir(snapshots).filePath("screen_long_failing.png"));
     // The window scrolled to the end of the sheet, as a user sees it.
     Form3->Show();
