@@ -53,6 +53,14 @@ class SheetScreenImage : public testing::Test {
     f.ComboBox5Change(nullptr);
     f.BitBtn10->SetCaption("耐火補強筋-無 ");
   }
+  // The start-up design joined by plug welds: the shear flow at the connectors is checked too, its
+  // mark on its own line (no shoring).
+  static void PlugWeldDesign() {
+    StartUpDesign();
+    ScriptedUi ui;
+    Form1->ComboBox5->SetItemIndex(0);
+    Form1->ComboBox5Change(nullptr);
+  }
   // A long design that fails: 75-mm deck, shoring, 1000-mm cantilever, creep (a heavy finishing load
   // takes the total over 9800 N/m²), plug weld, 130 mm of concrete, fire-protection bars; the 3000-mm
   // span gives the deflection limit Ld/250 = 12 mm.
@@ -314,12 +322,15 @@ TEST_F(SheetScreenImage, TextsAndFrameStandWhereTheLayoutPutsThemInTheirColours)
     const char* name;
     void (*enter)();
     const char* title;
-    int passed, failed;  // verdict marks at 170 mm: the start-up design passes its seven checks
+    int passed, failed;  // verdict marks at 170 mm: the start-up design passes its seven checks, and
+                         // with plug welds the shear flow's too
     bool shoring;
     size_t checks;  // comparison lines, each judged by one mark
   } designs[] = {
       {"start-up", StartUpDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -50 -12 (Z12) ］", 7, 0,
        false, 7},
+      {"plug weld", PlugWeldDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -50 -12 (Z12) ］", 8, 0,
+       false, 8},
       {"long failing", LongFailingDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -75 -12 (Z12) ］", 8, 4,
        true, 14},
   };
