@@ -195,7 +195,8 @@ struct MakerDesign {
 
 inline int FcOf(const MakerDesign& m) { return m.fc != 0 ? m.fc : 18 + 3 * m.d.fc_index; }
 
-// w2: live and finishing load, and above 100 mm of concrete the weight of the part above (23 N/m² a mm).
+// w2: live and finishing load, and above 100 mm of concrete the weight of the part above (about 23 N/m²
+// a mm for normal concrete; the designs here pass 100 mm by 1 mm at most, far from any load limit).
 inline double LiveAndFinishing(const Design& d) {
   return StrToFloat(d.live) + StrToFloat(d.finish) + (d.thickness > 100 ? 23.0 * (d.thickness - 100) : 0.0);
 }
@@ -233,8 +234,8 @@ inline void LoadBeside(const MakerCertificate& c, MakerDesign& m, double offset)
 
 // A design inside every limit of the certificate: its deck, support, concrete and reinforcement,
 // 20 cm inside its span (the middle of a span range), 95 mm of concrete (90 where 100 is the most),
-// studs of 16 mm at pitches 300/300 (plug welds at 300/200 where studs are not admitted), long enough
-// for the deck, D10 bars, Fc 21, its load 500 N/m² below the permissible one.
+// headed studs (every certificate admits them) of 16 mm at pitches 300/300, long enough for the deck,
+// D10 bars, Fc 21, its load 500 N/m² below the permissible one.
 inline MakerDesign InsideEveryLimitOf(const MakerCertificate& c) {
   MakerDesign m;
   Design& d = m.d;
@@ -246,10 +247,6 @@ inline MakerDesign InsideEveryLimitOf(const MakerCertificate& c) {
   d.thickness = c.t_max != 0 ? 90 : 95;
   d.live = "2000";
   d.rebar_button = 12;
-  if ((c.joints & kStuds) == 0) {
-    d.connection = PlugWeld;
-    d.pitch_y = "200";
-  }
   d.stud_length = c.deck == 75 ? "110" : "100";
   LoadBeside(c, m, -500);
   m.name = std::string(c.number) + " inside";
