@@ -22,8 +22,12 @@ namespace {
 
 using namespace firetest;
 
-// Folder for pictures of the panel to look at (KZ_FIRE_SNAPSHOT_DIR), or "" for none.
-QString SnapshotDir() { return qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR"); }
+// Folder for pictures of the panel to look at (KZ_FIRE_SNAPSHOT_DIR), made when missing, or "" for none.
+QString SnapshotDir() {
+  const QString dir = qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR");
+  if (!dir.isEmpty()) QDir().mkpath(dir);
+  return dir;
+}
 
 struct PanelCase {
   const char* name;
