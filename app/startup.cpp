@@ -37,6 +37,7 @@
 #include "platform/fonts.h"
 #include "platform/os.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "sheet/form3.h"
 #include "sheet/form7.h"
 #include "sheet/window_wiring.h"
@@ -54,10 +55,11 @@ void ShowStartNotice(const std::string& text) {
 }
 
 // Work that the first calculation would otherwise do while the user waits for it: the result window's
-// native window, styles and first painting, the busy popup's, the sheet images' bitmaps, and the
-// sheet's font faces with the glyphs a sheet draws at its sizes. Done in short steps at idle once the
-// main window has painted, so that neither the main window nor the user's first click waits for it;
-// while a command runs (the hourglass up) the steps wait, as one would only lengthen it.
+// native window, styles, backing store and first painting, the busy popup's, the code page
+// conversion, the sheet images' bitmaps, and the sheet's font faces with the glyphs a sheet draws at
+// its sizes. Done in short steps at idle once the main window has painted, so that neither the main
+// window nor the user's first click waits for it; while a command runs (the hourglass up) the steps
+// wait, as one would only lengthen it.
 class WarmUp : public QObject {
  public:
   explicit WarmUp(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
@@ -138,6 +140,8 @@ class WarmUp : public QObject {
       auto* popup = MakeForm<TForm5>(Form1);
       (void)popup->Widget()->grab();
       popup->Release();
+      // The code page conversion the sheets lay figures out with, loaded on its first use.
+      (void)Cp932Length("計算");
       return true;
     }
     // The sheet images' bitmaps (the horizontal one is made when first drawn on), made and their
