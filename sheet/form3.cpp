@@ -1,6 +1,7 @@
 #include "sheet/form3.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -237,8 +238,14 @@ void TForm3::PrepareSheetBitmap(TImage* image) {
   const int width = kSheetImageWidth + kSheetImageWidth / 8;
   const int height = kSheetImageHeight + kSheetImageHeight / 8;
   const QImage* bitmap = image->Bitmap();
-  if (bitmap == nullptr || bitmap->width() < width || bitmap->height() < height)
-    image->RemakeBitmap(kScreenSheetBackground, width, height);
+  if (bitmap != nullptr && bitmap->width() >= width && bitmap->height() >= height) return;
+  // A sheet already drawn on the bitmap stays on it.
+  const QImage drawn = bitmap != nullptr ? *bitmap : QImage();
+  image->RemakeBitmap(kScreenSheetBackground, width, height);
+  if (!drawn.isNull()) {
+    QPainter painter(image->Bitmap());
+    painter.drawImage(0, 0, drawn);
+  }
 }
 
 void TForm3::SizeVerticalSheetImage(int width, int height) { SizeSheetImage(Image1, ScrollBox1, width, height); }

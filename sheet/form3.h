@@ -92,7 +92,8 @@ class TForm3 : public TForm {
   void SizeVerticalSheetImage(int width, int height);
   void SizeHorizontalSheetImage(int width, int height);
   // Makes the bitmap of a sheet's image (Image1 or Image3), unless it has one as large, with room for
-  // the sheets of most designs beyond the designed size, so that a calculation seldom makes it again.
+  // the sheets of most designs beyond the designed size, so that a calculation seldom makes it again;
+  // what the old bitmap holds is kept.
   void PrepareSheetBitmap(TImage* image);
   // What each sheet is drawn on: its image's canvas (or screenCanvas in its place, to record what the
   // image would receive) down to the image's height, in the window's font.

@@ -303,6 +303,40 @@ TEST_F(StartupSequence, WarmUpWaitsWhileACommandRuns) {
   EXPECT_NE(Form3->Image3->Bitmap(), nullptr);
 }
 
+// A calculation made before the warm-up has come to the sheet images keeps its sheet on them when
+// the warm-up then makes their bitmaps with room.
+TEST_F(StartupSequence, ASheetDrawnBeforeTheWarmUpEndsStaysOnItsImage) {
+  WriteMarker301();
+  CreateProgramWindows();
+  WarmUpAfterMainWindowShows();
+  auto installed = Application->OnIdle;
+  Application->OnIdle = [installed](TObject* sender, bool& done) {
+    auto handler = installed;
+    handler(sender, done);
+    Application->Terminate();
+  };
+  Application->Run();
+  const auto warming = [] { return Form1->Widget()->findChild<QObject*>("StartupWarmUp") != nullptr; };
+  ASSERT_TRUE(warming());
+  ASSERT_EQ(Form3->Image3->Bitmap(), nullptr) << "the warm-up has not come to the sheet images yet";
+  ASSERT_TRUE(Form1->CheckBox1->Checked()) << "both sheets are drawn";
+  ASSERT_TRUE(Form1->BitBtn1->UserClick());
+  ASSERT_TRUE(Form3->Visible());
+  const auto shown = [](TImage* image) { return image->Bitmap()->copy(0, 0, image->Width(), image->Height()); };
+  const QImage vertical = shown(Form3->Image1);
+  const QImage horizontal = shown(Form3->Image3);
+  QElapsedTimer limit;
+  limit.start();
+  while (warming() && limit.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  ASSERT_FALSE(warming());
+  EXPECT_GE(Form3->Image1->Bitmap()->height(), 1600) << "the bitmap was made again with room";
+  EXPECT_EQ(shown(Form3->Image1), vertical);
+  EXPECT_EQ(shown(Form3->Image3), horizontal);
+}
+
 TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHandled) {
   kztest::DrivenClock clock;
   kztest::ScopedClock drivenTime(&clock);
