@@ -71,7 +71,13 @@ FractionEnds Fraction(const std::string& numerator, const std::string& denominat
   // The bar covers the numerator and the denominator, whichever is the wider.
   FractionLeftX = std::min(left, x);
   FractionRightX = std::max(numeratorEnd, ends.afterDenominator);
-  DrawFractionBar();
+  // The bar stands below the numerator's ink: a descender ("y", "(") that reaches down to the bar's
+  // fixed place pushes it down to one pixel clear of the descender.
+  const int fixedY = BaselineY + static_cast<int>(std::trunc(std::fabs(SheetCanvas->Font().Height() * FractionBarFactor)));
+  const TRect ink = SheetCanvas->TextInk(numerator);
+  const int clearY = numeratorY + ink.Bottom + (SheetCanvas->Pen().Width() + 1) / 2 + 1;
+  const int barY = ink.Bottom > ink.Top ? std::max(fixedY, clearY) : fixedY;
+  DrawLine(FractionLeftX, barY, FractionRightX, barY);
   ends.left = FractionLeftX;
   ends.right = FractionRightX;
   return ends;
