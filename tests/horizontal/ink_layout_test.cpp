@@ -53,6 +53,10 @@ std::vector<InkCase> Designs() {
   weld.seismic = "9999";
   weld.ci = "0.999";
   cases.push_back({"plug_welds_rigid_floor_large_shears", weld, 21});
+  // The heaviest seismic live load: a seismic weight of seven figures under the loads' sum rule.
+  Design heavy;
+  heavy.seismic = "99999";
+  cases.push_back({"plug_welds_rigid_floor_heavy_seismic_load", heavy, 0});
   // Shot pins: a numeric spacing fraction whose denominator is the wider.
   Design pins = weld;
   pins.connection = kShotPin;
