@@ -60,13 +60,15 @@ void ExpectBarUnder(const std::vector<CanvasRecord>& lines, const CanvasRecord& 
            r.y1 < denominator.y1 + denominator.textHeight;
   });
   ASSERT_NE(bar, lines.end()) << "no bar under \"" << numerator.text << "\"";
-  const double half = std::max(1, bar->penWidth) / 2.0;
+  // The rows the line takes: one pixel from its y down on screen, half the pen either side on paper.
+  const double above = bar->penWidth <= 1 ? 0 : bar->penWidth / 2.0;
+  const double below = bar->penWidth <= 1 ? 1 : bar->penWidth / 2.0;
   EXPECT_GE(bar->y1, fixedY);
   if (bar->y1 > fixedY) {
-    EXPECT_GT(numeratorBottom + half, fixedY) << "moved though clear";
+    EXPECT_GT(numeratorBottom, fixedY - above) << "moved though clear";
   }
-  EXPECT_GE(bar->y1 - half, numeratorBottom);
-  EXPECT_LE(bar->y1 + half, denominatorTop);
+  EXPECT_GE(bar->y1 - above, numeratorBottom);
+  EXPECT_LE(bar->y1 + below, denominatorTop);
 }
 
 // Plug welds and shot pins with the start-up values: Q = 28920 N, so Gx = 7500 × q × 1000 / 28920 and
