@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "engine/shown_design.h"
 #include "fire/fire_check.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -334,7 +335,7 @@ RandomCase RandomDesign(std::mt19937& random) {
 // Enters the random design and runs the calculate command's checks and engine; false when the checks
 // refuse it (a stud connection on too thin a slab, ...).
 bool EnterRandomDesign(const RandomCase& c) {
-  vsheet::EnterAndCalculate(c.slab);
+  vsheet::EnterInMainWindowAndCalculate(c.slab);
   if (testing::Test::HasFatalFailure()) return false;
   TForm1* f = Form1;
   f->CheckBox3->SetChecked(c.shearValueMode);
@@ -391,11 +392,14 @@ TEST_F(SheetInkSweep, NothingIsDrawnOverAnythingInRandomDesigns) {
     ++drawn;
     DrawCalculationSheets(nullptr);
     for (const auto& f : ScreenAndCheck(name + "_screen", false)) faults.push_back(f);
-    if (c.slab.horizontal)
+    // The horizontal sheet as the program shows and prints it: when the check stayed on (the main
+    // window turns it off for some designs).
+    const bool horizontal = ShownDesign.HorizontalCheck;
+    if (horizontal)
       for (const auto& f : ScreenAndCheck(name + "_screen_h", true)) faults.push_back(f);
     ApplyPrintSetting(c.print);
     for (const auto& f : PrintAndCheck(name + "_print", false)) faults.push_back(f);
-    if (c.slab.horizontal && !c.print.fireAppendix)
+    if (horizontal && !c.print.fireAppendix)
       for (const auto& f : PrintAndCheck(name + "_print_h", true)) faults.push_back(f);
     ResetPrintSettings();
   }
