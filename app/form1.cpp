@@ -1,6 +1,9 @@
 // The main window: its controls and layout, and its life from creation to closing.
 #include "app/form1.h"
 
+#include <QEvent>
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include "app/about_box.h"
@@ -547,6 +550,33 @@ void CheckFirstStartMarker(TForm1* owner) {
   if (stored != kMarkerValue) WriteMarkerValue(file, kMarkerValue);
 }
 
+// While the splash box waits its second, the main window's first paint is made ready: once the splash
+// has painted, the main window (still hidden) is drawn once off the screen, so that its fonts, glyphs
+// and style pieces are loaded when it shows. Nothing changes on the screen; ends with the wait.
+class FirstPaintPreparation : public QObject {
+ public:
+  FirstPaintPreparation(QWidget* splash, QWidget* mainWindow) : splash_(splash), main_window_(mainWindow) {
+    splash_->installEventFilter(this);
+  }
+  ~FirstPaintPreparation() override { splash_->removeEventFilter(this); }
+  FirstPaintPreparation(const FirstPaintPreparation&) = delete;
+  FirstPaintPreparation& operator=(const FirstPaintPreparation&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == splash_ && event->type() == QEvent::Paint && !scheduled_) {
+      scheduled_ = true;
+      // After the splash's paint has gone to the screen.
+      QTimer::singleShot(0, this, [this] { (void)main_window_->grab(); });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* splash_;
+  QWidget* main_window_;
+  bool scheduled_ = false;
+};
+
 }  // namespace
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
@@ -561,7 +591,10 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   Screen->SetCursor(crHourGlass);
   auto* splash = MakeForm<TAboutBox>(this);
   splash->Show();
-  WaitMs(1000);
+  {
+    const FirstPaintPreparation preparation(splash->Widget(), Widget());
+    WaitMs(1000);
+  }
 
   // Keep the window on the screen.
   if (Left() + Width() > Screen->Width()) {

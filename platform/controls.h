@@ -822,12 +822,16 @@ class TImage : public TControl {
   // Makes the bitmap again at the control's current size, filled with `fill`; the canvas keeps its
   // font, pen, brush and pen position.
   void RemakeBitmap(TColor fill);
+  // Settings for the canvas (its font, say) applied when the bitmap and canvas are first made, so that
+  // a large bitmap is not made before anything is drawn on it; applied at once if it exists.
+  void SetCanvasSetup(std::function<void(TCanvas&)> setup);
   // Repaints the control from the bitmap.
   void Invalidate();
 
  private:
   std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
+  std::function<void(TCanvas&)> canvas_setup_;
 };
 
 // Tool bar: lays its children out from the left, in creation order.
