@@ -70,7 +70,7 @@ const bool g_trace = std::getenv("KZ_X_WATCH_TRACE") != nullptr;
 double g_start = 0;
 
 void Trace(const char* what, Window w, const std::string& more = "") {
-  if (g_trace) std::fprintf(stderr, "%9.3f %s 0x%lx %s\n", NowMs() - g_start, what, w, more.c_str());
+  if (g_trace) std::fprintf(stderr, "%9.3f (%.3f) %s 0x%lx %s\n", NowMs() - g_start, NowMs(), what, w, more.c_str());
 }
 
 [[noreturn]] void Fail(const std::string& why) {
