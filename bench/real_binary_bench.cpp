@@ -14,6 +14,7 @@
 // notice) and a private runtime folder. The timing is done by bench/x/x_watch.cpp, which says how a
 // paint is observed. Run on the benchmark cores, e.g.
 //   taskset -c 6,7 build/bench/kzcheck_bench --benchmark_filter=Real
+// KZ_REAL_PROGRAM=path/to/kzcheck times another build of the program (an older one, say) instead.
 #include <benchmark/benchmark.h>
 
 #if defined(KZ_X_WATCH) && defined(KZ_FLOOR_WINDOW) && defined(KZ_PROGRAM)
@@ -124,6 +125,12 @@ Figures Watch(const std::string& display, const std::vector<std::string>& argume
   return figures;
 }
 
+// The program timed: this build's, or the one KZ_REAL_PROGRAM names.
+std::string Program() {
+  const char* other = std::getenv("KZ_REAL_PROGRAM");
+  return other != nullptr && *other != '\0' ? std::string(other) : std::string(KZ_PROGRAM);
+}
+
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -138,10 +145,10 @@ void BM_RealStartupPainted(benchmark::State& state) {
   }
   std::vector<double> program, floor;
   // The first start after a build fills the caches; not counted.
-  (void)Watch(display.name(), {"--main", "KZ check ver.", "--", KZ_PROGRAM});
+  (void)Watch(display.name(), {"--main", "KZ check ver.", "--", Program()});
   (void)Watch(display.name(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
   for (auto _ : state) {
-    const Figures p = Watch(display.name(), {"--main", "KZ check ver.", "--", KZ_PROGRAM});
+    const Figures p = Watch(display.name(), {"--main", "KZ check ver.", "--", Program()});
     const Figures f = Watch(display.name(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
     if (!p.error.empty() || !f.error.empty()) {
       state.SkipWithError((p.error + " " + f.error).c_str());
@@ -168,7 +175,7 @@ void BM_RealClickPainted(benchmark::State& state) {
   for (auto _ : state) {
     const Figures p = Watch(display.name(), {"--main", "KZ check ver.", "--click", kCalculatePoint, "--result",
                                              "計算結果", "--clicks", clicks, "--edit", kSpanFieldPoint, "--value",
-                                             "2500", "--step", "10", "--", KZ_PROGRAM});
+                                             "2500", "--step", "10", "--", Program()});
     const Figures f = Watch(display.name(), {"--main", "Floor window", "--click", "100,50", "--result",
                                              "Floor result", "--clicks", clicks, "--", KZ_FLOOR_WINDOW, "--image",
                                              kResultWidth, kResultHeight});
