@@ -4,6 +4,7 @@
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
+#include "engine/input_defaults.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "platform/application.h"
@@ -109,9 +110,6 @@ void CalcStudStrength() {
 }
 
 void WarnConcreteRange() {
-  const TForm1* f = Form1;
-  if (f->Loading) return;
-  if (ConcreteFc == 18 && f->SpeedButton6->Down() && f->CheckBox1->Checked() && f->ComboBox5->ItemIndex() == kHeadedStud) {
-    ShowMessage(kConcreteRangeNotice);
-  }
+  if (Form1->Loading) return;
+  if (ConcreteOutsideRange(ShownDesignOf(*Form1), ConcreteFc)) ShowMessage(kConcreteRangeNotice);
 }

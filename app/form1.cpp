@@ -22,6 +22,7 @@
 #include "engine/shared_state.h"
 #include "horizontal/form9.h"
 #include "engine/frame_reaction_state.h"
+#include "engine/input_defaults.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/screen.h"
@@ -147,8 +148,6 @@ TBitBtn* MakeCommand(TControl* parent, const std::string& name, const std::strin
   return button;
 }
 
-const std::vector<std::string> kStudDiameters = {"13", "16", "19", "22"};
-
 }  // namespace
 
 TForm1::TForm1() : TForm("Form1") {
@@ -201,13 +200,10 @@ void TForm1::BuildControls() {
   RadioButton1 = MakeRadio(Panel2, "RadioButton1", "KZ20-50", 14, 28, 92, true);
   RadioButton3 = MakeRadio(Panel2, "RadioButton3", "KZ20-75", 110, 28, 92, false);
   PlateLabel = MakeLabel(Panel2, "PlateLabel", "板厚", 14, 61);
-  ComboBox4 = MakeCombo(Panel2, "ComboBox4", {"1.0", "1.2", "1.6"}, 1, 84, 57, 60);
+  ComboBox4 = MakeCombo(Panel2, "ComboBox4", PlateRows(), 1, 84, 57, 60);
   PlateUnitLabel = MakeLabel(Panel2, "PlateUnitLabel", "mm", 150, 61);
   CoatingLabel = MakeLabel(Panel2, "CoatingLabel", "表面処理", 14, 91);
-  ComboBox7 = MakeCombo(Panel2, "ComboBox7",
-                        {"めっき無し", "Z12", "Z27", "Y18[高耐食]", "Y27[高耐食]", "K27[高耐食]", "K35[高耐食]",
-                         kOtherCoatingText},
-                        1, 84, 87, 118);
+  ComboBox7 = MakeCombo(Panel2, "ComboBox7", FullCoatingRows(), 1, 84, 87, 118);
   DeckWeightLabel = MakeLabel(Panel2, "DeckWeightLabel", "デッキ重量", 14, 121);
   Edit99 = MakeEdit(Panel2, "Edit99", "127", 84, 117, 60);
   Edit99->SetAlignment(TAlignment::taCenter);
@@ -223,7 +219,7 @@ void TForm1::BuildControls() {
   Edit3 = MakeEdit(Panel4, "Edit3", "80", 14, 80, 72);
   UpDown3 = MakeSpinner(Panel4, "UpDown3", Edit3, 1, 600, 5);
   Label4 = MakeLabel(Panel4, "Label4", "mm", 90, 84);
-  ComboBox1 = MakeCombo(Panel4, "ComboBox1", {"18", "21", "24"}, 1, 112, 80, 48);
+  ComboBox1 = MakeCombo(Panel4, "ComboBox1", FcRows(), 1, 112, 80, 48);
   FcUnitLabel = MakeLabel(Panel4, "FcUnitLabel", "N/m㎡", 164, 84);
   UnitWeightGroupBox = MakeGroupBox(Panel4, "UnitWeightGroupBox", "単位重量", 10, 114, 192, 46);
   RadioButton18 = MakeRadio(UnitWeightGroupBox, "RadioButton18", "精算", 12, 19, 80, true);
@@ -323,8 +319,8 @@ void TForm1::BuildControls() {
 
   ConnectionGroupBox =
       MakeGroupBox(Panel10, "ConnectionGroupBox", " 鉄骨梁との接合・耐力(１カ所当たり[kN])", 4, 2, 252, 54);
-  ComboBox5 = MakeCombo(ConnectionGroupBox, "ComboBox5", {"焼抜き栓溶接", "頭付きスタッド", "打込み鋲"}, 1, 8, 22, 132);
-  MaskEdit2 = MakeMaskEdit(ConnectionGroupBox, "MaskEdit2", "###.##;1;_", "  7.35", 148, 22, 64);
+  ComboBox5 = MakeCombo(ConnectionGroupBox, "ComboBox5", ConnectionRows(), 1, 8, 22, 132);
+  MaskEdit2 = MakeMaskEdit(ConnectionGroupBox, "MaskEdit2", kStrengthFieldMask, "  7.35", 148, 22, 64);
   StrengthUnitLabel = MakeLabel(ConnectionGroupBox, "StrengthUnitLabel", "kN", 218, 26);
 
   // Rigid-floor mode: girder spans and pitches, seismic live load, Ci.
@@ -387,8 +383,8 @@ void TForm1::BuildControls() {
   Panel9->SetAlignment(TAlignment::taLeftJustify);
   Panel9->SetCaption("◆頭付きスタッド設定");
   DiameterLabel = MakeLabel(Panel9, "DiameterLabel", "呼び径", 150, 20);
-  ComboBox6 = MakeCombo(Panel9, "ComboBox6", kStudDiameters, 1, 196, 16, 52);
-  ComboBox3 = MakeCombo(Panel9, "ComboBox3", kStudDiameters, 1, 196, 16, 52);
+  ComboBox6 = MakeCombo(Panel9, "ComboBox6", StudDiameterRows(), 1, 196, 16, 52);
+  ComboBox3 = MakeCombo(Panel9, "ComboBox3", StudDiameterRows(), 1, 196, 16, 52);
   StudLengthLabel = MakeLabel(Panel9, "StudLengthLabel", "長さ", 258, 20);
   Edit8 = MakeEdit(Panel9, "Edit8", "100", 290, 16, 70);
   UpDown8 = MakeSpinner(Panel9, "UpDown8", Edit8, 80, 300, 10);

@@ -1,8 +1,6 @@
 // Stud lengths of headed studs, and the two switches that lay out the horizontal-load block.
 #include "app/stud_length.h"
 
-#include <algorithm>
-
 #include "app/form1.h"
 #include "app/globals.h"
 #include "app/tables.h"
@@ -13,14 +11,6 @@
 #include "platform/text.h"
 
 namespace {
-
-// Extra length over the concrete thickness and the longest stud each deck takes.
-constexpr int kExtra50 = 20;
-constexpr int kCap50 = 125;
-constexpr int kExtra75 = 45;
-constexpr int kCap75 = 150;
-constexpr int kFirstOffered75 = 110;
-constexpr int kLengthStep = 10;
 
 constexpr const char* kThinConcreteMessage =
     "[水平荷重時]頭付きスタッド使用の場合、コンクリート厚さは60mm以上必要です。";
@@ -44,31 +34,6 @@ void ShowThinConcreteRefusal(TForm1& form) {
   if (form.StudCheckState == 1 || form.StudCheckState == 22) form.Edit3->SetFocus();
 }
 
-StudLengthRange StudLengthRangeFor(int deck_height, int diameter, int thickness) {
-  StudLengthRange range;
-  if (deck_height == 50) {
-    range.shortest = diameter == 22 ? 90 : 80;
-    range.cap = kCap50;
-    range.longest = static_cast<int>(std::min<long long>(static_cast<long long>(thickness) + kExtra50, kCap50));
-  } else {
-    range.shortest = 105;
-    range.cap = kCap75;
-    range.longest = static_cast<int>(std::min<long long>(static_cast<long long>(thickness) + kExtra75, kCap75));
-  }
-  return range;
-}
-
-std::vector<int> OfferedStudLengths(int deck_height, const StudLengthRange& range) {
-  std::vector<int> lengths;
-  const int first = deck_height == 50 ? range.shortest : kFirstOffered75;
-  for (int length = first; length <= range.cap && length <= range.longest; length += kLengthStep) {
-    lengths.push_back(length);
-  }
-  return lengths;
-}
-
-std::vector<int> StandardStudLengths(int diameter) { return {80, 100, diameter > 16 ? 130 : 120}; }
-
 // ---------------------------------------------------------------------------------------------------
 // The stud length offered for the deck, the diameter and the concrete thickness. Concrete too thin for
 // studs is refused at once: the length is locked and the focus goes to the thickness.
@@ -85,52 +50,22 @@ void TForm1::SetStudLength() {
 
   // While a file is applied the deck, the diameter and the thickness arrive one by one: the refusal is
   // judged each time but told once, on the file's own values, when the load is done.
-  if (thickness < kStudMinConcrete) {
-    if (!Loading) ShowMessage(kThinConcreteMessage);
-    StudCheckState = 1;
-    Edit8->SetReadOnly(true);
-    Edit3->SetFocus();
-    return;
-  }
-  if (DeckHeight == 50 && diameter == 22 && thickness < kStud22MinConcrete50) {
-    if (!Loading) ShowMessage(kThinConcrete22Message);
-    StudCheckState = 22;
+  const TStudLengthOffer offer = OfferStudLength(DeckHeight, diameter, thickness, Edit8->Text());
+  if (offer.refusal != 0) {
+    if (!Loading) ShowMessage(offer.refusal == 1 ? kThinConcreteMessage : kThinConcrete22Message);
+    StudCheckState = offer.refusal;
     Edit8->SetReadOnly(true);
     Edit3->SetFocus();
     return;
   }
 
   Edit8->SetReadOnly(false);
-  const StudLengthRange range = StudLengthRangeFor(DeckHeight, diameter, thickness);
+  const StudLengthRange& range = offer.range;
   const std::string standard_text = StandardLengthsText(diameter);
   Edit8->SetHint("JIS" + standard_text + "|スタッド長さを設定 － JIS B1198" + standard_text + " mmです。");
   UpDown8->SetMin(range.shortest);
   UpDown8->SetMax(range.longest);
-
-  // Each standard length met on the way up is shown, so the longest one in range stays.
-  const std::vector<int> standard = StandardStudLengths(diameter);
-  bool found = false;
-  for (int length : OfferedStudLengths(DeckHeight, range)) {
-    if (std::find(standard.begin(), standard.end(), length) != standard.end()) {
-      Edit8->SetText(IntToStr(length));
-      found = true;
-    }
-  }
-
-  if (!found) {
-    UpDown8->SetMin(range.shortest);
-    // Without a standard length the 75-mm deck under thin concrete proposes 110 mm; otherwise the
-    // length stays. Either way it is kept within the range the deck and the concrete allow.
-    int length = 0;
-    bool proposed = false;
-    if (DeckHeight == 75 && thickness > 60 && thickness < 85) {
-      length = 110;
-      proposed = true;
-    } else {
-      proposed = ReadInt(Edit8->Text(), length) && (length < range.shortest || length > range.longest);
-    }
-    if (proposed) Edit8->SetText(IntToStr(std::clamp(length, range.shortest, range.longest)));
-  }
+  for (const std::string& length : offer.shown) Edit8->SetText(length);
 
   Edit8->SetHint(Edit8->Hint() + "スタッドの設定可能な長さ：" + IntToStr(range.shortest) + "～" +
                  IntToStr(range.longest) + "mm");

@@ -3,14 +3,15 @@
 // strength. Also binds the events of the handlers of tables.cpp, stud_length.cpp and validation.cpp.
 #include "app/tables.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/form1.h"
+#include "app/design_reading.h"
 #include "app/globals.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "engine/stud_strength.h"
 #include "platform/text.h"
 
@@ -28,33 +29,6 @@ constexpr BuildingUseLoads kBuildingUses[] = {
     {"5400", "2000"},  // 自動車車庫、同通路
 };
 constexpr const char* kTypedSeismicLiveLoad = "99990";
-
-// Deck unit weights (N/m²) by coating code 0..6, for plates 1.0, 1.2 and 1.6 mm. The uncoated 1.0-mm
-// plate is not made.
-constexpr int kDeckWeight50[7][3] = {
-    {0, 126, 167},    // めっき無し
-    {107, 127, 169},  // Z12
-    {109, 131, 172},  // Z27
-    {107, 129, 170},  // Y18[高耐食]
-    {109, 131, 172},  // Y27[高耐食]
-    {109, 131, 172},  // K27[高耐食]
-    {111, 132, 173},  // K35[高耐食]
-};
-constexpr int kDeckWeight75[7][3] = {
-    {0, 136, 181},    // めっき無し
-    {116, 138, 183},  // Z12
-    {119, 142, 188},  // Z27
-    {117, 140, 186},  // Y18[高耐食]
-    {119, 142, 188},  // Y27[高耐食]
-    {119, 142, 188},  // K27[高耐食]
-    {120, 143, 188},  // K35[高耐食]
-};
-
-int PlateColumn(int plate_code) {
-  if (plate_code == 10) return 0;
-  if (plate_code == 16) return 2;
-  return 1;
-}
 
 constexpr const char* kCoatingHint = "KZデッキの表面処理材料を指定して下さい。";
 constexpr const char* kYCoatingHint =
@@ -82,29 +56,8 @@ void SetCreepGroupEnabled(TForm1& form, bool enabled) {
 
 BuildingUseLoads BuildingUseLoadsFor(int row) { return kBuildingUses[row]; }
 
-int CoatingCode(int row, int row_count) { return row_count == kFullCoatingRows ? row : row + 1; }
-
-int DeckUnitWeightFor(int deck_height, int plate_code, int coating_code) {
-  if (coating_code < 0 || coating_code > 6) return 0;
-  const auto& table = deck_height == 75 ? kDeckWeight75 : kDeckWeight50;
-  return table[coating_code][PlateColumn(plate_code)];
-}
-
-std::string ConnectionStrengthText(int connection, int plate_code) {
-  // Short-term values: 1.5 times the long-term strength of one connection point, kN.
-  static constexpr const char* kPlugWeldStrength[] = {"6.00", "7.35", "11.03"};
-  static constexpr const char* kShotPinStrength[] = {"3.30", "4.00", "5.30"};
-  if (connection == kPlugWeld) return kPlugWeldStrength[PlateColumn(plate_code)];
-  if (connection == kShotPin) return kShotPinStrength[PlateColumn(plate_code)];
-  return "";
-}
-
 void RefreshConnectionStrength(TForm1& form) {
-  if (form.ComboBox5->ItemIndex() == kHeadedStud) {
-    CalcStudStrength();
-  } else {
-    form.MaskEdit2->SetText(ConnectionStrengthText(form.ComboBox5->ItemIndex(), PlateThicknessCode));
-  }
+  form.MaskEdit2->SetText(ConnectionStrengthTextOf(ShownDesignOf(form), PlateThicknessCode));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -180,34 +133,15 @@ void TForm1::ComboBox2Change(TObject* /*Sender*/) {
 void TForm1::CalcTotalLoad(TObject* /*Sender*/) {
   // A thickness that is not a number (still being typed, or from a damaged file) adds no concrete;
   // the calculate command refuses it anyway.
-  bool thickness_known = true;
-  try {
-    ConcreteThickness = StrToInt(Edit3->Text());
-  } catch (const EConvertError&) {
-    thickness_known = false;
-  }
+  ReadInt(Edit3->Text(), ConcreteThickness);
 
-  // Added as doubles: two large typed values must not overflow an int.
-  double total = static_cast<double>(StrToIntDef(Edit4->Text(), 0)) + StrToIntDef(Edit5->Text(), 0);
-  if (thickness_known && ConcreteThickness > 100) {
-    // kN/m³ × mm = N/m².
-    double unit_weight = SpeedButton4->Down() ? 23 : SpeedButton5->Down() ? 19 : 17;
-    if (!RadioButton18->Checked()) unit_weight += 1;
-    total += unit_weight * (static_cast<double>(ConcreteThickness) - 100);
-  }
-
-  const bool studs = ComboBox5->ItemIndex() == kHeadedStud;
-  if (total > kCreepLoadThreshold) {
-    if (GroupBox8->Enabled()) {
-      if (studs) ChooseCreepOption(*this, RadioButton15, &TForm1::RadioButton15Click);
-    } else {
-      SetCreepGroupEnabled(*this, true);
-      if (studs) {
-        ChooseCreepOption(*this, RadioButton15, &TForm1::RadioButton15Click);
-      } else {
-        ChooseCreepOption(*this, RadioButton14, &TForm1::RadioButton14Click);
-      }
-    }
+  const TShownDesign shown = ShownDesignOf(*this);
+  const double total = TotalLoadOf(shown);
+  const TCreepOffer offer = CreepOfferFor(total, shown.HeadedStuds(), GroupBox8->Enabled());
+  if (offer.offered) {
+    if (!GroupBox8->Enabled()) SetCreepGroupEnabled(*this, true);
+    if (offer.choose == CreepChoice::Without) ChooseCreepOption(*this, RadioButton15, &TForm1::RadioButton15Click);
+    if (offer.choose == CreepChoice::With) ChooseCreepOption(*this, RadioButton14, &TForm1::RadioButton14Click);
   } else {
     SetCreepGroupEnabled(*this, false);
   }
@@ -218,7 +152,7 @@ void TForm1::CalcTotalLoad(TObject* /*Sender*/) {
 // Plate thickness: the uncoated row exists for the 1.2 and 1.6-mm plates only.
 
 void TForm1::ComboBox4Change(TObject* Sender) {
-  PlateThicknessCode = static_cast<int>(std::trunc(StrToFloat(ComboBox4->Text()) * 10));
+  PlateThicknessCode = PlateThicknessCodeOf(ComboBox4->Text());
 
   TStrings& coatings = ComboBox7->Items();
   if (PlateThicknessCode == 10 && coatings.Count() == kFullCoatingRows) {
@@ -277,9 +211,10 @@ void TForm1::ComboBox5Change(TObject* Sender) {
 
     Edit8->SetText(IntToStr(UpDown8->Min()));
     CheckBox2->SetEnabled(true);
+    const TJointPitches pitches = DefaultJointPitches(connection);
     if (no_file_read) {
-      Edit11->SetText("300");
-      Edit16->SetText("300");
+      Edit11->SetText(pitches.along);
+      Edit16->SetText(pitches.along);
     }
 
     const char* pitch_hint = "接合間隔|デッキプレートと直交する梁上の接合を設定";
@@ -290,8 +225,8 @@ void TForm1::ComboBox5Change(TObject* Sender) {
     Edit13->SetHint(pitch_hint);
     Edit18->SetHint(pitch_hint);
     if (no_file_read) {
-      Edit13->SetText("300");
-      Edit18->SetText("300");
+      Edit13->SetText(pitches.across);
+      Edit18->SetText(pitches.across);
     }
 
     RadioButton16->SetEnabled(true);
@@ -312,11 +247,12 @@ void TForm1::ComboBox5Change(TObject* Sender) {
     Panel8->SetHeight(126);
     SetHeight(578);
 
+    const TJointPitches pitches = DefaultJointPitches(connection);
     if (no_file_read) {
-      Edit11->SetText("600");
-      Edit16->SetText("600");
-      Edit13->SetText("200");
-      Edit18->SetText("200");
+      Edit11->SetText(pitches.along);
+      Edit16->SetText(pitches.along);
+      Edit13->SetText(pitches.across);
+      Edit18->SetText(pitches.across);
     }
 
     // Plug welds and shot pins sit in the deck's troughs: the pitch across the deck is 200 mm.
@@ -327,10 +263,10 @@ void TForm1::ComboBox5Change(TObject* Sender) {
     Edit13->SetHint(pitch_hint);
     Edit18->SetHint(pitch_hint);
     Edit13->SetReadOnly(true);
-    Edit13->SetText("200");
+    Edit13->SetText(pitches.across);
     UpDown13->SetEnabled(false);
     Edit18->SetReadOnly(true);
-    Edit18->SetText("200");
+    Edit18->SetText(pitches.across);
     UpDown18->SetEnabled(false);
 
     MaskEdit2->SetHint("接合箇所当たりの短期耐力|長期耐力を1.5倍した短期の値を表示しています。（入力不可）");

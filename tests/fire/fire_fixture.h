@@ -1,5 +1,5 @@
-// The windows the fire tests need, made once in the program's creation order, and a design entered
-// into the main window as a user would, calculated by the engine.
+// The windows the fire tests need, made once in the program's creation order without a main window,
+// and the record of a design as the main window would show it, calculated by the engine.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include "app/form1.h"
 #include "app/startup.h"
 #include "engine/calc_input.h"
+#include "engine/input_defaults.h"
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "engine/vertical_values.h"
 #include "fire/fire_check.h"
 #include "fire/form10.h"
@@ -22,6 +24,7 @@
 #include "sheet/form3.h"
 #include "sheet/form7.h"
 #include "sheet/window_wiring.h"
+#include "tests/support/design_record.h"
 
 namespace firetest {
 
@@ -31,7 +34,7 @@ inline constexpr const char* kFireOff = "耐火補強筋-無 ";
 enum Connection { PlugWeld = 0, HeadedStud = 1, ShotPin = 2 };
 enum Concrete { Normal = 0, Light1 = 1, Light2 = 2 };
 
-// A design as the main window holds it. The defaults are the slab most cases start from: 50-mm deck of
+// A design as the main window would hold it. The defaults are the slab most cases start from: 50-mm deck of
 // 1.2 mm on three spans, normal concrete 80 mm Fc 21, design span 2500 mm, live 3000 + finishing 1000
 // N/m², φ6-100 mesh, the horizontal check on with headed studs of 16 mm × 100 mm at pitches 300/300,
 // no fire-protection reinforcement.
@@ -56,6 +59,16 @@ struct Design {
   std::string pitch_y = "300";
 };
 
+// The design the main window would show: the record the result window's print and fire-check
+// commands take (through MainWindowLink.takeDesign) when they run. A test may change it after the
+// calculation, as a user changes the main window while the result window is up.
+inline TShownDesign& WindowDesign() {
+  static TShownDesign design;
+  return design;
+}
+
+// The windows of the fire check and of the result window, made once in the program's creation order
+// and wired as start-up wires them, with no main window: the commands take WindowDesign().
 inline void EnsureFireWindows() {
   static bool made = false;
   if (made) return;
@@ -64,70 +77,71 @@ inline void EnsureFireWindows() {
   setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
   InitApplication();
   ScriptedUi script;
-  Application->CreateForm(Form1);
   Application->CreateForm(Form3);
   Application->CreateForm(FormTK);
   Application->CreateForm(Form7);
   Application->CreateForm(Form10);
   WireSheetEntries();
-  MainWindowLink.window = Form1;
-  MainWindowLink.takeDesign = &TakeShownDesign;
-  Form1->FirstShowDone = 1;
+  MainWindowLink.window = nullptr;
+  MainWindowLink.takeDesign = [] { ShownDesign = WindowDesign(); };
 }
 
-// Enters the design (message boxes of the input handlers answered as by Escape) and runs the engine.
+// The record of the design as the main window would show it once the design is entered (with the
+// values the window fills in by itself: the deck weight of the Z12 coating, the connection strength,
+// the creep offer; the main window's start-up values elsewhere), built without a main window.
+inline TShownDesign DesignOf(const Design& d) {
+  TShownDesign shown;
+  kztest::UseDeckAndPlate(shown, d.deck, d.plate_index);
+  kztest::UseCoatingRow(shown, PlateThicknessCode == 10 ? 0 : 1);
+  shown.DeckWeightText = kztest::TableDeckWeight(shown);
+
+  shown.ThreeSpan = !d.simple;
+  shown.SimpleSpan = d.simple;
+  shown.NoShoring = !d.shoring;
+  shown.Shoring = d.shoring;
+
+  kztest::UseConcrete(shown, d.concrete);
+  shown.ExactUnitWeight = true;
+  shown.ThicknessText = IntToStr(d.thickness);
+  kztest::UseFc(shown, d.fc_index);
+
+  shown.DesignSpanText = IntToStr(d.span);
+  shown.ConstructionSpanText = IntToStr(d.span);
+  shown.CantileverText = "0";
+  shown.LiveLoadText = d.live;
+  shown.FinishLoadText = d.finish;
+  shown.OtherConstructionLoadText = "0";
+  shown.ConstructionLoad1470 = true;
+
+  shown.CrackRebarChoice = d.rebar_button;
+  shown.FireBars = d.fire;
+
+  // The horizontal-load block in the rigid-floor method, studs welded to the beam flange.
+  kztest::UseConnection(shown, d.connection, d.horizontal);
+  kztest::UseStudDiameter(shown, d.diameter_index);
+  shown.StudLengthText = d.stud_length;
+  shown.StudsWeldedToFlange = true;
+  shown.JointSpacingXText = d.pitch_x;
+  shown.JointSpacingYText = d.pitch_y;
+  const TJointPitches pitches = DefaultJointPitches(d.connection);
+  shown.ShearJointSpacingXText = pitches.along;
+  shown.ShearJointSpacingYText = pitches.across;
+  kztest::UseStartUpHorizontalBlock(shown);
+  kztest::FillConnectionStrength(shown);
+  // "有り" is chosen from the start, in a group offered only above the creep load.
+  shown.CreepChosen = true;
+  OfferCreepCheck(shown);
+  return shown;
+}
+
+// Makes the design the one the main window would show and the design of the command (ShownDesign),
+// with its deck and plate in force, and runs the engine.
 inline void EnterAndCalculate(const Design& d) {
   EnsureFireWindows();
-  ScriptedUi script;
-  TForm1* f = Form1;
-  // A length left unreadable by an earlier case would stop the stud handlers below.
-  f->Edit8->SetText(d.stud_length);
-  (d.deck == 75 ? f->RadioButton3 : f->RadioButton1)->SetChecked(true);
-  f->ComboBox4->SetItemIndex(d.plate_index);
-  f->ComboBox4Change(nullptr);
-
-  TSpeedButton* support = d.simple ? f->SpeedButton3 : f->SpeedButton1;
-  support->SetDown(true);
-  if (d.simple)
-    f->SpeedButton3Click(nullptr);
-  else
-    f->SpeedButton1Click(nullptr);
-  (d.shoring ? f->RadioButton6 : f->RadioButton5)->SetChecked(true);
-
-  TSpeedButton* concrete = d.concrete == Light1 ? f->SpeedButton5 : d.concrete == Light2 ? f->SpeedButton6 : f->SpeedButton4;
-  concrete->SetDown(true);
-  if (d.concrete == Normal) f->SpeedButton4Click(nullptr);
-  if (d.concrete == Light1) f->SpeedButton5Click(nullptr);
-  if (d.concrete == Light2) f->SpeedButton6Click(nullptr);
-  f->Edit3->SetText(IntToStr(d.thickness));
-  f->ComboBox1->SetItemIndex(d.fc_index);
-  f->ComboBox1Change(nullptr);
-
-  f->Edit1->SetText(IntToStr(d.span));
-  f->Edit2->SetText(IntToStr(d.span));
-  f->Edit7->SetText("0");
-  f->Edit4->SetText(d.live);
-  f->Edit5->SetText(d.finish);
-
-  TRadioButton* rebar[] = {f->RadioButton9, f->RadioButton10, f->RadioButton11, f->RadioButton12, f->RadioButton13};
-  rebar[d.rebar_button - 9]->SetChecked(true);
-  f->BitBtn10->SetCaption(d.fire ? kFireOn : kFireOff);
-
-  f->CheckBox1->SetChecked(d.horizontal);
-  f->ComboBox5->SetItemIndex(d.connection);
-  f->ComboBox5Change(nullptr);
-  TComboBox* diameter = d.deck == 75 ? f->ComboBox3 : f->ComboBox6;
-  diameter->SetItemIndex(d.diameter_index);
-  if (d.deck == 75)
-    f->ComboBox3Change(nullptr);
-  else
-    f->ComboBox6Change(nullptr);
-  f->Edit8->SetText(d.stud_length);
-  f->Edit11->SetText(d.pitch_x);
-  f->Edit13->SetText(d.pitch_y);
-
-  ASSERT_EQ(DeckHeight, d.deck);
-  TakeShownDesign();
+  WindowDesign() = DesignOf(d);
+  ShownDesign = WindowDesign();
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
+  EXPECT_EQ(Form1, nullptr) << "the fire tests run without a main window";
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();

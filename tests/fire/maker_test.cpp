@@ -14,6 +14,7 @@
 #include "engine/shown_design.h"
 #include "fire/fire_check.h"
 #include "fire/form_tk.h"
+#include "tests/fire/certificate_rules.h"
 #include "tests/fire/fire_fixture.h"
 
 namespace {
@@ -316,6 +317,28 @@ TEST(FireMaker, UnreadableFieldsFailTheirRules) {
     for (const auto& [state, expected] : c.states) {
       SCOPED_TRACE(state);
       EXPECT_EQ(FireResults.CertStates[state], expected);
+    }
+  }
+}
+
+// Every maker certificate at each of its limits and just beyond them, judged on the panel against the
+// marks its rule gives: each design is judged for every certificate the check runs for it, not only
+// for the one whose limit it moves.
+TEST(FireMaker, EveryCertificateJudgedOnBothSidesOfEachLimit) {
+  for (const MakerCertificate& c : kMakerCertificates) {
+    SCOPED_TRACE(c.number);
+    // The designs beside a limit keep every other condition of their certificate.
+    ASSERT_TRUE(MakerCertifiedByTheRules(c, InsideEveryLimitOf(c)));
+  }
+  const std::vector<MakerDesign> designs = EveryMakerCertificateAtItsLimits();
+  for (const MakerDesign& m : designs) {
+    SCOPED_TRACE(m.name);
+    EnterAndCalculate(m.d);
+    SetLoadAndFc(m);
+    RunFireCheck();
+    for (const MakerCertificate& c : kMakerCertificates) {
+      if (c.reinforced != m.d.fire) continue;  // the check runs the other group only for the other designs
+      EXPECT_EQ(RowOf(c.state)->Caption(), c.support_text + MarkedByTheRule(c, m));
     }
   }
 }

@@ -22,8 +22,12 @@ namespace {
 
 using namespace firetest;
 
-// Folder for pictures of the panel to look at (KZ_FIRE_SNAPSHOT_DIR), or "" for none.
-QString SnapshotDir() { return qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR"); }
+// Folder for pictures of the panel to look at (KZ_FIRE_SNAPSHOT_DIR), made when missing, or "" for none.
+QString SnapshotDir() {
+  const QString dir = qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR");
+  if (!dir.isEmpty()) QDir().mkpath(dir);
+  return dir;
+}
 
 struct PanelCase {
   const char* name;
@@ -37,10 +41,7 @@ struct PanelCase {
 
 class FirePanel : public testing::Test {
  protected:
-  void TearDown() override {
-    Form3->Hide();
-    Form1->Hide();
-  }
+  void TearDown() override { Form3->Hide(); }
 };
 
 TEST_F(FirePanel, OpensFromTheResultWindowOnEachPage) {
@@ -105,7 +106,6 @@ TEST_F(FirePanel, OpensFromTheResultWindowOnEachPage) {
     Design d;
     c.change(d);
     EnterAndCalculate(d);
-    Form1->Show();
     ShowCalculationSheets();
     QApplication::processEvents();
     ASSERT_TRUE(Form3->Visible());

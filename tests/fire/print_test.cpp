@@ -6,11 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
+#include <vector>
 
-#include "tests/support/unscripted_boxes.h"
 #include "fire/fire_check.h"
 #include "fire/form_tk.h"
 #include "platform/printer.h"
@@ -36,7 +37,12 @@ bool Printed(const std::string& text, const std::string& expected) {
   return text.find(kztest::WithoutBlanks(expected)) != std::string::npos;
 }
 
-QString SnapshotDir() { return qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR"); }
+// The folder for copies to look at (KZ_FIRE_SNAPSHOT_DIR), made when missing, or "" for none.
+QString SnapshotDir() {
+  const QString dir = qEnvironmentVariable("KZ_FIRE_SNAPSHOT_DIR");
+  if (!dir.isEmpty()) QDir().mkpath(dir);
+  return dir;
+}
 
 class FirePrint : public testing::Test {
  protected:
@@ -50,12 +56,10 @@ class FirePrint : public testing::Test {
     TPrintDialog::ClearQueuedAnswers();
     PrintWithFireAppendix = 0;
     Form3->Hide();
-    Form1->Hide();
   }
   // The design calculated and the result window shown, as after the calculate command.
   void Calculate(const Design& d) {
     EnterAndCalculate(d);
-    Form1->Show();
     ShowCalculationSheets();
   }
   // Clears what an earlier check left, so that a print that skipped the check would show.
@@ -177,12 +181,9 @@ TEST_F(FirePrint, WithoutTheAppendixTheCheckStillRuns) {
 TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
   KZ_REQUIRE_TOOL("pdftotext");
   Calculate(Design{});
-  {
-    ScriptedUi quiet;
-    kztest::AllowUnscriptedBoxes complaint;
-    Form1->Edit8->SetText("abc");  // the stud handler complains about the text itself
-    Form1->CheckBox1->SetChecked(false);
-  }
+  // The main window changed while the result window is up.
+  WindowDesign().StudLengthText = "abc";
+  kztest::UseConnection(WindowDesign(), WindowDesign().ConnectionIndex, false);
   TPrintDialog::QueuePrintToPdf(pdf_, 600);
   PrintWithFireAppendix = 1;  // as left by an earlier "印刷(耐火付)"
   ScriptedUi ui;
@@ -196,9 +197,65 @@ TEST_F(FirePrint, UnreadableFieldsNeverStopAPrint) {
   const std::string text = PdfText(pdf_);
   EXPECT_TRUE(Printed(text, "《 耐火認定適応の可否 》"));
   EXPECT_TRUE(Printed(text, "FP060FL-B101 [ × ]　　FP060FL-B102 [ × ]　　FP060FL-B103 [ × ]"));
-  ScriptedUi restore;
-  Form1->CheckBox1->SetChecked(true);
-  Form1->Edit8->SetText("100");
+}
+
+// The maker's certificates of the appendix for the design's deck and reinforcement, line by line as the
+// appendix sets them out, with the marks the rules give. With reinforcement the 75-mm deck's first line
+// begins with the association's two certificates; the 50-mm deck prints none of the maker's.
+std::vector<std::string> MakerLinesByTheRules(const MakerDesign& m) {
+  auto line = [&](std::initializer_list<int> states) {
+    std::string text;
+    for (int state : states)
+      for (const MakerCertificate& c : kMakerCertificates)
+        if (c.state == state) text += (text.empty() ? "" : "　　") + MarkedByTheRule(c, m);
+    return text;
+  };
+  if (m.d.fire) return m.d.deck == 75 ? std::vector<std::string>{line({20, 21}), line({16, 17, 18, 19})}
+                                      : std::vector<std::string>{};
+  return m.d.deck == 75 ? std::vector<std::string>{line({5, 7, 9}), line({10, 11, 12, 13})}
+                        : std::vector<std::string>{line({4, 6, 8}), line({14, 15})};
+}
+
+// Every maker certificate at each of its limits and just beyond them, printed with the appendix: the
+// marks on paper are the ones the certificates' rules give. The sheet window is shown once, as after
+// the calculate command; each design is then entered and printed from it. The prints are read back
+// as one document, each design's part starting at its appendix's heading.
+class FireMakerPrint : public FirePrint {};
+
+TEST_F(FireMakerPrint, TheAppendixMarksEveryCertificateOnBothSidesOfEachLimit) {
+  KZ_REQUIRE_TOOL("pdftotext");
+  KZ_REQUIRE_TOOL("pdfunite");
+  const std::vector<MakerDesign> designs = EveryMakerCertificateAtItsLimits();
+  Calculate(designs.front().d);
+  QStringList pdfs;
+  for (size_t i = 0; i < designs.size(); ++i) {
+    SCOPED_TRACE(designs[i].name);
+    EnterAndCalculate(designs[i].d);
+    SetLoadAndFc(designs[i]);
+    pdfs << dir_.filePath(QString("maker%1.pdf").arg(i));
+    TPrintDialog::QueuePrintToPdf(pdfs.back().toStdString(), 600);
+    ScriptedUi ui;
+    ASSERT_TRUE(Form3->N2->UserClick());  // the menu's "印刷(耐火付)"
+  }
+  QProcess unite;
+  unite.start("pdfunite", QStringList(pdfs) << QString::fromStdString(pdf_));
+  ASSERT_TRUE(unite.waitForFinished(60000));
+  ASSERT_EQ(unite.exitCode(), 0) << unite.readAllStandardError().toStdString();
+  const std::string text = PdfText(pdf_);
+  const std::string heading = kztest::WithoutBlanks("《 耐火認定適応の可否 》");
+  std::vector<std::string> parts;
+  for (size_t at = text.find(heading); at != std::string::npos;) {
+    const size_t next = text.find(heading, at + heading.size());
+    parts.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  ASSERT_EQ(parts.size(), designs.size());
+  for (size_t i = 0; i < designs.size(); ++i) {
+    SCOPED_TRACE(designs[i].name);
+    for (const std::string& expected : MakerLinesByTheRules(designs[i]))
+      EXPECT_TRUE(Printed(parts[i], expected)) << expected;
+  }
+  Form3->Hide();
 }
 
 }  // namespace

@@ -2,111 +2,84 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "app/form1.h"
 #include "engine/calc_input.h"
+#include "engine/input_defaults.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
 #include "horizontal/sheet_flags.h"
-#include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/output.h"
-#include "tests/support/unscripted_boxes.h"
+#include "tests/support/design_record.h"
 #include "vertical/vertical_sheet.h"
 
 namespace hblocks {
 
-namespace {
+TShownDesign DesignOf(const FloorCase& c) {
+  TShownDesign d;
 
-TForm1* MainWindow() {
-  if (Form1 == nullptr) Form1 = new TForm1();
-  return Form1;
-}
-
-void Check(TCheckBox* box, bool on) {
-  box->SetChecked(on);
-}
-
-}  // namespace
-
-void EnterAndCalculate(const FloorCase& c) {
-  TForm1* f = MainWindow();
-  ScriptedUi ui;
-  // The range notice may come from several of the handlers below; every text is checked at the end.
-  std::optional<kztest::AllowUnscriptedBoxes> notices;
-  if (c.range_warning) notices.emplace();
-
-  // Deck, plate and coating.
-  (c.deck == 75 ? f->RadioButton3 : f->RadioButton1)->SetChecked(true);
-  f->ComboBox4->SetItemIndex(c.plate_index);
-  f->ComboBox4Change(nullptr);
-  f->ComboBox7->SetItemIndex(c.coating_index);
-  f->ComboBox7Change(nullptr);
-  f->Edit99->SetText("127");
+  // Deck, plate and coating, with the deck weight of a Z12 1.2-mm deck.
+  kztest::UseDeckAndPlate(d, c.deck, c.plate_index);
+  kztest::UseCoatingRow(d, c.coating_index);
+  d.DeckWeightText = "127";
 
   // Three spans of 3000 mm without shoring, the loads of an office.
-  f->SpeedButton1->SetDown(true);
-  f->SpeedButton1Click(nullptr);
-  f->RadioButton5->SetChecked(true);
-  f->Edit1->SetText("3000");
-  f->Edit2->SetText("3000");
-  f->Edit7->SetText("0");
-  f->Edit4->SetText("2900");
-  f->Edit5->SetText("1000");
-  f->Edit6->SetText("0");
-  f->RadioButton7->SetChecked(true);
-  f->RadioButton12->SetChecked(true);
+  d.ThreeSpan = true;
+  d.NoShoring = true;
+  d.DesignSpanText = "3000";
+  d.ConstructionSpanText = "3000";
+  d.CantileverText = "0";
+  d.LiveLoadText = "2900";
+  d.FinishLoadText = "1000";
+  d.OtherConstructionLoadText = "0";
+  d.ConstructionLoad1470 = true;
+  d.CrackRebarChoice = 12;
 
   // Concrete.
-  TSpeedButton* concrete = c.concrete == 1 ? f->SpeedButton5 : c.concrete == 2 ? f->SpeedButton6 : f->SpeedButton4;
-  concrete->SetDown(true);
-  if (concrete == f->SpeedButton4) f->SpeedButton4Click(nullptr);
-  if (concrete == f->SpeedButton5) f->SpeedButton5Click(nullptr);
-  if (concrete == f->SpeedButton6) f->SpeedButton6Click(nullptr);
-  f->RadioButton18->SetChecked(true);
-  f->Edit3->SetText(IntToStr(c.thickness));
-  f->ComboBox1->SetItemIndex(c.fc_index);
-  f->ComboBox1Change(nullptr);
+  kztest::UseConcrete(d, c.concrete);
+  d.ExactUnitWeight = true;
+  d.ThicknessText = IntToStr(c.thickness);
+  kztest::UseFc(d, c.fc_index);
 
   // The horizontal-load block.
-  Check(f->CheckBox1, true);
-  f->ComboBox5->SetItemIndex(static_cast<int>(c.connection));
-  f->ComboBox5Change(nullptr);
-  Check(f->CheckBox3, c.shear_value);
-  f->Edit10->SetText(c.span_x);
-  f->Edit11->SetText(c.pitch_x);
-  f->Edit12->SetText(c.span_y);
-  f->Edit13->SetText(c.pitch_y);
-  f->Edit9->SetText(c.seismic_live);
-  f->MaskEdit1->SetText(c.ci);
-  f->MaskEdit4->SetText(c.slab_shear);
-  f->Edit14->SetText(c.frames_x);
-  f->Edit19->SetText(c.frames_y);
-  f->Edit15->SetText(c.outer_x);
-  f->Edit17->SetText(c.outer_y);
-  f->Edit16->SetText(c.shear_pitch_x);
-  f->Edit18->SetText(c.shear_pitch_y);
-  if (c.connection == Connection::HeadedStud) {
-    TComboBox* diameter = c.deck == 50 ? f->ComboBox6 : f->ComboBox3;
-    diameter->SetItemIndex(c.diameter_index);
-    if (c.deck == 50)
-      f->ComboBox6Change(nullptr);
-    else
-      f->ComboBox3Change(nullptr);
-    Check(f->CheckBox2, c.two_rows);
-    (c.through_deck ? f->RadioButton16 : f->RadioButton17)->SetChecked(true);
+  kztest::UseConnection(d, static_cast<int>(c.connection), true);
+  d.ShearValueMode = c.shear_value;
+  d.GirderSpanXText = c.span_x;
+  d.JointSpacingXText = c.pitch_x;
+  d.GirderSpanYText = c.span_y;
+  d.JointSpacingYText = c.pitch_y;
+  d.SeismicLiveLoadText = c.seismic_live;
+  d.StoreyShearCoefText = kztest::MaskedFieldText("#.###;1;_", c.ci);
+  d.SlabTransferShearText = kztest::MaskedFieldText("######;1;_", c.slab_shear);
+  d.FrameCountXText = c.frames_x;
+  d.FrameCountYText = c.frames_y;
+  d.OuterFrameDistanceXText = c.outer_x;
+  d.OuterFrameDistanceYText = c.outer_y;
+  d.ShearJointSpacingXText = c.shear_pitch_x;
+  d.ShearJointSpacingYText = c.shear_pitch_y;
+  kztest::UseStudDiameter(d, 1);
+  d.StudLengthText = "100";
+  d.StudsWeldedToFlange = true;
+  if (d.HeadedStuds()) {
+    kztest::UseStudDiameter(d, c.diameter_index);
+    d.TwoStudsPerPlace = c.two_rows;
+    d.StudsThroughDeck = c.through_deck;
+    d.StudsWeldedToFlange = !c.through_deck;
+    kztest::TakeOfferedStudLength(d);
   }
+  kztest::FillConnectionStrength(d);
+  // "有り" is chosen from the start, in a group offered only above the creep load.
+  d.CreepChosen = true;
+  OfferCreepCheck(d);
+  return d;
+}
 
-  for (const std::string& text : ui->MessageTexts()) {
-    EXPECT_TRUE(c.range_warning) << text;
-    EXPECT_EQ(text, "注意！　コンクリートの設定が適用範囲外ですが、計算は可能です。");
-  }
-  if (c.range_warning) {
-    EXPECT_FALSE(ui->MessageTexts().empty());
-  }
-  ASSERT_EQ(DeckHeight, c.deck);
-  TakeShownDesign();
+void EnterAndCalculate(const FloorCase& c) {
+  const TShownDesign d = DesignOf(c);
+  // The main window warns of concrete outside the range of application as the case is entered.
+  EXPECT_EQ(ConcreteOutsideRange(d, StrToInt(d.FcText)), c.range_warning);
+  ShownDesign = d;
   PrepareCalcInput();
   CalcCompositeSection();
   CalcVerticalChecks();
@@ -137,6 +110,8 @@ RecordedBlock::RecordedBlock(int mode) : mode_(mode) {
 }
 
 RecordedBlock::~RecordedBlock() {
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
+  EXPECT_EQ(Form1, nullptr) << "the sheet tests draw without a main window";
   SheetOutputMode = 0;
   SheetCanvas = nullptr;
 }

@@ -1,7 +1,7 @@
-// Shared set-up of the tests of the horizontal sheet's calculation blocks: a floor design entered into
-// the main window as a user would, the engine run on it, and the output state pointed at a recording
-// canvas for the screen (72 dpi, fonts at 96 ppi) or a 600-dpi printer, as the sheet frame leaves it
-// after the "《 計　　算 》" heading.
+// Shared set-up of the tests of the horizontal sheet's calculation blocks: the record of a floor design
+// as the main window shows it, built without a main window, the engine run on it, and the output state
+// pointed at a recording canvas for the screen (72 dpi, fonts at 96 ppi) or a 600-dpi printer, as the
+// sheet frame leaves it after the "《 計　　算 》" heading.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/shown_design.h"
 #include "horizontal/blocks.h"
 #include "platform/canvas.h"
 #include "sheet/output.h"
@@ -51,12 +52,18 @@ struct FloorCase {
   bool two_rows = false;
   bool through_deck = true;  // welded through the deck across the beam (RadioButton16)
   // Lightweight class 2 concrete of Fc 18 with studs: the main window warns that the concrete is
-  // outside the range of application, once or more while the case is entered.
+  // outside the range of application while the case is entered.
   bool range_warning = false;
 };
 
-// Enters the case into the main window (made once) and runs the engine's steps and the sheet texts.
-// Message boxes are answered as a user would close them; only the range warning may appear.
+// The record of the case as the main window would show it once the case is entered (with the values
+// the window fills in by itself: the stud length offered, the connection strength), built without a
+// main window.
+TShownDesign DesignOf(const FloorCase& c);
+
+// Makes the case the design of the command (ShownDesign), with its deck and plate in force, and runs
+// the engine's steps and the sheet texts. Checks that the main window would warn of the concrete
+// range exactly when the case says so.
 void EnterAndCalculate(const FloorCase& c);
 
 // A recording canvas with the output state of the calculation part of the horizontal sheet, and the

@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QImage>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/calc_input.h"
@@ -50,6 +52,14 @@ class SheetScreenImage : public testing::Test {
     f.ComboBox5->SetItemIndex(1);
     f.ComboBox5Change(nullptr);
     f.BitBtn10->SetCaption("耐火補強筋-無 ");
+  }
+  // The start-up design joined by plug welds: the shear flow at the connectors is checked too, its
+  // mark on its own line (no shoring).
+  static void PlugWeldDesign() {
+    StartUpDesign();
+    ScriptedUi ui;
+    Form1->ComboBox5->SetItemIndex(0);
+    Form1->ComboBox5Change(nullptr);
   }
   // A long design that fails: 75-mm deck, shoring, 1000-mm cantilever, creep (a heavy finishing load
   // takes the total over 9800 N/m²), plug weld, 130 mm of concrete, fire-protection bars; the 3000-mm
@@ -139,6 +149,7 @@ TEST_F(SheetScreenImage, TheImageHoldsTheWholeLongSheetWithItsJudgementBox) {
   }
   const QString snapshots = qEnvironmentVariable("KZ_SHEET_SNAPSHOT_DIR");
   if (!snapshots.isEmpty()) {
+    QDir().mkpath(snapshots);  // this test may run before any other that keeps pictures there
     bitmap->copy(0, 0, image.Width(), image.Height()).save(QDir(snapshots).filePath("screen_long_failing.png"));
     // The window scrolled to the end of the sheet, as a user sees it.
     Form3->Show();
@@ -234,6 +245,67 @@ std::vector<int> RowsShowingText(const QImage& shown, const Glyphs& g, int x) {
   return rows;
 }
 
+// Where the image shows the text with its left edge at or right of x (a mark follows a text that
+// reaches the judge column): one place per row, the leftmost.
+std::vector<std::pair<int, int>> RowsShowingTextFrom(const QImage& shown, const Glyphs& g, int x) {
+  std::vector<std::pair<int, int>> places;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int left = x; left < shown.width(); ++left)
+      if (ShowsTextAt(shown, g, left, y)) {
+        places.push_back({y, left});
+        break;
+      }
+  return places;
+}
+
+// The verdict marks the calculation part of the screen sheet should show, worked out from the lines
+// they judge: a line holding a comparison (its pass sign ≦ or ≧, or its fail sign ＞ or ＜; "Ｍc≦Ｍe"
+// or "Ｍc>Ｍe" in the cantilever's note) is judged by a mark whose row follows from the layout's
+// rows, OriginY + trunc(n mm) for whole millimetres n from the calculation heading's OriginY, 6 mm apart:
+// - the construction stage's deflection limits stand on a row of their own, the mark one pitch lower
+//   (the limit's row + trunc(6 mm));
+// - a design deflection's result puts the mark half a pitch lower (trunc(3 mm)) while the result ends
+//   left of 160 mm, else on the next row;
+// - the shear flow puts the mark on its row, or on the next when the text reaches the judge column
+//   (170 mm); with shoring its text and mark stand on a row of their own;
+// - every other check puts the mark on the line's own row.
+struct ExpectedMark {
+  int row;
+  bool failed;
+  std::string line;
+};
+std::vector<ExpectedMark> VerdictRowsByTheLayout(const RecorderDevice& rec, int originY, bool shoring) {
+  const auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
+  // The layout row n mm below OriginY that holds y, or -1.
+  const auto rowMm = [&](int y) {
+    for (int n = 0; originY + Mm(n) <= y; ++n)
+      if (originY + Mm(n) == y) return n;
+    return -1;
+  };
+  std::vector<ExpectedMark> marks;
+  for (const CanvasRecord& r : rec.records) {
+    if (r.kind != CanvasRecord::Text || r.y1 <= originY) continue;
+    const bool passed = has(r.text, "≦") || has(r.text, "≧");
+    const bool failed = has(r.text, "＞") || has(r.text, "＜") || has(r.text, "Ｍc>Ｍe");
+    if (!passed && !failed) continue;
+    int row = r.y1;
+    const bool nextRow = (has(r.text, "Ｌd/250") || has(r.text, "Ｌc/250")) ? r.x2 >= Mm(160)
+                         : has(r.text, "τa")                          ? !shoring && r.x2 >= Mm(170)
+                                                                      : false;
+    if (has(r.text, "/180=")) {
+      row = r.y1 + Mm(6);
+    } else if (has(r.text, "/250=") && !nextRow) {
+      row = r.y1 + Mm(3);
+    } else if (nextRow) {
+      const int n = rowMm(r.y1);
+      EXPECT_GE(n, 0) << "the line stands on no row of the layout: " << r.text;
+      row = originY + Mm(n + 6);
+    }
+    marks.push_back({row, failed, r.text});
+  }
+  return marks;
+}
+
 // What the sheet draws at places fixed by its layout, against pixels worked out here: the background,
 // the title at (4 mm, 2.5 mm) in white, the 190-mm frame from (4 mm, 8 mm) in a one-pixel white line, the
 // calculation heading 3 mm right of 15 px and 3 mm below the frame in the heading blue, the verdict marks
@@ -250,10 +322,17 @@ TEST_F(SheetScreenImage, TextsAndFrameStandWhereTheLayoutPutsThemInTheirColours)
     const char* name;
     void (*enter)();
     const char* title;
-    int passed, failed;  // verdict marks at 170 mm: the start-up design passes its seven checks
+    int passed, failed;  // verdict marks at 170 mm: the start-up design passes its seven checks, and
+                         // with plug welds the shear flow's too
+    bool shoring;
+    size_t checks;  // comparison lines, each judged by one mark
   } designs[] = {
-      {"start-up", StartUpDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -50 -12 (Z12) ］", 7, 0},
-      {"long failing", LongFailingDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -75 -12 (Z12) ］", 8, 4},
+      {"start-up", StartUpDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -50 -12 (Z12) ］", 7, 0,
+       false, 7},
+      {"plug weld", PlugWeldDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -50 -12 (Z12) ］", 8, 0,
+       false, 8},
+      {"long failing", LongFailingDesign, "ＫＺデッキ合成スラブ構造計算 －鉛直荷重時－   ［ デッキプレート：KZ20 -75 -12 (Z12) ］", 8, 4,
+       true, 14},
   };
   for (const auto& d : designs) {
     SCOPED_TRACE(d.name);
@@ -282,6 +361,21 @@ TEST_F(SheetScreenImage, TextsAndFrameStandWhereTheLayoutPutsThemInTheirColours)
 
     EXPECT_EQ(RowsShowingText(shown, ok, Mm(170)).size(), static_cast<size_t>(d.passed)) << "passed marks";
     EXPECT_EQ(RowsShowingText(shown, ng, Mm(170)).size(), static_cast<size_t>(d.failed)) << "failed marks";
+
+    // Every mark on the row of the line it judges, none missing, none elsewhere: the rows of the marks
+    // shown from 170 mm on are exactly those the layout gives the comparison lines.
+    const auto rec = RecordVerticalScreenSheet();
+    const std::vector<ExpectedMark> expected = VerdictRowsByTheLayout(*rec, bottom + 1, d.shoring);
+    EXPECT_EQ(expected.size(), d.checks);
+    std::vector<int> okRows, ngRows;
+    for (const ExpectedMark& m : expected) (m.failed ? ngRows : okRows).push_back(m.row);
+    std::sort(okRows.begin(), okRows.end());
+    std::sort(ngRows.begin(), ngRows.end());
+    std::vector<int> shownOk, shownNg;
+    for (const auto& [row, x] : RowsShowingTextFrom(shown, ok, Mm(170))) shownOk.push_back(row);
+    for (const auto& [row, x] : RowsShowingTextFrom(shown, ng, Mm(170))) shownNg.push_back(row);
+    EXPECT_EQ(shownOk, okRows) << "rows of 【 O.K.】";
+    EXPECT_EQ(shownNg, ngRows) << "rows of 【不 可】";
   }
 }
 

@@ -162,7 +162,7 @@ class SheetInk : public testing::TestWithParam<InkCase> {
 TEST_P(SheetInk, NothingIsDrawnOverAnything) {
   const InkCase& c = GetParam();
   ScriptedUi ui;
-  ASSERT_NO_FATAL_FAILURE(vsheet::EnterAndCalculate(c.slab));
+  ASSERT_NO_FATAL_FAILURE(vsheet::EnterInMainWindowAndCalculate(c.slab));
   Form1->CheckBox3->SetChecked(c.shearValueMode);
   DrawCalculationSheets(nullptr);
   std::vector<kztest::InkFault> faults = ScreenAndCheck(std::string(c.name) + "_screen", false);

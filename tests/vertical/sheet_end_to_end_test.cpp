@@ -1,7 +1,8 @@
 // The vertical sheet end to end. Three designs are entered in the main window as a user enters them
 // (typing, clicking, choosing items), calculated with 計算, printed through the sheet window's print
-// command into a PDF and the PDF read back as text: every value the engine left for the design has to
-// be on paper in the sheet's format, with the verdicts and the closing message the failures call for.
+// command into a PDF and the PDF read back as text. Every load, section value, moment, stress,
+// deflection and limit on paper is checked against figures worked out by hand from what was typed, and
+// the verdicts, in the sheet's order, and the closing message against the hand-worked judgement.
 // A smoke run then draws the sheet on screen and on paper for every combination of the switches that
 // change its layout.
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +20,6 @@
 #include "app/form1.h"
 #include "app/tables.h"
 #include "engine/calc_input.h"
-#include "engine/rounding.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"
@@ -39,7 +38,7 @@
 
 namespace {
 
-// ---- What the judgement of a design has to be, from the engine's values ---------------------------
+// ---- How a design is judged ----------------------------------------------------------------------------
 
 // The closing messages of the vertical sheet by the three failure flags (construction, design, bars).
 std::string ExpectedClosingMessage(bool construction, bool design, bool bars) {
@@ -52,40 +51,16 @@ std::string ExpectedClosingMessage(bool construction, bool design, bool bars) {
   return "      　「ひびわれ防止筋」がアウトです。設定を変えて下さい。";
 }
 
+// Whether the engine took the calculation into the creep case and the cantilever.
 bool CreepCase() { return SuperimposedLoad > 9800 && CreepCheckOn == 1; }
 bool Cantilever() { return CantileverSpan > 0; }
 
-// The verdicts the sheet has to draw, in its order, each true when the check fails; and the stage of
-// each (0 construction, 1 design, 2 bars).
+// One verdict of the sheet: the stage of its check (0 construction, 1 design, 2 bars) and whether the
+// check fails.
 struct Verdict {
   int stage;
   bool failed;
 };
-
-std::vector<Verdict> ExpectedVerdicts(bool studs) {
-  std::vector<Verdict> v;
-  const double f = DeckSteelF;
-  v.push_back({0, ConstructionStress > f});
-  v.push_back({0, ConstructionDeflection > LimitDeflConstruction || ConstructionDeflection > LimitDeflAbsolute});
-  if (Cantilever()) {
-    v.push_back({0, RoundSig4(CantileverConstructionStress * 1000) > f});
-    v.push_back({0, CantileverConstructionDeflection > LimitDeflCantileverConstruction ||
-                        CantileverConstructionDeflection > LimitDeflAbsolute});
-  }
-  v.push_back({1, DesignCompStress > LimitConcreteComp});
-  v.push_back({1, DesignTensionStress > LimitDeckTension});
-  if (CreepCase()) v.push_back({1, CreepBottomStress > 185});
-  v.push_back({1, NegativeMomentStress > LimitConcreteTension});
-  if (Cantilever()) {
-    v.push_back({1, CantileverDesignStress > LimitCantileverTension});
-    v.push_back({1, CantileverMomentExceedsMe == 1});
-  }
-  if (!studs) v.push_back({1, InterfaceShearFlow > ConnectorAllowableShear});
-  v.push_back({1, DesignDeflection > LimitDeflDesign});
-  if (Cantilever()) v.push_back({1, CantileverDesignDeflection > LimitDeflCantileverDesign});
-  v.push_back({2, CrackRebarRatio < LimitCrackRebarRatio});
-  return v;
-}
 
 bool StageFails(const std::vector<Verdict>& verdicts, int stage) {
   for (const Verdict& v : verdicts)
@@ -250,6 +225,22 @@ class PrintedSheet {
     for (const std::string& line : lines_) n += Count(line, kztest::WithoutBlanks(what));
     return n;
   }
+  // The verdict marks in the order they stand on paper.
+  std::vector<std::string> Marks() const {
+    const std::string ok = kztest::WithoutBlanks(kVerdictOk), ng = kztest::WithoutBlanks(kVerdictNg);
+    std::vector<std::string> marks;
+    for (const std::string& line : lines_) {
+      size_t at = 0;
+      while (true) {
+        const size_t o = line.find(ok, at), n = line.find(ng, at);
+        if (o == std::string::npos && n == std::string::npos) break;
+        const bool is_ok = n == std::string::npos || (o != std::string::npos && o < n);
+        marks.push_back(is_ok ? kVerdictOk : kVerdictNg);
+        at = (is_ok ? o + ok.size() : n + ng.size());
+      }
+    }
+    return marks;
+  }
   const std::string& Text() const { return text_; }
 
  private:
@@ -257,307 +248,337 @@ class PrintedSheet {
   std::vector<std::string> lines_;
 };
 
-std::string F(double v) { return FloatToStr(v); }
-
 std::string Join(const std::vector<std::string>& pieces) {
   std::string s;
   for (const std::string& p : pieces) s += p;
   return s;
 }
 
-// The construction-stage limit text for a deflection d against span/180 (l1) and 20 mm.
-std::string DeflectionLimitText(double d, double l1, const char* span) {
-  const std::string v = FormatFloat("##0.###", l1);
-  const bool over1 = d > l1;
-  const bool over2 = d > LimitDeflAbsolute;
-  if (!over1 && over2) return " ＞ 20 mm";
-  if (over1 && !over2) return std::string(" ＞ ") + span + "/180=" + v + " mm";
-  if (over1 && over2) return std::string(" ＞ ") + span + "/180=" + v + ", 20 mm";
-  return std::string(" ≦ ") + span + "/180=" + v + ", 20 mm";
-}
-
-std::string DeflectionValueText(double d) { return d < 0.001 ? " ≒ 0" : "＝ " + F(d); }
-
-// σ and its root limit with the figures the sheet shows them with.
-std::pair<std::string, std::string> RootLimitTexts(double stress, double limit) {
-  const bool near = std::fabs(limit * 1000 - stress * 1000) < 100;
-  return near ? std::make_pair(F(RoundSig5(stress)), F(RoundSig5(limit)))
-              : std::make_pair(F(RoundSig4(stress)), F(RoundSig4(limit)));
-}
-
-std::string RebarBarText(double area, int pitch) {
-  if (area == 0.71 && pitch == 20) return "D10-@200";
-  if (area == 0.71 && pitch == 15) return "D10-@150";
-  if (area == 0.28 && pitch == 15) return "6φ-150x150";
-  return "6φ-100x100";
-}
-
-std::string RebarWeightText(double area, int pitch) {
-  if (area == 0.71 && pitch == 20) return "(55.0N/㎡)";
-  if (area == 0.71 && pitch == 15) return "(73.3N/㎡)";
-  if (area == 0.28 && pitch == 15) return "(29.1N/㎡)";
-  return "(43.6N/㎡)";
-}
-
-// Everything with a value that the printed sheet of the design in the main window has to show,
-// built from the engine's results with the sheet's formats.
-std::vector<Expectation> ExpectedTexts() {
-  TForm1* f = Form1;
-  const bool studs = f->ComboBox5->ItemIndex() == kHeadedStud;
-  const bool shoring = f->RadioButton6->Checked();
-  const bool simple = f->SpeedButton3->Down();
-  const bool two_span = f->SpeedButton2->Down();
-  const bool creep = CreepCase();
-  const bool thick = ConcreteThickness > 100;
-  const std::string ld = F(DesignSpan / 100);
-  const std::string lc = F(CantileverSpan / 100);
-  const std::string lw_shown = F((shoring ? ConstructionSpan / 2 : ConstructionSpan) / 100);
-  const std::string steel = Format("F=%.0f", DeckSteelF);
-  std::vector<Expectation> e;
-  auto add = [&](std::vector<std::string> pieces) { e.push_back({std::move(pieces)}); };
-
-  // Title and design conditions.
-  std::string coating = f->ComboBox7->Items().Strings(f->ComboBox7->ItemIndex());
-  add({"KZ20 -" + IntToStr(DeckHeight) + " -" + IntToStr(PlateThicknessCode) +
-       (coating == "他[めっき]" ? std::string() : " (" + coating + ")") + " ］"});
-  add({"□デッキプレート", "基準強度 Ｆ=" + Format("%.0f", DeckSteelF) + "N/mm"});
-  add({"単位重量 " + f->Edit99->Text() + "N/㎡"});
-  const std::string kind = f->SpeedButton5->Down() ? "軽量１種 " : f->SpeedButton6->Down() ? "軽量２種 " : "普通  ";
-  add({"□コンクリート  " + kind + " Ｆc=" + IntToStr(ConcreteFc) + "N/mm",
-       "  γ=" + F(RoundSig4(ConcreteUnitWeight)) + "  S=" + IntToStr(ConcreteThickness) + "mm"});
-  if (!studs) add({"□ずれ止めの許容せん断耐力 τa＝" + F(ConnectorAllowableShear) + "N/mm/m"});
-  add({"設計時 (Ｌd) = " + ld + "m、", "施工時 (Ｌw) = " + F(ConstructionSpan / 100) + "m"});
-  if (Cantilever()) add({"はね出し部(Ｌc) = " + lc + "m"});
-  add({std::string("□") + (two_span ? "２連梁" : simple ? "単純梁" : "３連梁") +
-       (shoring ? "、支保工使用" : "、支保工無し")});
-  add({"□ひび割れ防止筋 " + RebarBarText(CrackRebarArea, CrackRebarPitch) +
-       (UnitWeightMode == 0 ? RebarWeightText(CrackRebarArea, CrackRebarPitch) : std::string())});
-  if (f->BitBtn10->Caption() == vsheet::kFireOn) add({"□耐火補強筋  D13@300(32.6N/㎡)"});
-  if (f->CheckBox1->Checked()) add({"□鉄骨梁との接合  " + f->ComboBox5->Items().Strings(f->ComboBox5->ItemIndex())});
-  add({"□積載荷重", FormatFloat("##,##0", LiveLoad) + " N/㎡"});
-  add({"仕上げ荷重", FormatFloat("##,##0", FinishLoad) + " N/㎡"});
-  if (thick) {
-    add({"（超過分", FormatFloat("##,##0", RoundSig(SlabSelfWeightConstruction - SlabSelfWeight)) + " N/㎡)"});
-    add({"〃  （施工時用", FormatFloat("##,##0", RoundSig(SlabSelfWeightConstruction)) + " N/㎡)"});
-  }
-  add({"＝ ", FormatFloat("##,##0", SuperimposedLoad) + " N/㎡"});
-  add({"□合成スラブ自重Ｗ", FormatFloat("##,##0", RoundUpSig(SlabSelfWeight)) + " N/㎡"});
-  add({"＝ ", FormatFloat("###,##0", RoundUpSig(SlabSelfWeight + SuperimposedLoad)) + " N/㎡"});
-  add({f->Edit6->Text() == "0" ? "□作業荷重" : "□施工時荷重", FormatFloat("##,##0", ConstructionLoad) + " N/㎡"});
-
-  // Section properties.
-  add({creep ? "《断面性能》（クリープに対する検討有り）" : "《断面性能》"});
-  add({"□cＺc=" + FormatFloat("##,##0", CompositeZc) + "x10", "(n=15)",
-       "□cＩn=" + FormatFloat("##,##0", CompositeIn) + " x10", "(n=15)",
-       "□sＺe=" + FormatFloat("##0.#", DeckModulus) + " x10"});
-  add({"□cＺt=" + FormatFloat("##,##0.#", creep ? CompositeZtCreep : CompositeZt) + " x10",
-       creep && !studs ? "(n=45)" : "(n=15)", "□eＺt=" + FormatFloat("##,##0", CompositeEZt) + " x10", "(n=15)",
-       "□sＩ =" + FormatFloat("##0.#", DeckInertia) + " x10",
-       (DeckHeight == 75 && !simple) ? "(C=1.2)" : "(C=1.0)"});
-  add({"□cＳn=" + FormatFloat("##,##0", CompositeSn) + " x10"});
-  if (creep) add({"□Ｚte=" + FormatFloat("##0.#", DeckModulusBottom) + " x10"});
-  if (shoring && !studs) {
-    add({"3n=" + FormatFloat("##,##0", CompositeIn45) + " x10", "(n=45)",
-         "3n=" + FormatFloat("##,##0", CompositeSn45) + " x10", "(n=45)"});
-  }
-
-  // Construction stage.
-  if (shoring) add({"支保工使用のため，スパンが1/2の2連梁として計算します。"});
-  const std::string m_construction = F(RoundSig(ConstructionMoment * 1000));
-  add({"(" + F(RoundSig(SlabSelfWeightConstruction)) + "+" + F(ConstructionLoad) + ")×" + lw_shown,
-       "＝" + m_construction + " N･m"});
-  add({"Ｍmax", m_construction, "10"});
-  add({"sＺe", F(DeckModulus), "10"});
-  add({"＝" + F(ConstructionStress) + (ConstructionStress <= DeckSteelF ? " ≦ " : " ＞ ") + steel + " N/mm"});
-  const std::string factor = F(DeflectionCoefC) + (simple ? "×5×" : "×");
-  add({std::string(simple ? "5w" : "w") + "Ｗ", factor + F(RoundSig(SlabSelfWeightConstruction + ConstructionLoad)) +
-                                                  "×" + lw_shown});
-  add({std::string(simple ? "384" : two_span ? "185" : "145") + "sＥ･sＩ",
-       std::string(simple ? "384" : two_span ? "185" : "145") + "×2.05×10", "×" + F(DeckInertia)});
-  add({DeflectionValueText(ConstructionDeflection) +
-       DeflectionLimitText(ConstructionDeflection, LimitDeflConstruction, "Ｌw")});
-  if (Cantilever()) {
-    const std::string m = F(RoundSig(CantileverConstructionMoment * 1000));
-    const double s = RoundSig4(CantileverConstructionStress * 1000);
-    add({"1A)はね出し部曲げモーメント"});
-    add({"(" + F(SlabSelfWeightConstruction) + "+" + F(ConstructionLoad) + ")×" + lc, "＝" + m + " N･m"});
-    add({"Ｍ_Cmax", m, "10"});
-    add({"＝" + F(s) + (s <= DeckSteelF ? " ≦ " : " ＞ ") + steel + " N/mm"});
-    add({"2A)はね出し部たわみ"});
-    add({F(DeflectionCoefCw) + "×" + F(SlabSelfWeightConstruction + ConstructionLoad) + "×" + lc});
-    add({"8･sＥ･sＩ", "8×2.05×10", "×" + F(DeckInertia)});
-    add({DeflectionValueText(CantileverConstructionDeflection) +
-         DeflectionLimitText(CantileverConstructionDeflection, LimitDeflCantileverConstruction, "Ｌc")});
-  }
-
-  // Design stage, positive moment.
-  if (thick) add({"合成スラブとしての認定範囲は１００mm迄です。超過分を積載荷重として計算します。"});
-  add({"×" + F(RoundSig(SlabSelfWeight + SuperimposedLoad)) + "×" + ld, "＝" + F(DesignMoment) + " N･m"});
-  add({"cＺc", F(CompositeZc)});
-  add({"＝" + F(DesignCompStress) + (DesignCompStress <= LimitConcreteComp ? " ≦ Ｆc/" : " ＞ Ｆc/") + "3.0=" +
-       F(LimitConcreteComp) + " N/mm"});
-  add({creep ? (studs ? "cＺt(n=15)" : "cＺt(n=45)") : "cＺt", F(DesignTensionModulus)});
-  const double tension = std::fabs(LimitDeckTension * 100 - DesignTensionStress * 100) < 100
-                             ? RoundSig5(DesignTensionStress)
-                             : RoundSig4(DesignTensionStress);
-  add({"＝" + F(tension) + (DesignTensionStress <= LimitDeckTension ? " ≦ " : " ＞ ") +
-       Format("F/1.5=%.2f", LimitDeckTension) + " N/mm"});
-  if (creep) {
-    const std::string md = F(RoundSig4(CreepDeadMoment * 1000));
-    const std::string ml = F(RoundSig4(CreepLiveMoment * 1000));
-    add({"デッキプレート下縁の最大応力度"});
-    add({"＝" + md + " N･m", "＝" + ml + " N･m"});
-    add({md, "10", ml, "10"});
-    add({"Ｚte", studs ? "cＺt(n=15)" : "cＺt(n=45)", F(DeckModulusBottom), "10", F(DesignTensionModulus)});
-    add({"＝" + F(RoundSig4(CreepBottomStress)) + (CreepBottomStress <= 185 ? " ≦ " : " ＞ ") + "185 N/mm"});
-  }
-
-  // Design stage, negative moment and cantilever.
-  add({"×" + F(RoundSig(NegativeMomentLoad)) + "×" + ld, "＝" + F(RoundSigWide(NegativeMoment)) + " N･m"});
-  add({"eＺt", F(CompositeEZt)});
-  auto [sigma, limit] = RootLimitTexts(NegativeMomentStress, LimitConcreteTension);
-  add({"＝" + sigma + (NegativeMomentStress <= LimitConcreteTension ? " ≦ " : " ＞ ") + "0.62", "Fc＝" + limit + " N/mm"});
-  if (Cantilever()) {
-    add({"2A)はね出し部曲げモーメント"});
-    add({"×" + F(RoundSig(SlabSelfWeight + SuperimposedLoad)) + "×" + lc,
-         "＝" + F(RoundSigWide(CantileverDesignMoment)) + " N･m"});
-    auto [cs, cl] = RootLimitTexts(CantileverDesignStress, LimitCantileverTension);
-    add({"＝" + cs + (CantileverDesignStress <= LimitCantileverTension ? " ≦ " : " ＞ ") + "0.12", "Fc＝" + cl + " N/mm"});
-    add({CantileverMomentExceedsMe == 1 ? "※ Ｍc>Ｍe [支持縁の負曲げモーメントが内側スパンの負曲げモーメントより大]"
-                                        : " ※ Ｍc≦Ｍe   "});
-  }
-
-  // Shear flow at the connectors.
-  const std::string ta = "=" + F(ConnectorAllowableShear) + " N/mm/m";
-  const std::string tcmp = InterfaceShearFlow <= ConnectorAllowableShear ? " ≦τa" : " ＞τa";
-  if (!studs) {
-    add({"3)ずれ止めのせん断力"});
-    add({"×" + F(RoundSig(SuperimposedLoad)) + "×" + ld + "＝" + F(RoundSigWide(InterfaceShearForce)) + " N"});
-    if (!shoring) {
-      add({"cＳn", F(CompositeSn), "10"});
-      add({"＝" + F(RoundSigWide(InterfaceShearForce)) + "×"});
-      add({"cＩn", F(CompositeIn), "10"});
-      add({"＝" + F(InterfaceShearFlow) + tcmp + ta});
-    } else {
-      add({"支保工の反力 Ｖ＝", "×" + F(RoundSig(SlabSelfWeight)) + "×" + ld + "＝" + F(RoundSig4(ShoringReaction)) +
-                                   "N ,",
-           "Ｑw＝", "Ｖ＝" + F(RoundSig4(ShoringReaction / 2)) + "N"});
-      add({"cＳ", "cＳn", F(CompositeSn45), "10", F(CompositeSn), "10"});
-      add({"＝" + F(RoundSig4(ShoringReaction / 2)) + "×", " +" + F(RoundSigWide(InterfaceShearForce)) + "×"});
-      add({"cＩ", "cＩn", F(CompositeIn45), "10", F(CompositeIn), "10"});
-      add({"＝" + F(RoundSig5(InterfaceShearFlow)) + tcmp + ta});
-    }
-  }
-
-  // Deflections, crack-control bars, advice and notes.
-  const std::string n = studs ? "3" : "4";
-  const double w = shoring ? SlabSelfWeight + SuperimposedLoad : SuperimposedLoad;
-  add({n + ")たわみ(変形増大係数κ=1.5)"});
-  add({"1.5×5×" + F(RoundSig(w)) + "×" + ld});
-  add({"384･sＥ･cＩn/ｎ", " 384×" + F(RoundSig4(SteelYoungModulus)) + "×10", "×" + F(CompositeIn) + "/15 "});
-  auto design_deflection = [](double d, double lim, const char* span) {
-    return (d < 0.001 ? std::string("≒ 0") : "＝" + F(d)) + (d <= lim ? " ≦ " : " ＞ ") + span + "/250=" +
-           FormatFloat("##0.###", lim) + " mm";
-  };
-  add({design_deflection(DesignDeflection, LimitDeflDesign, "Ｌd")});
-  if (Cantilever()) {
-    add({n + "A)はね出し部たわみ(変形増大係数κ=1.5)"});
-    add({"1.5×" + F(RoundSig(SlabSelfWeight + SuperimposedLoad)) + "×" + lc});
-    add({"8×sＥ･cＩn/ｎ", " 8×" + F(RoundSig4(SteelYoungModulus)) + "×10", "×" + F(CompositeIn) + "/15 "});
-    add({design_deflection(CantileverDesignDeflection, LimitDeflCantileverDesign, "Ｌc")});
-  }
-  const std::string bars = studs ? "4" : "5";
-  const std::string at = CrackRebarArea == 0.71 ? "71" : "28";
-  add({bars + ")ひび割れ防止筋 [" + RebarBarText(CrackRebarArea, CrackRebarPitch) + " 使用(аt=" + at + "m㎡)]"});
-  add({"аt", F(CrackRebarArea * 100)});
-  add({IntToStr(CrackRebarPitch * 10) + "･Ｓ", IntToStr(CrackRebarPitch * 10) + "×" + IntToStr(ConcreteThickness)});
-  add({"×100＝" + F(CrackRebarRatio) + (CrackRebarRatio >= LimitCrackRebarRatio ? " ≧ " : " ＜ ") + "0.2％"});
-  if (SuperimposedLoad > 9800 && CrackRebarArea == 0.28) {
-    add({"積載荷重が大きいため、鉄筋配筋を推奨します。"});
-  } else if (ConcreteThickness > 125) {
-    add({"コンクリート厚が大きいため、鉄筋の二段配筋を推奨します。"});
-  } else if (thick && CrackRebarArea == 0.28) {
-    add({"ひび割れの恐れがありますので、鉄筋配筋を推奨します。"});
-  }
-  if (Cantilever()) {
-    add({"注意", "1)はね出し側の梁はＴ型のＲＣ片持ち梁として、別途充分な補強鉄筋を配筋して下さい。"});
-    add({"2)集中荷重となる壁等が配置される場合は、必ず受け梁を設けて下さい。"});
-  }
-  return e;
-}
-
-// Texts of the sections that do not apply to the design in the main window.
-std::vector<std::string> AbsentTexts() {
+// Texts of the sections that do not apply to a design, from what was typed.
+std::vector<std::string> AbsentTexts(const Design& d) {
   std::vector<std::string> a;
-  const bool studs = Form1->ComboBox5->ItemIndex() == kHeadedStud;
+  const bool studs = d.connection == kHeadedStud;
+  const bool cantilever = std::string(d.cantilever) != "0";
   if (studs) a.insert(a.end(), {"τa＝", "ずれ止めのせん断力", "≦τa", "＞τa"});
-  if (!Cantilever()) a.insert(a.end(), {"はね出し", "Ｍc", "注意"});
-  if (!CreepCase()) a.insert(a.end(), {"クリープに対する検討有り", "デッキプレート下縁の最大応力度", "Ｚte"});
-  if (!Form1->RadioButton6->Checked()) {
+  if (!cantilever) a.insert(a.end(), {"はね出し", "Ｍc", "注意"});
+  if (!d.creep) a.insert(a.end(), {"クリープに対する検討有り", "デッキプレート下縁の最大応力度", "Ｚte"});
+  if (!d.shoring) {
     a.insert(a.end(), {"支保工使用", "支保工の反力"});
-    if (studs || !CreepCase()) a.push_back("(n=45)");
+    if (studs || !d.creep) a.push_back("(n=45)");
   }
-  if (!Form1->CheckBox1->Checked()) a.push_back("□鉄骨梁との接合");
-  if (Form1->BitBtn10->Caption() != vsheet::kFireOn) a.push_back("□耐火補強筋");
-  if (ConcreteThickness <= 100) a.insert(a.end(), {"（超過分", "施工時用", "合成スラブとしての認定範囲"});
+  if (!d.horizontal) a.push_back("□鉄骨梁との接合");
+  if (!d.fire) a.push_back("□耐火補強筋");
+  if (std::stoi(d.thickness) <= 100) a.insert(a.end(), {"（超過分", "施工時用", "合成スラブとしての認定範囲"});
+  // With the approximate unit weights the bars are not weighed.
+  if (d.approximate_unit_weight) a.insert(a.end(), {"(29.1N/㎡)", "(43.6N/㎡)", "(55.0N/㎡)", "(73.3N/㎡)"});
   return a;
 }
 
-// Figures of each design worked out by hand from what was typed, in the sheet's formats: the loads
-// (live + finishing + the concrete above 100 mm at its unit weight), the construction load (1470, or
-// 1960 with the other construction load added), the spans in metres and the bars.
-std::vector<Expectation> HandWorkedTexts(const std::string& design) {
+// What the printed sheet of a design has to show, worked out by hand from what was typed with the
+// section table, the coefficients and the limits written out as numbers: the texts with their figures
+// (rounded as the sheet prints them), the verdicts in the order the sheet draws them, and texts that
+// must not be printed.
+//
+// Roundings as the sheet prints them: "three figures" keeps tens from 100 up to 99999 (2573 → 2570,
+// 12739.8 → 12740), "up" rounds the same places up (2573 → 2580); "wide" keeps units from 1000 up to
+// 99999; "four" and "five" keep that many significant figures at any size. Self-weights are whole N/m²
+// rounded up. Section values (cm units, a metre of width) keep three figures; a strip 30 cm wide with
+// one rib is worked: As = 0.3 × deck area, d = t + deck centroid depth, t = 10 cm (the composite section
+// stops at 100 mm); cracked neutral axis x = (√((nAs)² + 60·nAs·d) − nAs) / 30 (inside t in all three
+// designs), In = (30x³/3 + n(As(d − x)² + 0.3·sI)) × 100 / 30, cZc = In / x, cZt = In / ((hd + t − x)·n),
+// cSn = As·n·100·(d − x) / 30; the uncracked axis xf = (15t² + (t + h/2)·h·g + h(18 − g)/2·(t + h/3) + nAs·d)
+// / (30t + h(g + 18)/2 + nAs) with the rib g wide at the bottom and h = rib height − plate / 100, and
+// eZt = (30t³/12 + 30t(xf − t/2)² + g·h³/12 + g·h(t + h/2 − xf)² + (18 − g)h³/36 + (18 − g)h/2·(t + h/3 − xf)²
+// + n(As(d − xf)² + 0.3·sI)) × 100 / (30·xf). E = 2.05 × 10⁵ N/mm².
+struct HandWorked {
+  std::vector<Expectation> texts;
+  std::vector<Verdict> verdicts;
+  std::vector<std::string> absent;
+};
+
+constexpr bool kFails = true;
+constexpr bool kPasses = false;
+
+HandWorked HandWorkedFigures(const std::string& design) {
   if (design == "all_pass") {
-    // Office 2900 + finishing 1000 + (120 - 100) mm x 23 kN/m³ = 460.
-    return {{{"□積載荷重", "2,900 N/㎡"}},
-            {{"仕上げ荷重", "1,000 N/㎡"}},
-            {{"（超過分", "460 N/㎡)"}},
-            {{"＝ ", "4,360 N/㎡"}},
-            {{"□作業荷重", "1,470 N/㎡"}},
-            {{"設計時 (Ｌd) = 3.6m、", "施工時 (Ｌw) = 3.6m"}},
-            {{"□コンクリート  普通   Ｆc=24N/mm", "γ=23  S=120mm"}},
-            {{"□ひび割れ防止筋 D10-@200(55.0N/㎡)"}},
-            {{"200･Ｓ", "200×120"}},
-            // Construction stage on two spans of the 75-mm deck of 1.2 mm (sZe 36.3 cm³, sI 163 cm⁴, C 1.2):
-            // deck 142 + bars 55.0 = 197 N/m²; self-weight ceil((120 / 10 + 3.63) × 23 × 10 + 197) = 3792,
-            // shown 3790 (three figures); w = 3792 + 1470 = 5262.
-            // M = 0.125 × 3.6² × 5262 = 8524 N·m, kept to tens: 8520; σ = 8.52 / 36.3 × 1000 = 234.7 N/mm².
-            {{"Ｍmax", "8520", "10"}},
-            {{"＝234.7 ≦ F=235 N/mm"}},
-            // δ = 1.2 × 3.6⁴ × 5262 / 185 / 2.05 / 163 = 17.1565 mm, kept as 171565 → 171600 (four figures
-            // from 100000 up) / 10⁴ = 17.16, under 3600 / 180 = 20 and 20 mm.
-            {{"＝ 17.16 ≦ Ｌw/180=20, 20 mm"}},
-            // Design stage on the 100 mm the composite section counts: self-weight
-            // ceil((100 / 10 + 3.63) × 23 × 10 + 197) = 3332, with the 4360 above 7692 (shown 7690);
-            // M = 0.125 × 3.6² × 7692 = 12461 N·m. Cracked section, n = 15, strip 30 cm: As = 0.3 × 16.71,
-            // d = 10 + 3.81; x = (√((nAs)² + 60·nAs·d) − nAs) / 30 = 6.183 cm (inside the 10 cm above the
-            // ribs); In = (30x³/3 + n(As(d − x)² + 0.3 × 163)) × 100 / 30 = 24905 cm⁴; cZc = In / x = 4028,
-            // three figures 4030; σc = 12461 / 4030 = 3.092 N/mm² against Fc / 3 = 8.
-            {{"×7690×3.6", "＝12461 N･m"}},
-            {{"cＺc", "4030"}},
-            {{"＝3.092 ≦ Ｆc/3.0=8 N/mm"}}};
+    return {
+        {// 75-mm deck of 1.2 mm with Z27 coating: 142 N/m² from the weight table; F 235 (only an uncoated
+         // 1.2-mm plate has 205).
+         {{"KZ20 -75 -12 (Z27) ］"}},
+         {{"□デッキプレート", "基準強度 Ｆ=235N/mm"}},
+         {{"単位重量 142N/㎡"}},
+         {{"□コンクリート  普通   Ｆc=24N/mm", "γ=23  S=120mm"}},
+         {{"設計時 (Ｌd) = 3.6m、", "施工時 (Ｌw) = 3.6m"}},
+         {{"□２連梁、支保工無し"}},
+         {{"□ひび割れ防止筋 D10-@200(55.0N/㎡)"}},
+         // Office 2900 + finishing 1000 + (120 - 100) mm x 23 kN/m³ = 460: 4360.
+         {{"□積載荷重", "2,900 N/㎡"}},
+         {{"仕上げ荷重", "1,000 N/㎡"}},
+         {{"（超過分", "460 N/㎡)"}},
+         {{"ＷLL ＝", "4,360 N/㎡"}},
+         // Deck 142 + bars five figures of 54.91724 = 54.917; ceil((100 / 10 + 3.63) × 23 × 10 + 196.917)
+         // = 3332, up 3340; on site the full 120 mm: ceil((12 + 3.63) × 230 + 196.917) = 3792, shown 3790;
+         // total 3332 + 4360 = 7692, up 7700.
+         {{"□合成スラブ自重Ｗ", "3,340 N/㎡"}},
+         {{"〃  （施工時用", "3,790 N/㎡)"}},
+         {{"ＷTL ＝", "7,700 N/㎡"}},
+         {{"□作業荷重", "1,470 N/㎡"}},
+         // As = 0.3 × 16.71, d = 10 + 3.81, n = 15: x = 6.183 cm, In = 24905 → 24900 cm⁴, cZc = 4028 → 4030,
+         // cZt = In / ((7.5 + 10 - x) × 15) = 146.7 → 147, cSn = 1912 → 1910; g 11, h 7.5 - 0.12:
+         // xf = 8.236, eZt = 4870. sZe 36.3, sI 163 from the table; C 1.2 for a 75-mm deck not on one span.
+         {{"□cＺc=4,030x10", "(n=15)", "□cＩn=24,900 x10", "(n=15)", "□sＺe=36.3 x10"}},
+         {{"□cＺt=147 x10", "(n=15)", "□eＺt=4,870 x10", "(n=15)", "□sＩ =163 x10", "(C=1.2)"}},
+         {{"□cＳn=1,910 x10", "(n=15)"}},
+         // Construction, two spans: M = 0.125 × 3.6² × (3792 + 1470) / 1000 = 8.524 kN·m, three figures
+         // 8520 N·m; σ = 8.52 / 36.3 × 1000 = 234.7 ≦ 235.
+         {{"(3790+1470)×3.6", "＝8520 N･m"}},
+         {{"Ｍmax", "8520", "10"}},
+         {{"sＺe", "36.3", "10"}},
+         {{"＝234.7 ≦ F=235 N/mm"}},
+         // δ = 1.2 × 3.6⁴ × 5262 / 185 / 2.05 / 163 = 17.1565 mm, kept as 171565 → 171600 (four figures
+         // from 100000 up) / 10⁴ = 17.16, under 3600 / 180 = 20 and 20 mm.
+         {{"wＷ", "1.2×5260×3.6"}},
+         {{"185sＥ･sＩ", "185×2.05×10", "×163"}},
+         {{"＝ 17.16 ≦ Ｌw/180=20, 20 mm"}},
+         // Design: M = 0.125 × 3.6² × 7692 = 12461 N·m; σc = 12461 / 4030 = 3.092 ≦ Fc / 3 = 8;
+         // σt = 12461 / 147 = 84.77 ≦ 235 / 1.5 = 156.67.
+         {{"合成スラブとしての認定範囲は１００mm迄です。超過分を積載荷重として計算します。"}},
+         {{"×7690×3.6", "＝12461 N･m"}},
+         {{"cＺc", "4030"}},
+         {{"＝3.092 ≦ Ｆc/3.0=8 N/mm"}},
+         {{"cＺt", "147"}},
+         {{"＝84.77 ≦ F/1.5=156.67 N/mm"}},
+         // Me = 3.6² × 4360 / 12 = 4708.8 → 4709; σ = 4708.8 / 4870 = 0.9669 ≦ 0.62√24 = 3.037.
+         {{"×4360×3.6", "＝4709 N･m"}},
+         {{"eＺt", "4870"}},
+         {{"＝0.9669 ≦ 0.62", "Fc＝3.037 N/mm"}},
+         // δ = 1.5 × 5 / 384 × 3.6⁴ × 4360 / (2.05 × 24900 / 15) = 4.203 ≦ 3600 / 250 = 14.4.
+         {{"3)たわみ(変形増大係数κ=1.5)"}},
+         {{"1.5×5×4360×3.6"}},
+         {{"384･sＥ･cＩn/ｎ", "384×2.05×10", "×24900/15"}},
+         {{"＝4.203 ≦ Ｌd/250=14.4 mm"}},
+         // D10 at 200: 0.71 / 20 / 120 × 1000 = 0.2958 % ≧ 0.2.
+         {{"4)ひび割れ防止筋 [D10-@200 使用(аt=71m㎡)]"}},
+         {{"аt", "71"}},
+         {{"200･Ｓ", "200×120"}},
+         {{"×100＝0.2958 ≧ 0.2％"}}},
+        {{0, kPasses},   // 1) σ 234.7 ≦ 235
+         {0, kPasses},   // 2) δ 17.16 ≦ 20, 20
+         {1, kPasses},   // 1) σc 3.092 ≦ 8
+         {1, kPasses},   // 1) σt 84.77 ≦ 156.67
+         {1, kPasses},   // 2) σ 0.9669 ≦ 3.037
+         {1, kPasses},   // 3) δ 4.203 ≦ 14.4
+         {2, kPasses}},  // 4) Pt 0.2958 ≧ 0.2
+        // 120 mm with D10 under 9800 N/m²: no recommendation.
+        {"推奨します"}};
   }
   if (design == "all_stages_fail") {
-    // Typed 5000 + 1500, no concrete above 100 mm; 1960 + 500 on site; lightweight 1 approximate: 19 + 1.
-    return {{{"□積載荷重", "5,000 N/㎡"}},
-            {{"仕上げ荷重", "1,500 N/㎡"}},
-            {{"＝ ", "6,500 N/㎡"}},
-            {{"□施工時荷重", "2,460 N/㎡"}},
-            {{"設計時 (Ｌd) = 4.5m、", "施工時 (Ｌw) = 4.5m"}},
-            {{"□コンクリート  軽量１種  Ｆc=18N/mm", "γ=20  S=100mm"}},
-            {{"150･Ｓ", "150×100"}}};
+    return {
+        {// 50-mm deck of 1.0 mm, Z12 (a 1.0-mm plate has no uncoated row): 107 N/m²; F 235.
+         {{"KZ20 -50 -10 (Z12) ］"}},
+         {{"□デッキプレート", "基準強度 Ｆ=235N/mm"}},
+         {{"単位重量 107N/㎡"}},
+         // Lightweight class 1, 19 kN/m³ + 1 in the approximate method.
+         {{"□コンクリート  軽量１種  Ｆc=18N/mm", "γ=20  S=100mm"}},
+         // Shot pins on a 1.0-mm plate in Fc 18.
+         {{"□ずれ止めの許容せん断耐力 τa＝134N/mm/m"}},
+         {{"設計時 (Ｌd) = 4.5m、", "施工時 (Ｌw) = 4.5m"}},
+         {{"□単純梁、支保工無し"}},
+         {{"□ひび割れ防止筋 6φ-150x150"}},
+         {{"□鉄骨梁との接合  打込み鋲"}},
+         // Typed 5000 + 1500, nothing above 100 mm; on site 1470 + 490 (1960) + 500 typed = 2460.
+         {{"□積載荷重", "5,000 N/㎡"}},
+         {{"仕上げ荷重", "1,500 N/㎡"}},
+         {{"ＷLL ＝", "6,500 N/㎡"}},
+         // The deck as entered (approximate method, bars not added): ceil((10 + 2.33) × 20 × 10 + 107)
+         // = 2573, up 2580; total 2573 + 6500 = 9073, up 9080.
+         {{"□合成スラブ自重Ｗ", "2,580 N/㎡"}},
+         {{"ＷTL ＝", "9,080 N/㎡"}},
+         {{"□施工時荷重", "2,460 N/㎡"}},
+         // As = 0.3 × 12.83, d = 10 + 2.51, n = 15: x = 5.277 cm, In = 15802 → 15800, cZc = 2995 → 2990,
+         // cZt = In / ((5 + 10 - x) × 15) = 108.3 → 108, cSn = 1392 → 1390; g 10, h 5 - 0.10: xf = 7.178,
+         // eZt = 3571 → 3570. sZe 22.2, sI 55.7 from the table; C 1.0 on one span.
+         {{"□cＺc=2,990x10", "(n=15)", "□cＩn=15,800 x10", "(n=15)", "□sＺe=22.2 x10"}},
+         {{"□cＺt=108 x10", "(n=15)", "□eＺt=3,570 x10", "(n=15)", "□sＩ =55.7 x10", "(C=1.0)"}},
+         {{"□cＳn=1,390 x10", "(n=15)"}},
+         // Construction, one span: w = 2573 + 2460 = 5033; M = 0.125 × 4.5² × 5033 / 1000 = 12.7398 kN·m,
+         // three figures 12740 N·m; σ = 12.74 / 22.2 × 1000 = 573.87 → 573.9 > 235.
+         {{"(2570+2460)×4.5", "＝12740 N･m"}},
+         {{"Ｍmax", "12740", "10"}},
+         {{"sＺe", "22.2", "10"}},
+         {{"＝573.9 ＞ F=235 N/mm"}},
+         // δ = 1.0 × 5 / 384 × 4.5⁴ × 5033 / 2.05 / 55.7 = 235.346 mm, kept as 2353459 → 2353000 / 10⁴ =
+         // 235.3, over 4500 / 180 = 25 and over 20 mm.
+         {{"5wＷ", "1×5×5030×4.5"}},
+         {{"384sＥ･sＩ", "384×2.05×10", "×55.7"}},
+         {{"＝ 235.3 ＞ Ｌw/180=25, 20 mm"}},
+         // Design: M = 0.125 × 4.5² × 9073 = 22966.0 → 22966 N·m; σc = 22966 / 2990 = 7.681 > 18 / 3 = 6;
+         // σt = 22966 / 108 = 212.6 > 156.67.
+         {{"×9070×4.5", "＝22966 N･m"}},
+         {{"cＺc", "2990"}},
+         {{"＝7.681 ＞ Ｆc/3.0=6 N/mm"}},
+         {{"cＺt", "108"}},
+         {{"＝212.6 ＞ F/1.5=156.67 N/mm"}},
+         // Me = 4.5² × 6500 / 12 = 10968.75 → 10969; σ = 10968.75 / 3570 = 3.0725 → 3.072 > 0.62√18 = 2.630
+         // (four figures: more than 0.1 apart).
+         {{"×6500×4.5", "＝10969 N･m"}},
+         {{"eＺt", "3570"}},
+         {{"＝3.072 ＞ 0.62", "Fc＝2.63 N/mm"}},
+         // Q = 0.5 × 6500 × 4.5 = 14625 N; τ = 14625 × 1390 / 15800 / 10 = 128.663 ≦ 134.
+         {{"3)ずれ止めのせん断力"}},
+         {{"×6500×4.5＝14625 N"}},
+         {{"cＳn", "1390", "10"}},
+         {{"＝14625×", "＝128.663 ≦τa=134 N/mm/m"}},
+         {{"cＩn", "15800", "10"}},
+         // δ = 1.5 × 5 / 384 × 4.5⁴ × 6500 / (2.05 × 15800 / 15) = 24.109 → 24.11 > 4500 / 250 = 18.
+         {{"4)たわみ(変形増大係数κ=1.5)"}},
+         {{"1.5×5×6500×4.5"}},
+         {{"384･sＥ･cＩn/ｎ", "384×2.05×10", "×15800/15"}},
+         {{"＝24.11 ＞ Ｌd/250=18 mm"}},
+         // φ6 at 150 chosen: 0.28 / 15 / 100 × 1000 = 0.18667 → 0.1867 % < 0.2.
+         {{"5)ひび割れ防止筋 [6φ-150x150 使用(аt=28m㎡)]"}},
+         {{"аt", "28"}},
+         {{"150･Ｓ", "150×100"}},
+         {{"×100＝0.1867 ＜ 0.2％"}}},
+        {{0, kFails},    // 1) σ 573.9 > 235
+         {0, kFails},    // 2) δ 235.3 > 25, 20
+         {1, kFails},    // 1) σc 7.681 > 6
+         {1, kFails},    // 1) σt 212.6 > 156.67
+         {1, kFails},    // 2) σ 3.072 > 2.63
+         {1, kPasses},   // 3) τ 128.663 ≦ 134
+         {1, kFails},    // 4) δ 24.11 > 18
+         {2, kFails}},   // 5) Pt 0.1867 < 0.2
+        // 100 mm with 6500 N/m²: no recommendation.
+        {"推奨します"}};
   }
-  // Typed 7500 + 2000 + (130 - 100) mm x 23 kN/m³ = 690; a 1-m cantilever; D10 at 150 with the fire bars.
-  return {{{"□積載荷重", "7,500 N/㎡"}},
-          {{"仕上げ荷重", "2,000 N/㎡"}},
-          {{"（超過分", "690 N/㎡)"}},
-          {{"＝ ", "10,190 N/㎡"}},
-          {{"□作業荷重", "1,470 N/㎡"}},
-          {{"設計時 (Ｌd) = 4m、", "施工時 (Ｌw) = 4m"}},
-          {{"はね出し部(Ｌc) = 1m"}},
-          {{"□ひび割れ防止筋 D10-@150(73.3N/㎡)"}},
-          {{"□耐火補強筋  D13@300(32.6N/㎡)"}},
-          {{"150･Ｓ", "150×130"}}};
+  // shoring_cantilever_creep
+  return {
+      {// 50-mm deck of 1.6 mm, Z12: 169 N/m²; F 235.
+       {{"KZ20 -50 -16 (Z12) ］"}},
+       {{"□デッキプレート", "基準強度 Ｆ=235N/mm"}},
+       {{"単位重量 169N/㎡"}},
+       {{"□コンクリート  普通   Ｆc=21N/mm", "γ=23  S=130mm"}},
+       // Plug welds on a 1.6-mm plate in Fc 21.
+       {{"□ずれ止めの許容せん断耐力 τa＝231N/mm/m"}},
+       {{"設計時 (Ｌd) = 4m、", "施工時 (Ｌw) = 4m"}},
+       {{"はね出し部(Ｌc) = 1m"}},
+       {{"□３連梁、支保工使用"}},
+       {{"□ひび割れ防止筋 D10-@150(73.3N/㎡)"}},
+       {{"□耐火補強筋  D13@300(32.6N/㎡)"}},
+       {{"□鉄骨梁との接合  焼抜き栓溶接"}},
+       // Typed 7500 + 2000 + (130 - 100) mm x 23 kN/m³ = 690: 10190, over 9800, so creep is offered.
+       {{"□積載荷重", "7,500 N/㎡"}},
+       {{"仕上げ荷重", "2,000 N/㎡"}},
+       {{"（超過分", "690 N/㎡)"}},
+       {{"ＷLL ＝", "10,190 N/㎡"}},
+       // Deck 169 + five figures of (73.22298666666667 + 32.52538916666666) = 105.75: 274.75.
+       // ceil((100 / 10 + 2.33) × 23 × 10 + 274.75) = 3111, up 3120; on site the full 130 mm:
+       // ceil((13 + 2.33) × 230 + 274.75) = 3801, shown 3800; total 3111 + 10190 = 13301, up 13310.
+       {{"□合成スラブ自重Ｗ", "3,120 N/㎡"}},
+       {{"〃  （施工時用", "3,800 N/㎡)"}},
+       {{"ＷTL ＝", "13,310 N/㎡"}},
+       {{"□作業荷重", "1,470 N/㎡"}},
+       // As = 0.3 × 20.46, d = 10 + 2.53. n = 15: x = 6.222 cm, In = 21547 → 21500, cZc = 3463 → 3460,
+       // cSn = 1936 → 1940. n = 45 (creep, plug welds): x = 8.555, In = 39338 → 39300,
+       // cZt = In / ((5 + 10 - x) × 45) = 135.6 → 136, cSn = 3660. g 10, h 5 - 0.16: xf = 7.567,
+       // eZt = 3838 → 3840. sZe 34.4, sI 87.1, Zte 35.3 from the table; C 1.0 for the 50-mm deck.
+       {{"《断面性能》（クリープに対する検討有り）"}},
+       {{"□cＺc=3,460x10", "(n=15)", "□cＩn=21,500 x10", "(n=15)", "□sＺe=34.4 x10"}},
+       {{"□cＺt=136 x10", "(n=45)", "□eＺt=3,840 x10", "(n=15)", "□sＩ =87.1 x10", "(C=1.0)"}},
+       {{"□cＳn=1,940 x10", "(n=15)"}},
+       {{"3n=39,300 x10", "(n=45)", "3n=3,660 x10", "(n=45)", "□Ｚte=35.3 x10"}},
+       // Construction on shoring: two spans of 2 m worked as three, coefficient 0.1; w = 3801 + 1470 = 5271;
+       // M = 0.1 × 2² × 5271 / 1000 = 2.1084 kN·m, three figures 2110 N·m; σ = 2.11 / 34.4 × 1000 = 61.34.
+       {{"支保工使用のため，スパンが1/2の2連梁として計算します。"}},
+       {{"(3800+1470)×2", "＝2110 N･m"}},
+       {{"Ｍmax", "2110", "10"}},
+       {{"sＺe", "34.4", "10"}},
+       {{"＝61.34 ≦ F=235 N/mm"}},
+       // δ = 1.0 × 2⁴ × 5271 / 145 / 2.05 / 87.1 = 3.2574 → 3.257 under 2000 / 180 = 11.111 and 20 mm.
+       {{"wＷ", "1×5270×2"}},
+       {{"145sＥ･sＩ", "145×2.05×10", "×87.1"}},
+       {{"＝ 3.257 ≦ Ｌw/180=11.111, 20 mm"}},
+       // Cantilever on site: M = 0.5 × 1² × 5271 / 1000 = 2.6355 kN·m, shown 2640; σ of the unrounded
+       // moment 2.6355 / 34.4 × 1000 = 76.61.
+       {{"1A)はね出し部曲げモーメント"}},
+       {{"(3801+1470)×1", "＝2640 N･m"}},
+       {{"Ｍ_Cmax", "2640", "10"}},
+       {{"＝76.61 ≦ F=235 N/mm"}},
+       // δ = 1.0 × 1⁴ × 5271 / 2.05 / 87.1 / 8 = 3.690 under 1000 / 180 = 5.556 and 20 mm.
+       {{"2A)はね出し部たわみ"}},
+       {{"1×5271×1"}},
+       {{"8･sＥ･sＩ", "8×2.05×10", "×87.1"}},
+       {{"＝ 3.69 ≦ Ｌc/180=5.556, 20 mm"}},
+       // Design: M = 0.125 × 4² × 13301 = 26602 N·m; σc = 26602 / 3460 = 7.688 > 21 / 3 = 7;
+       // σt on the creep modulus 26602 / 136 = 195.6 > 156.67.
+       {{"合成スラブとしての認定範囲は１００mm迄です。超過分を積載荷重として計算します。"}},
+       {{"×13300×4", "＝26602 N･m"}},
+       {{"cＺc", "3460"}},
+       {{"＝7.688 ＞ Ｆc/3.0=7 N/mm"}},
+       {{"cＺt(n=45)", "136"}},
+       {{"＝195.6 ＞ F/1.5=156.67 N/mm"}},
+       // Creep, three spans: MDL = 8 / 100 × 4² × 3111 / 1000 = 3.982 kN·m, MLL = 1 / 8 × 4² × 10190 / 1000
+       // = 20.38; 3.982 / 35.3 = 0.1128, 20.38 / 136 = 0.1499 (four figures each), σ = 262.7 > 185.
+       {{"デッキプレート下縁の最大応力度"}},
+       {{"＝3982 N･m", "＝20380 N･m"}},
+       {{"3982", "10", "20380", "10"}},
+       {{"Ｚte", "cＺt(n=45)", "35.3", "10", "136"}},
+       {{"＝262.7 ＞ 185 N/mm"}},
+       // Me with shoring carries the slab too: 4² × 13301 / 12 = 17734.7 → 17735; σ = 17734.7 / 3840 = 4.618
+       // > 0.62√21 = 2.841.
+       {{"×13300×4", "＝17735 N･m"}},
+       {{"eＺt", "3840"}},
+       {{"＝4.618 ＞ 0.62", "Fc＝2.841 N/mm"}},
+       // Mc = 1² × 13301 / 2 = 6650.5 → 6651; σ = 6650.5 / 3840 = 1.732 > 0.12√21 = 0.5499; Mc ≦ Me.
+       {{"2A)はね出し部曲げモーメント"}},
+       {{"×13300×1", "＝6651 N･m"}},
+       {{"＝1.732 ＞ 0.12", "Fc＝0.5499 N/mm"}},
+       {{"※ Ｍc≦Ｍe", "【 O.K.】"}},
+       // Q = 0.5 × 10190 × 4 = 20380 N; V = 5 / 8 × 3111 × 4 = 7777.5 → 7778, Qw = V / 2 = 3888.75 → 3889;
+       // τ = 3888.75 × 3660 / 39300 / 10 + 20380 × 1940 / 21500 / 10 = 36.218 + 183.894 = 220.112,
+       // shown with five figures 220.11 ≦ 231.
+       {{"3)ずれ止めのせん断力"}},
+       {{"×10190×4＝20380 N"}},
+       {{"支保工の反力 Ｖ＝", "×3110×4＝7778N ,", "Ｑw＝", "Ｖ＝3889N"}},
+       {{"cＳ", "cＳn", "3660", "10", "1940", "10"}},
+       {{"＝3889×", " +20380×"}},
+       {{"cＩ", "cＩn", "39300", "10", "21500", "10"}},
+       {{"＝220.11 ≦τa=231 N/mm/m"}},
+       // With shoring the slab weighs on the composite section: δ = 1.5 × 5 / 384 × 4⁴ × 13301
+       // / (2.05 × 21500 / 15) = 22.634 → 22.63 > 4000 / 250 = 16.
+       {{"4)たわみ(変形増大係数κ=1.5)"}},
+       {{"1.5×5×13300×4"}},
+       {{"384･sＥ･cＩn/ｎ", "384×2.05×10", "×21500/15"}},
+       {{"＝22.63 ＞ Ｌd/250=16 mm"}},
+       // δ = 1.5 × 1⁴ × 13301 / (2.05 × 21500 / 15) / 8 = 0.84876 → 0.8488 ≦ 1000 / 250 = 4.
+       {{"4A)はね出し部たわみ(変形増大係数κ=1.5)"}},
+       {{"1.5×13300×1"}},
+       {{"8×sＥ･cＩn/ｎ", "8×2.05×10", "×21500/15"}},
+       {{"＝0.8488 ≦ Ｌc/250=4 mm"}},
+       // D10 at 150: 0.71 / 15 / 130 × 1000 = 0.3641 % ≧ 0.2; more than 125 mm: two layers advised.
+       {{"5)ひび割れ防止筋 [D10-@150 使用(аt=71m㎡)]"}},
+       {{"аt", "71"}},
+       {{"150･Ｓ", "150×130"}},
+       {{"×100＝0.3641 ≧ 0.2％"}},
+       {{"コンクリート厚が大きいため、鉄筋の二段配筋を推奨します。"}},
+       {{"注意", "1)はね出し側の梁はＴ型のＲＣ片持ち梁として、別途充分な補強鉄筋を配筋して下さい。"}},
+       {{"2)集中荷重となる壁等が配置される場合は、必ず受け梁を設けて下さい。"}}},
+      {{0, kPasses},   // 1) σ 61.34 ≦ 235
+       {0, kPasses},   // 1A) σ 76.61 ≦ 235
+       {0, kPasses},   // 2) δ 3.257 ≦ 11.111, 20
+       {0, kPasses},   // 2A) δ 3.69 ≦ 5.556, 20
+       {1, kFails},    // 1) σc 7.688 > 7
+       {1, kFails},    // 1) σt 195.6 > 156.67
+       {1, kFails},    // 1) creep σ 262.7 > 185
+       {1, kFails},    // 2) σ 4.618 > 2.841
+       {1, kFails},    // 2A) σ 1.732 > 0.5499
+       {1, kPasses},   // 2A) Mc 6651 ≦ Me 17735
+       {1, kPasses},   // 3) τ 220.11 ≦ 231
+       {1, kFails},    // 4) δ 22.63 > 16
+       {1, kPasses},   // 4A) δ 0.8488 ≦ 4
+       {2, kPasses}},  // 5) Pt 0.3641 ≧ 0.2
+      // Over 9800 N/m² with D10 bars, 130 mm: only the two-layer advice.
+      {"鉄筋配筋を推奨します。"}};
 }
 
 // ---- The test -----------------------------------------------------------------------------------------
@@ -602,12 +623,10 @@ void VerticalEndToEndPrint::EnterCalculateAndPrint(const Design& d) {
   EXPECT_EQ(CantileverSpan, StrToInt(d.cantilever) / 10.0);
   EXPECT_EQ(CreepCheckOn, d.creep ? 1 : 0);
 
-  const bool studs = d.connection == kHeadedStud;
-  const std::vector<Verdict> verdicts = ExpectedVerdicts(studs);
-  const bool construction_ng = StageFails(verdicts, 0);
-  const bool design_ng = StageFails(verdicts, 1);
-  const bool bars_ng = StageFails(verdicts, 2);
-  const std::vector<Expectation> expected = ExpectedTexts();
+  const HandWorked worked = HandWorkedFigures(d.name);
+  const bool construction_ng = StageFails(worked.verdicts, 0);
+  const bool design_ng = StageFails(worked.verdicts, 1);
+  const bool bars_ng = StageFails(worked.verdicts, 2);
 
   QTemporaryDir dir;
   const std::string pdf = dir.filePath("sheet.pdf").toStdString();
@@ -625,20 +644,19 @@ void VerticalEndToEndPrint::EnterCalculateAndPrint(const Design& d) {
   ASSERT_FALSE(paper.Text().empty()) << "pdftotext read nothing";
   EXPECT_EQ(ConstructionSpan, StrToInt(d.construction_span) / 10.0) << "never left halved by the shored stage";
 
-  // The flags of the printed sheet are those of the engine's values.
+  // The flags of the printed sheet are those of the hand-worked verdicts.
   EXPECT_EQ(ConstructionStageNG, construction_ng ? 1 : 0);
   EXPECT_EQ(DesignStageNG, design_ng ? 1 : 0);
   EXPECT_EQ(CrackRebarNG, bars_ng ? 1 : 0);
 
-  for (const Expectation& e : expected) EXPECT_TRUE(paper.Holds(e)) << "not on paper: " << Join(e.pieces);
-  for (const Expectation& e : HandWorkedTexts(d.name))
+  for (const Expectation& e : worked.texts)
     EXPECT_TRUE(paper.Holds(e)) << "hand-worked, not on paper: " << Join(e.pieces);
-  for (const std::string& absent : AbsentTexts()) EXPECT_EQ(paper.CountAll(absent), 0u) << "on paper: " << absent;
+  for (const std::string& absent : AbsentTexts(d)) EXPECT_EQ(paper.CountAll(absent), 0u) << "on paper: " << absent;
+  for (const std::string& absent : worked.absent) EXPECT_EQ(paper.CountAll(absent), 0u) << "on paper: " << absent;
 
-  size_t ok = 0, ng = 0;
-  for (const Verdict& v : verdicts) (v.failed ? ng : ok) += 1;
-  EXPECT_EQ(paper.CountAll("【 O.K.】"), ok);
-  EXPECT_EQ(paper.CountAll("【不 可】"), ng);
+  std::vector<std::string> marks;
+  for (const Verdict& v : worked.verdicts) marks.push_back(v.failed ? kVerdictNg : kVerdictOk);
+  EXPECT_EQ(paper.Marks(), marks) << "the verdicts in the order of the sheet";
   EXPECT_EQ(paper.CountAll(ExpectedClosingMessage(construction_ng, design_ng, bars_ng)), 1u);
   EXPECT_EQ(paper.CountAll("全ての計算は、入力値も含め上記記載通りの有効数字を用いて行っています。"), 1u);
   EXPECT_EQ(paper.CountAll("《 判　　定 》"), 1u);

@@ -2,12 +2,78 @@
 
 #include <algorithm>
 
+#include "app/design_reading.h"
+#include "app/form1.h"
 #include "platform/text.h"
+#include "tests/program_windows.h"
+#include "tests/support/design_record.h"
 
 namespace vsheet {
 
+TShownDesign DesignOf(const SlabCase& c) {
+  TShownDesign d;
+
+  // Deck and plate.
+  kztest::UseDeckAndPlate(d, c.deck, c.plate_index);
+  kztest::UseCoatingRow(d, c.coating_index);
+  d.DeckWeightText = c.deck_weight;
+
+  // Support and shoring.
+  d.ThreeSpan = c.support == Support::ThreeSpan;
+  d.TwoSpan = c.support == Support::TwoSpan;
+  d.SimpleSpan = c.support == Support::Simple;
+  d.NoShoring = !c.shoring;
+  d.Shoring = c.shoring;
+
+  // Concrete.
+  kztest::UseConcrete(d, c.concrete);
+  d.ExactUnitWeight = !c.approximate_unit_weight;
+  d.ThicknessText = IntToStr(c.thickness);
+  kztest::UseFc(d, c.fc_index);
+
+  // Spans and loads.
+  d.DesignSpanText = IntToStr(c.design_span);
+  d.ConstructionSpanText = IntToStr(c.construction_span);
+  d.CantileverText = IntToStr(c.cantilever);
+  d.LiveLoadText = c.live;
+  d.FinishLoadText = c.finish;
+  d.OtherConstructionLoadText = c.other_construction;
+  d.ConstructionLoad1470 = !c.construction_1960;
+
+  // Crack-control bars, fire-protection bars.
+  d.CrackRebarChoice = c.rebar_button;
+  d.FireBars = c.fire;
+
+  // The connection with the main window's start-up values of the horizontal block (rigid-floor
+  // method, 16-mm studs on the beam flange) and the pitches and strength the connection brings.
+  kztest::UseConnection(d, static_cast<int>(c.connection), c.horizontal);
+  kztest::UseStudDiameter(d, 1);
+  d.StudLengthText = "100";
+  d.StudsWeldedToFlange = true;
+  if (d.HeadedStuds()) kztest::TakeOfferedStudLength(d);
+  const TJointPitches pitches = DefaultJointPitches(d.ConnectionIndex);
+  d.JointSpacingXText = d.ShearJointSpacingXText = pitches.along;
+  d.JointSpacingYText = d.ShearJointSpacingYText = pitches.across;
+  kztest::UseStartUpHorizontalBlock(d);
+  kztest::FillConnectionStrength(d);
+
+  // The creep check as the case has it (offered and chosen, or neither).
+  d.CreepOffered = c.creep;
+  d.CreepChosen = c.creep;
+  return d;
+}
+
 void EnterAndCalculate(const SlabCase& c) {
-  TForm1* f = MainWindow();
+  ShownDesign = DesignOf(c);
+  PrepareCalcInput();
+  CalcCompositeSection();
+  CalcVerticalChecks();
+  SetVerticalSheetTexts();
+}
+
+void EnterInMainWindowAndCalculate(const SlabCase& c) {
+  kztest::EnsureProgramWindows();
+  TForm1* f = Form1;
 
   // Deck and plate.
   (c.deck == 75 ? f->RadioButton3 : f->RadioButton1)->SetChecked(true);
@@ -83,6 +149,8 @@ RecordedSheet::RecordedSheet(int mode) : mode_(mode) {
 }
 
 RecordedSheet::~RecordedSheet() {
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
+  EXPECT_EQ(Form1, nullptr) << "the sheet tests draw without a main window";
   SheetOutputMode = 0;
   SheetCanvas = nullptr;
 }

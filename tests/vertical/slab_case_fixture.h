@@ -1,7 +1,8 @@
-// Shared set-up of the tests of the vertical sheet's first blocks: the main window with a design case
-// entered as a user would, the engine run on it, the sheet texts set, and the output state pointed at
-// a recording canvas for the screen (72 dpi, fonts at 96 ppi) or a 600-dpi printer, as the sheet frame
-// leaves it before the design-conditions block or before the construction stage.
+// Shared set-up of the tests of the vertical sheet's first blocks: the record of a design case as the
+// main window shows it, built without a main window, the engine run on it, the sheet texts set, and
+// the output state pointed at a recording canvas for the screen (72 dpi, fonts at 96 ppi) or a 600-dpi
+// printer, as the sheet frame leaves it before the design-conditions block or before the construction
+// stage.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "engine/vertical_values.h"
 #include "platform/canvas.h"
 #include "sheet/closing.h"
 #include "sheet/output.h"
-#include "tests/program_windows.h"
 #include "vertical/vertical_sheet.h"
 
 namespace vsheet {
@@ -28,7 +28,7 @@ inline constexpr const char* kFireOff = "耐火補強筋-無 ";
 enum class Support { ThreeSpan, TwoSpan, Simple };
 enum class Connection { PlugWeld = 0, HeadedStud = 1, ShotPin = 2 };
 
-// A design case as the main window holds it. Defaults: 50-mm deck of 1.2 mm, three spans without
+// A design case as the main window would hold it. Defaults: 50-mm deck of 1.2 mm, three spans without
 // shoring, 3000/3000 mm, normal concrete 100 mm Fc 21 with the exact unit weight, 2900 + 1000 N/m²,
 // 1470 N/m², D10-@200, no fire-protection bars, no horizontal check, plug welds.
 struct SlabCase {
@@ -56,14 +56,18 @@ struct SlabCase {
   std::string deck_weight = "127";
 };
 
-// The main window of the test program, made once with the program's other windows.
-inline TForm1* MainWindow() {
-  kztest::EnsureProgramWindows();
-  return Form1;
-}
+// The record of the case as the main window would show it once the case is entered (with the values
+// the window fills in by itself), built without a main window.
+TShownDesign DesignOf(const SlabCase& c);
 
-// Enters the case into the main window and runs the engine's three steps and the sheet texts.
+// Makes the case the design of the command (ShownDesign), puts its deck and plate in force and runs the
+// engine's three steps and the sheet texts.
 void EnterAndCalculate(const SlabCase& c);
+
+// For the tests that go on through the program's windows (the sheet window's print command takes the
+// design from the main window): enters the case into the main window (made once with the program's
+// other windows) as a user would, takes the record and runs the same steps.
+void EnterInMainWindowAndCalculate(const SlabCase& c);
 
 // A recording canvas with the output state the sheet frame leaves.
 class RecordedSheet {

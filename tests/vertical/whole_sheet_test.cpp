@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/form1.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
+#include "platform/application.h"
 #include "sheet/closing.h"
 #include "sheet/form3.h"
 #include "sheet/pages.h"
@@ -19,8 +21,15 @@ namespace {
 
 using vsheet::SlabCase;
 
+// The sheet window alone, made once: the sheet is drawn without a main window.
 TForm3& SheetWindow() {
-  kztest::EnsureProgramWindows();
+  if (Form3 == nullptr) {
+    InitApplication();
+    ScriptedUi quiet;
+    Application->CreateForm(Form3);
+  }
+  // ctest runs each suite in a process of its own: no suite of these tests makes a main window.
+  EXPECT_EQ(Form1, nullptr) << "the sheet is drawn without a main window";
   return *Form3;
 }
 

@@ -1,0 +1,106 @@
+// The fire tests build the record of a design without a main window (firetest::DesignOf). Here the
+// same designs are entered into the real main window as a user enters them, one after another in the
+// one window, and the record the calculate command takes of it must be the fixture's, field by field:
+// the values the window fills in by itself (deck weight, strength, creep offer) included.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/design_reading.h"
+#include "app/form1.h"
+#include "engine/shared_state.h"
+#include "engine/shown_design.h"
+#include "platform/application.h"
+#include "platform/text.h"
+#include "tests/fire/fire_fixture.h"
+#include "tests/program_windows.h"
+#include "tests/support/design_record.h"
+
+namespace {
+
+using namespace firetest;
+
+// Enters the design into the main window as a user would (message boxes answered as by Escape) and
+// takes the window's record (ShownDesign).
+void EnterInMainWindow(const Design& d) {
+  kztest::EnsureProgramWindows();
+  ScriptedUi script;
+  TForm1* f = Form1;
+  // A length left unreadable by an earlier case would stop the stud handlers below.
+  f->Edit8->SetText(d.stud_length);
+  (d.deck == 75 ? f->RadioButton3 : f->RadioButton1)->SetChecked(true);
+  f->ComboBox4->SetItemIndex(d.plate_index);
+  f->ComboBox4Change(nullptr);
+
+  TSpeedButton* support = d.simple ? f->SpeedButton3 : f->SpeedButton1;
+  support->SetDown(true);
+  if (d.simple)
+    f->SpeedButton3Click(nullptr);
+  else
+    f->SpeedButton1Click(nullptr);
+  (d.shoring ? f->RadioButton6 : f->RadioButton5)->SetChecked(true);
+
+  TSpeedButton* concrete = d.concrete == Light1 ? f->SpeedButton5 : d.concrete == Light2 ? f->SpeedButton6 : f->SpeedButton4;
+  concrete->SetDown(true);
+  if (d.concrete == Normal) f->SpeedButton4Click(nullptr);
+  if (d.concrete == Light1) f->SpeedButton5Click(nullptr);
+  if (d.concrete == Light2) f->SpeedButton6Click(nullptr);
+  f->Edit3->SetText(IntToStr(d.thickness));
+  f->ComboBox1->SetItemIndex(d.fc_index);
+  f->ComboBox1Change(nullptr);
+
+  f->Edit1->SetText(IntToStr(d.span));
+  f->Edit2->SetText(IntToStr(d.span));
+  f->Edit7->SetText("0");
+  f->Edit4->SetText(d.live);
+  f->Edit5->SetText(d.finish);
+
+  TRadioButton* rebar[] = {f->RadioButton9, f->RadioButton10, f->RadioButton11, f->RadioButton12, f->RadioButton13};
+  rebar[d.rebar_button - 9]->SetChecked(true);
+  f->BitBtn10->SetCaption(d.fire ? kFireOn : kFireOff);
+
+  f->CheckBox1->SetChecked(d.horizontal);
+  f->ComboBox5->SetItemIndex(d.connection);
+  f->ComboBox5Change(nullptr);
+  TComboBox* diameter = d.deck == 75 ? f->ComboBox3 : f->ComboBox6;
+  diameter->SetItemIndex(d.diameter_index);
+  if (d.deck == 75)
+    f->ComboBox3Change(nullptr);
+  else
+    f->ComboBox6Change(nullptr);
+  f->Edit8->SetText(d.stud_length);
+  f->Edit11->SetText(d.pitch_x);
+  f->Edit13->SetText(d.pitch_y);
+
+  ASSERT_EQ(DeckHeight, d.deck);
+  TakeShownDesign();
+}
+
+TEST(FireDesignRecord, TheFixturesRecordIsTheOneTheMainWindowGives) {
+  struct Case {
+    const char* name;
+    void (*change)(Design&);
+  } cases[] = {
+      {"defaults", [](Design&) {}},
+      {"75-mm deck, 95 mm, 110-mm studs",
+       [](Design& d) { d.deck = 75; d.thickness = 95; d.span = 3500; d.stud_length = "110"; d.rebar_button = 12; }},
+      {"1.0-mm plate, simple span on shoring, fire bars",
+       [](Design& d) { d.plate_index = 0; d.simple = true; d.shoring = true; d.fire = true; }},
+      {"lightweight 2, Fc 24, 120 mm, heavy load",
+       [](Design& d) { d.concrete = Light2; d.fc_index = 2; d.thickness = 120; d.live = "6000"; }},
+      {"plug welds, pitches 600 / 200", [](Design& d) { d.connection = PlugWeld; d.pitch_x = "600"; d.pitch_y = "200"; }},
+      {"no horizontal check", [](Design& d) { d.horizontal = false; }},
+      {"back to the defaults", [](Design&) {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Design d;
+    k.change(d);
+    ASSERT_NO_FATAL_FAILURE(EnterInMainWindow(d));
+    const TShownDesign window = ShownDesign;
+    EXPECT_EQ(kztest::RecordDifferences(window, DesignOf(d)), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
