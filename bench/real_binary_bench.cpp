@@ -109,6 +109,12 @@ Figures Watch(const std::string& display, const std::vector<std::string>& argume
   char buffer[512];
   while (std::fgets(buffer, sizeof buffer, out) != nullptr) line += buffer;
   pclose(out);
+  const size_t error_at = line.find("error=");
+  if (error_at != std::string::npos) {
+    figures.error = line.substr(error_at + 6);
+    while (!figures.error.empty() && figures.error.back() == '\n') figures.error.pop_back();
+    line.erase(error_at);
+  }
   size_t at = 0;
   while (at < line.size()) {
     const size_t end = line.find_first_of(" \n", at);
@@ -119,7 +125,6 @@ Figures Watch(const std::string& display, const std::vector<std::string>& argume
     const std::string key = field.substr(0, eq), value = field.substr(eq + 1);
     if (key == "painted_ms") figures.painted_ms = std::atof(value.c_str());
     if (key == "click_ms") figures.click_ms.push_back(std::atof(value.c_str()));
-    if (key == "error") figures.error = value;
   }
   if (figures.error.empty() && figures.painted_ms <= 0) figures.error = "no figures: " + line;
   return figures;
@@ -129,6 +134,13 @@ Figures Watch(const std::string& display, const std::vector<std::string>& argume
 std::string Program() {
   const char* other = std::getenv("KZ_REAL_PROGRAM");
   return other != nullptr && *other != '\0' ? std::string(other) : std::string(KZ_PROGRAM);
+}
+
+// A run whose program could not reach the display, or ended early, is run once more.
+Figures WatchRetried(const std::string& display, const std::vector<std::string>& arguments) {
+  Figures figures = Watch(display, arguments);
+  if (!figures.error.empty()) figures = Watch(display, arguments);
+  return figures;
 }
 
 double Median(std::vector<double> v) {
@@ -148,8 +160,8 @@ void BM_RealStartupPainted(benchmark::State& state) {
   (void)Watch(display.name(), {"--main", "KZ check ver.", "--", Program()});
   (void)Watch(display.name(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
   for (auto _ : state) {
-    const Figures p = Watch(display.name(), {"--main", "KZ check ver.", "--", Program()});
-    const Figures f = Watch(display.name(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
+    const Figures p = WatchRetried(display.name(), {"--main", "KZ check ver.", "--", Program()});
+    const Figures f = WatchRetried(display.name(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
     if (!p.error.empty() || !f.error.empty()) {
       state.SkipWithError((p.error + " " + f.error).c_str());
       return;
@@ -173,10 +185,10 @@ void BM_RealClickPainted(benchmark::State& state) {
   const std::string clicks = std::to_string(kClicks);
   std::vector<double> first, later, floor_first, floor_later;
   for (auto _ : state) {
-    const Figures p = Watch(display.name(), {"--main", "KZ check ver.", "--click", kCalculatePoint, "--result",
+    const Figures p = WatchRetried(display.name(), {"--main", "KZ check ver.", "--click", kCalculatePoint, "--result",
                                              "計算結果", "--clicks", clicks, "--edit", kSpanFieldPoint, "--value",
                                              "2500", "--step", "10", "--", Program()});
-    const Figures f = Watch(display.name(), {"--main", "Floor window", "--click", "100,50", "--result",
+    const Figures f = WatchRetried(display.name(), {"--main", "Floor window", "--click", "100,50", "--result",
                                              "Floor result", "--clicks", clicks, "--", KZ_FLOOR_WINDOW, "--image",
                                              kResultWidth, kResultHeight});
     if (!p.error.empty() || !f.error.empty() || p.click_ms.size() != static_cast<size_t>(kClicks) ||
