@@ -71,7 +71,14 @@ FractionEnds Fraction(const std::string& numerator, const std::string& denominat
   // The bar covers the numerator and the denominator, whichever is the wider.
   FractionLeftX = std::min(left, x);
   FractionRightX = std::max(numeratorEnd, ends.afterDenominator);
-  DrawFractionBar();
+  // The bar stands below the numerator's ink: a descender ("y", "(", "ｑ") that reaches into the bar's
+  // line at its fixed place pushes it down to one pixel clear of the descender.
+  const int fixedY = BaselineY + static_cast<int>(std::trunc(std::fabs(SheetCanvas->Font().Height() * FractionBarFactor)));
+  const int halfPen = (SheetCanvas->Pen().Width() + 1) / 2;
+  const TRect ink = SheetCanvas->TextInk(numerator);
+  const bool reaches = ink.Bottom > ink.Top && numeratorY + ink.Bottom > fixedY - halfPen;
+  const int barY = reaches ? numeratorY + ink.Bottom + halfPen + 1 : fixedY;
+  DrawLine(FractionLeftX, barY, FractionRightX, barY);
   ends.left = FractionLeftX;
   ends.right = FractionRightX;
   return ends;

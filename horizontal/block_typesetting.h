@@ -52,7 +52,8 @@ struct DenominatorPlace {
 
 // A fraction at CurX on the baseline: the numerator, its exponent (size 6) when numeratorExponent is
 // not empty, the denominator at the numerator's x or centred (on the numerator's extent), its exponent
-// when given, then the bar (BaselineY + |font height × FractionBarFactor|) over both.
+// when given, then the bar (BaselineY + |font height × FractionBarFactor|) over both; where a descender
+// of the numerator reaches into the bar's line there, the bar stands one pixel below the descender.
 // FractionLeftX/FractionRightX hold the bar; what follows "after the numerator" goes on at its right end.
 FractionEnds Fraction(const std::string& numerator, const std::string& denominator,
                       const std::string& numeratorExponent = "", DenominatorPlace place = {},

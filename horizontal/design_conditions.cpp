@@ -83,14 +83,16 @@ void DrawRigidFloorLoads() {
   DrawSubscriptText("DL", BaseFontSize);
   DrawLoadValue(RoundUpSig(SlabSelfWeight), false);
 
-  DrawLoadSumRule();
-
+  // The rule covers the sum under it: a sum of seven figures reaches past its usual end.
   SetFontSize(BaseFontSize);
+  const std::string sum = PadLeft(FormatFloat("###,##0", SeismicFloorWeight), 7) + PerSquareMetre();
+  DrawLoadSumRule(ColumnX(RightColumnX + 42) + ShownWidth(sum));
+
   NewLineAt(RightColumnX + 20, "Ｗ");
   TrackPen();
   DrawSubscriptText("F", BaseFontSize);
   Continue("   ＝ ");
-  SameLineAt(RightColumnX + 42, PadLeft(FormatFloat("###,##0", SeismicFloorWeight), 7) + PerSquareMetre());
+  SameLineAt(RightColumnX + 42, sum);
 }
 
 }  // namespace

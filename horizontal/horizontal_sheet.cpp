@@ -300,7 +300,7 @@ void DrawRemarksOnFirstPage() {
   LineCursor = 1;
   for (int i = 0; i < n; ++i) {
     LineCursor += LinePitch;
-    Put(OriginX + MmToPx(7), Trunc(LineCursor * PixelsPerMm + CurY + MmToPx(3.5)), RemarkLine(i));
+    DrawRemarkLine(OriginX + MmToPx(7), Trunc(LineCursor * PixelsPerMm + CurY + MmToPx(3.5)), RemarkLine(i));
   }
   RemarksDrawn = 1;
 }
@@ -324,7 +324,7 @@ void DrawRemarksPage() {
   LineCursor = 1;
   for (int i = 0; i < kRemarkPageLines; ++i) {
     LineCursor += LinePitch;
-    Put(OriginX, Trunc(LineCursor * PixelsPerMm + OriginY), RemarkLine(i));
+    DrawRemarkLine(OriginX, Trunc(LineCursor * PixelsPerMm + OriginY), RemarkLine(i));
   }
   RemarksDrawn = 1;
   if (IsBottomPosition(PageNumberPosition)) DrawPageNumberFooter();

@@ -62,11 +62,18 @@ void DrawPlugWeldCapacity() {
   DrawTextAt(sign.end, BaselineY, "γ");
   const int gammaEnd = formula::PenX();
   SetFontSize(6);
-  DrawTextAt(std::max(sign.end + MmToPx(screen ? 1.0 : 1.3), gammaEnd), BaselineY - MmToPx(screen ? 0.6 : -0.3), "3");
+  // The exponent stays under the vinculum: where its raised place would put its ink on the bar, it
+  // comes down to one pixel clear below the bar.
+  const RootShape shape = screen ? RootShape{2.5, 0, 9.5} : RootShape{1, -0.05, 8.5};
+  const int barY = BaselineY + MmToPx(shape.barDrop);
+  const TRect exponentInk = SheetCanvas->TextInk("3");
+  const int exponentY = std::max(BaselineY - MmToPx(screen ? 0.6 : -0.3),
+                                 barY + (SheetCanvas->Pen().Width() + 1) / 2 + 2 - exponentInk.Top);
+  DrawTextAt(std::max(sign.end + MmToPx(screen ? 1.0 : 1.3), gammaEnd), exponentY, "3");
   SetFontSize(BaseFontSize);
   CurX = formula::PenX();
   const std::string tail = "･Ｆc＝" + FloatToStr(PlugWeldQ2) + " N/m";
-  DrawVinculum(sign, screen ? RootShape{2.5, 0, 9.5} : RootShape{1, -0.05, 8.5}, RadicandEnd(CurX, tail));
+  DrawVinculum(sign, shape, RadicandEnd(CurX, tail));
   formula::Piece(tail);
   DrawAtOrAfterPen(screen ? 100 : 80, "ｑ");
   TrackPen();

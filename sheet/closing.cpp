@@ -51,7 +51,11 @@ void DrawMessageAfterHeading(int x, int y) { DrawLineText(XAfterShown(x, y), y);
 // The vertical sheet printed with the fire appendix: a caution line, the note, a rule, the appendix,
 // a second rule and the file line.
 void DrawFireAppendixEnd() {
-  if (OriginY - MmToPx(6.5) < LastFormulaY + MmToPx(3.4)) OriginY += MmToPx(3);
+  // The caution line keeps clear of the last formula and of any line drawn after it (the advice on
+  // the bars, the notes of a cantilever).
+  int lastY = LastFormulaY;
+  if (LastShownEnd.known && LastShownEnd.canvas == SheetCanvas) lastY = std::max(lastY, LastShownEnd.top);
+  if (OriginY - MmToPx(6.5) < lastY + MmToPx(3.4)) OriginY += MmToPx(3);
   LineText = kFireCaution;
   DrawLineText(OriginX + MmToPx(10), OriginY - MmToPx(6.5));
   SetFontSize(8);

@@ -20,16 +20,16 @@ int ShortNumberShiftFor(const std::string& number) {
   return n == 1 ? 2 : n == 2 ? 1 : 0;
 }
 
-void DrawLoadSumRule() {
+void DrawLoadSumRule(int reachX) {
   if (OnScreen()) {
     SheetCanvas->Pen().SetWidth(1);
     LineCursor += 5;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
+    DrawLine(ColumnX(RightColumnX), LineY(), std::max(ColumnX(RightColumnX + 68), reachX), LineY());
     LineCursor -= 4;
   } else {
     SheetCanvas->Pen().SetWidth(PenWidthFor(3));
     LineCursor += 4;
-    DrawLine(ColumnX(RightColumnX), LineY(), ColumnX(RightColumnX + 68), LineY());
+    DrawLine(ColumnX(RightColumnX), LineY(), std::max(ColumnX(RightColumnX + 68), reachX), LineY());
     LineCursor -= 3;
   }
 }

@@ -16,5 +16,6 @@ std::string PaddedLoadText(const std::string& number, int width);
 int ShortNumberShiftFor(const std::string& number);
 
 // The rule under the column of loads, before their sum, in the right column of either sheet's
-// design-conditions block; the line cursor ends 1 mm lower than it was.
-void DrawLoadSumRule();
+// design-conditions block, 68 mm long or on to reachX where the sum drawn under it ends further right;
+// the line cursor ends 1 mm lower than it was.
+void DrawLoadSumRule(int reachX = 0);

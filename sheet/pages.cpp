@@ -69,7 +69,12 @@ void DrawTopPageNumber(bool setSize) {
 
 int PageRoomNeeded(const std::string& key) {
   if (key == "ずれ止め") return PrintLayoutShoring == 1 ? 31 : 22;
-  if (key == "たわみ") return 14;
+  // The deflection's formula and verdict take 14 mm past the 10 mm kept free; with the page number at
+  // the foot they would reach into its row, so its band is kept free as well.
+  if (key == "たわみ")
+    return 14 + (IsBottomPosition(PageNumberPosition)
+                     ? static_cast<int>(std::ceil((PageHeightPx - BottomPageNumberY()) / PixelsPerMm))
+                     : 0);
   if (key == "はね出したわみ") return PrintLayoutStuds == 0 && IsBottomPosition(PageNumberPosition) ? 25 : 14;
   if (key == "ひび割れ防止筋") return CrackRebarRoom();
   if (key == "注意") return 50;

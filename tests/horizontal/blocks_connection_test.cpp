@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "sheet/output.h"
 #include "tests/horizontal/blocks_fixture.h"
+#include "tests/support/ink_layout.h"
 
 namespace {
 
@@ -43,6 +44,31 @@ void ExpectCubed(const CanvasRecord& base, const CanvasRecord& sup) {
   const bool screen = SheetOutputMode == 1;
   EXPECT_EQ(sup.x1, base.x2 + Px(screen ? 1.0 : 0.0));
   EXPECT_EQ(sup.y1, base.y1 - Px(screen ? 0.8 : 0.28));
+}
+
+// The bar of a fraction as long as its numerator: at its place (fixedY), or lower where the
+// numerator's descenders ("y", "ｑ") reach that place, just clear below them; above the denominator's
+// ink in either case.
+void ExpectBarUnder(const std::vector<CanvasRecord>& lines, const CanvasRecord& numerator,
+                    const CanvasRecord& denominator, int fixedY) {
+  const int ppi = SheetOutputMode == 1 ? 96 : 600;
+  double numeratorBottom = 0, denominatorTop = 1e9;
+  for (const kztest::InkBox& b : kztest::TextInk(numerator, ppi)) numeratorBottom = std::max(numeratorBottom, b.bottom);
+  for (const kztest::InkBox& b : kztest::TextInk(denominator, ppi)) denominatorTop = std::min(denominatorTop, b.top);
+  const auto bar = std::find_if(lines.begin(), lines.end(), [&](const CanvasRecord& r) {
+    return r.x1 == numerator.x1 && r.x2 == numerator.x2 && r.y1 == r.y2 && r.y1 > numerator.y1 &&
+           r.y1 < denominator.y1 + denominator.textHeight;
+  });
+  ASSERT_NE(bar, lines.end()) << "no bar under \"" << numerator.text << "\"";
+  // The rows the line takes: one pixel from its y down on screen, half the pen either side on paper.
+  const double above = bar->penWidth <= 1 ? 0 : bar->penWidth / 2.0;
+  const double below = bar->penWidth <= 1 ? 1 : bar->penWidth / 2.0;
+  EXPECT_GE(bar->y1, fixedY);
+  if (bar->y1 > fixedY) {
+    EXPECT_GT(numeratorBottom, fixedY - above) << "moved though clear";
+  }
+  EXPECT_GE(bar->y1 - above, numeratorBottom);
+  EXPECT_LE(bar->y1 + below, denominatorTop);
 }
 
 // Plug welds and shot pins with the start-up values: Q = 28920 N, so Gx = 7500 × q × 1000 / 28920 and
@@ -101,7 +127,7 @@ TEST(HorizontalConnection, WeldAndPinSpacingRows) {
         EXPECT_EQ(sn.y1, row - half);
         EXPECT_EQ(texts[t + 2].x1, sn.x1);
         EXPECT_EQ(texts[t + 2].y1, row - half + Px(p));
-        EXPECT_TRUE(hblocks::HasLine(lines, sn.x1, sn.x2, BarY(row, sn)));
+        ExpectBarUnder(lines, sn, texts[t + 2], BarY(row, sn));
         EXPECT_EQ(texts[t + 3].x1, sn.x2);
         EXPECT_EQ(texts[t + 3].y1, row);
         // Numbers: the bar runs to the end of the numerator's exponent; the denominator is centred

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "sheet/output.h"
 #include "tests/horizontal/blocks_fixture.h"
+#include "tests/support/ink_layout.h"
 #include "sheet/sheet_frame.h"
 
 namespace {
@@ -342,7 +343,18 @@ TEST(HorizontalPlugWeldCapacity, LinesOnBothDevices) {
                EndOf(sheet, texts[20].x1, "･Ｆc"));
     EXPECT_EQ(texts[19].fontSize, 6);
     EXPECT_EQ(texts[19].x1, std::max(texts[17].x2 + Px(mode == 1 ? 1.0 : 1.3), texts[18].x2));
-    EXPECT_EQ(texts[19].y1, r4 - Px(mode == 1 ? 0.6 : -0.3));
+    // Raised (on paper a little lowered), and under the vinculum: on screen, where its raised place
+    // puts its ink on the bar, it comes down to just clear below the bar.
+    const int raised = r4 - Px(mode == 1 ? 0.6 : -0.3);
+    const double exponentTop = kztest::TextInk(texts[19], mode == 1 ? 96 : 600).front().top;
+    const int vinculum = r4 + Px(mode == 1 ? 0 : -0.05);
+    EXPECT_GT(exponentTop, vinculum + 1);
+    if (mode == 1) {
+      EXPECT_GT(texts[19].y1, raised);
+      EXPECT_LE(exponentTop, vinculum + 3);
+    } else {
+      EXPECT_EQ(texts[19].y1, raised);
+    }
     EXPECT_EQ(texts[20].x1, texts[19].x2);
     EXPECT_EQ(texts[20].y1, r4);
     EXPECT_EQ(texts[20].fontSize, 10);

@@ -28,6 +28,7 @@ struct PaperSheet {
     if (!begin) return;
     Printer()->BeginDoc();
     SheetCanvas = Printer()->Canvas();
+    ForgetShownEnd();  // as a printed sheet begins
     SheetCanvas->Font().SetSize(BaseFontSize);
     SheetCanvas->Font().SetColor(clBlack);
     PageWidthPx = Printer()->PageWidth();

@@ -95,15 +95,20 @@ TEST_F(SheetClosingBlock, VerticalOnItsSecondPrintedPageFollowsThePen) {
 }
 
 TEST_F(SheetClosingBlock, FireAppendixKeepsClearOfTheLastFormula) {
+  // Shifted 3 mm once the caution would come within 3.4 mm of the last formula, or of a line drawn
+  // after it (the advice on the bars).
   struct Case {
     int lastFormulaMm;
+    int adviceMm;  // 0: none
     int shift;
-  } cases[] = {{200, 0}, {251, 0}, {252, 3}};  // shifted once the caution would come within 3.4 mm of it
+  } cases[] = {{200, 0, 0}, {251, 0, 0}, {252, 0, 3}, {200, 251, 0}, {200, 252, 3}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lastFormulaMm << " " << c.adviceMm);
     PaperSheet paper(600);
     PrintWithFireAppendix = 1;
     SheetCanvas->TextOut(MmToPx(13), MmToPx(c.lastFormulaMm), "最後の式");
     LastFormulaY = MmToPx(c.lastFormulaMm);
+    if (c.adviceMm > 0) DrawTextAt(MmToPx(28), MmToPx(c.adviceMm), "鉄筋の二段配筋を推奨します。");
     DrawClosingBlock(1);
     const auto& r = paper.PageRecords(0);
     const int originY = MmToPx(265) - MmToPx(12) + MmToPx(8) + MmToPx(c.shift);

@@ -63,6 +63,23 @@ TEST_F(SheetPages, RoomBoundaryIsNeedPlusTenMillimetres) {
   }
 }
 
+// With the page number at the foot the deflection block also keeps the number's row (8 mm) free: its
+// formula would otherwise reach into the number.
+TEST_F(SheetPages, DeflectionKeepsTheRowOfABottomNumberFree) {
+  struct Case {
+    int position;
+    int left;
+    bool breaks;
+  } cases[] = {{21, 31, true}, {21, 32, false}, {22, 31, true}, {11, 24, false}, {0, 24, false}};
+  for (const auto& c : cases) {
+    PageNumberPosition = c.position;
+    PaperSheet paper(600);
+    paper.LeaveRoom(c.left);
+    EnsurePageRoom("たわみ");
+    EXPECT_EQ(paper.Pages(), c.breaks ? 2 : 1) << "position " << c.position << ", " << c.left << " mm left";
+  }
+}
+
 TEST_F(SheetPages, CantileverDeflectionNeedsMoreRoomAboveABottomNumber) {
   PageNumberPosition = 21;
   EXPECT_EQ(PageRoomNeeded("はね出したわみ"), 25);

@@ -10,11 +10,15 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
+#include "engine/shown_design.h"
 #include "fire/fire_check.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -29,6 +33,7 @@
 #include "vertical/vertical_sheet.h"
 #include "tests/sheet/window_fixture.h"
 #include "tests/support/ink_layout.h"
+#include "tests/support/unscripted_boxes.h"
 #include "tests/vertical/slab_case_fixture.h"
 
 namespace {
@@ -126,30 +131,6 @@ std::vector<kztest::InkFault> ScreenAndCheck(const std::string& name, bool horiz
   return kztest::CheckInkLayout(kztest::ScreenImageSurface(name, records, image->Width(), image->Height()));
 }
 
-// Texts the frame shared by both sheets draws on them: page numbers (the given texts), the closing
-// note, the judgement box with its heading and message, the maker line.
-bool AboutTheSharedFrame(const kztest::InkFault& f) {
-  if (f.message.find("_print_h, page ") != std::string::npos)
-    for (const std::string& n : kztest::PageNumberTexts())
-      if (f.message.find("\"" + n + "\" at") != std::string::npos) return true;
-  for (const char* text : {"ＺＥＬＭＯ建材株式会社", kSignificantFiguresNote, kJudgementHeading, "box ("})
-    if (f.message.find(text) != std::string::npos) return true;
-  for (int a = 0; a < 2; ++a)
-    for (int b = 0; b < 2; ++b)
-      for (int c = 0; c < 2; ++c)
-        for (bool studs : {false, true})
-          for (bool shearValue : {false, true})
-            if (f.message.find(HorizontalClosingMessage(shearValue, studs, a, b, c)) != std::string::npos) return true;
-  return false;
-}
-
-// The horizontal sheet's own blocks are typeset by their own code: of its faults only those of the
-// shared frame count here.
-std::vector<kztest::InkFault> SharedFrameFaults(std::vector<kztest::InkFault> faults) {
-  std::erase_if(faults, [](const kztest::InkFault& f) { return !AboutTheSharedFrame(f); });
-  return faults;
-}
-
 class SheetInk : public testing::TestWithParam<InkCase> {
  protected:
   static void SetUpTestSuite() { EnsureSheetWindows(); }
@@ -167,12 +148,12 @@ TEST_P(SheetInk, NothingIsDrawnOverAnything) {
   DrawCalculationSheets(nullptr);
   std::vector<kztest::InkFault> faults = ScreenAndCheck(std::string(c.name) + "_screen", false);
   if (c.slab.horizontal)
-    for (const auto& f : SharedFrameFaults(ScreenAndCheck(std::string(c.name) + "_screen_h", true)))
+    for (const auto& f : ScreenAndCheck(std::string(c.name) + "_screen_h", true))
       faults.push_back(f);
   ApplyPrintSetting(c.print);
   for (const auto& f : PrintAndCheck(std::string(c.name) + "_print", false)) faults.push_back(f);
   if (c.slab.horizontal && !c.print.fireAppendix)
-    for (const auto& f : SharedFrameFaults(PrintAndCheck(std::string(c.name) + "_print_h", true)))
+    for (const auto& f : PrintAndCheck(std::string(c.name) + "_print_h", true))
       faults.push_back(f);
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults\n" << kztest::Describe(faults);
 }
@@ -265,5 +246,172 @@ std::vector<InkCase> Cases() {
 
 INSTANTIATE_TEST_SUITE_P(Designs, SheetInk, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<InkCase>& info) { return std::string(info.param.name); });
+
+// ---- Random designs -------------------------------------------------------------------------------
+
+// A whole number from low to high in steps.
+int Pick(std::mt19937& random, int low, int high, int step = 1) {
+  return low + step * std::uniform_int_distribution<int>(0, std::max(0, (high - low) / step))(random);
+}
+
+// A value within the range the spinner of the field allows.
+std::string PickIn(std::mt19937& random, const TUpDown* range, int step = 1) {
+  return IntToStr(Pick(random, range->Min(), range->Max(), step));
+}
+
+// A remark line of up to 70 characters, full width or mixed with half-width figures.
+std::string RandomRemark(std::mt19937& random) {
+  static const char* const kPieces[] = {"備", "考", "床", "梁", "（", "）", "Ａ", "1", "5", "m", "・", "-", "　"};
+  std::string line;
+  const int length = Pick(random, 1, 70);
+  for (int i = 0; i < length; ++i) line += kPieces[Pick(random, 0, static_cast<int>(std::size(kPieces)) - 1)];
+  return line;
+}
+
+// A design drawn at random: the deck, plate, support, shoring, concrete, connection and the fire and
+// creep choices, spans and loads in the ranges users type (a cantilever now and then), the horizontal
+// check in either method with its data anywhere in its spinners' ranges, and a print setting with or
+// without the fire appendix, page numbers, a title and remark lines up to past the length the frame holds.
+struct RandomCase {
+  SlabCase slab;
+  PrintSetting print;
+  bool shearValueMode = false;
+  bool twoRows = false;
+  std::vector<std::pair<TEdit*, std::string>> horizontalFields;
+  std::string ci, shear;
+};
+
+RandomCase RandomDesign(std::mt19937& random) {
+  RandomCase c;
+  SlabCase& s = c.slab;
+  s.deck = Pick(random, 0, 1) ? 75 : 50;
+  s.plate_index = Pick(random, 0, 2);
+  s.support = static_cast<Support>(Pick(random, 0, 2));
+  s.shoring = Pick(random, 0, 3) == 0;
+  s.concrete = Pick(random, 0, 2);
+  s.fc_index = Pick(random, 0, 2);
+  s.approximate_unit_weight = Pick(random, 0, 1) == 1;
+  // Spans, thickness and loads as the sheet benchmark draws them.
+  s.design_span = Pick(random, 1500, 4500, 10);
+  s.construction_span = Pick(random, 1000, s.design_span, 10);
+  s.thickness = Pick(random, 90, 200, 5);
+  const int live = Pick(random, 1000, 9000, 100);
+  s.live = IntToStr(live);
+  s.finish = IntToStr(Pick(random, 0, std::min(3000, 20000 - live), 50));
+  s.other_construction = IntToStr(Pick(random, 0, 1500, 50));
+  s.cantilever = Pick(random, 0, 2) == 0 ? Pick(random, 300, 2000, 50) : 0;
+  s.connection = static_cast<Connection>(Pick(random, 0, 2));
+  s.horizontal = Pick(random, 0, 4) != 0;
+  s.fire = Pick(random, 0, 1) == 1;
+  s.creep = Pick(random, 0, 3) == 0;
+  s.rebar_button = Pick(random, 9, 13);
+
+  TForm1* f = Form1;
+  c.shearValueMode = Pick(random, 0, 2) == 0;
+  c.twoRows = Pick(random, 0, 1) == 1;
+  if (c.shearValueMode) {
+    c.horizontalFields = {{f->Edit14, PickIn(random, f->UpDown14)}, {f->Edit15, PickIn(random, f->UpDown15, 100)},
+                          {f->Edit16, PickIn(random, f->UpDown16, 10)}, {f->Edit19, PickIn(random, f->UpDown19)},
+                          {f->Edit17, PickIn(random, f->UpDown17, 100)}, {f->Edit18, PickIn(random, f->UpDown18, 10)}};
+    c.shear = Format("%6d", Pick(random, 1, 999999));
+  } else {
+    c.horizontalFields = {{f->Edit9, PickIn(random, f->UpDown9, 10)}, {f->Edit10, PickIn(random, f->UpDown10, 100)},
+                          {f->Edit11, PickIn(random, f->UpDown11, 10)}, {f->Edit12, PickIn(random, f->UpDown12, 100)},
+                          {f->Edit13, PickIn(random, f->UpDown13, 10)}};
+    c.ci = FormatFloat("0.000", Pick(random, 50, 999) / 1000.0);
+  }
+
+  PrintSetting& p = c.print;
+  p.fireAppendix = Pick(random, 0, 2) == 0;
+  static const int kPositions[] = {0, 11, 12, 20, 21, 22};
+  p.pageNumbers = kPositions[Pick(random, 0, 5)];
+  p.hyphens = Pick(random, 0, 1) == 1;
+  if (Pick(random, 0, 2) == 0) p.title = Repeat("棟", Pick(random, 1, 30));
+  const int remarks = Pick(random, 0, 3);
+  for (int i = 0; i < remarks; ++i) p.remarks.push_back(RandomRemark(random));
+  return c;
+}
+
+// Enters the random design and runs the calculate command's checks and engine; false when the checks
+// refuse it (a stud connection on too thin a slab, ...).
+bool EnterRandomDesign(const RandomCase& c) {
+  vsheet::EnterInMainWindowAndCalculate(c.slab);
+  if (testing::Test::HasFatalFailure()) return false;
+  TForm1* f = Form1;
+  f->CheckBox3->SetChecked(c.shearValueMode);
+  f->CheckBox2->SetChecked(c.twoRows);
+  for (const auto& [edit, text] : c.horizontalFields) edit->SetText(text);
+  if (c.shearValueMode)
+    f->MaskEdit4->SetText(c.shear);
+  else
+    f->MaskEdit1->SetText(c.ci);
+  if (!f->CheckInputs()) return false;
+  RunEngineOnMainWindow();
+  SetVerticalSheetTexts();
+  return true;
+}
+
+// The number of random designs: KZ_INK_SWEEP_COUNT, or a few for the normal run.
+int SweepCount() {
+  const int asked = qEnvironmentVariableIntValue("KZ_INK_SWEEP_COUNT");
+  return asked > 0 ? asked : 6;
+}
+
+// A fault with its figures left out: the kind of a fault, for the sweep's summary.
+std::string FaultKind(const kztest::InkFault& f) {
+  std::string message = f.message.substr(f.message.find(": ") + 2);
+  std::string kind = f.kind + ": ";
+  bool inNumber = false;
+  for (const char ch : message) {
+    const bool digit = (ch >= '0' && ch <= '9') || ch == '.';
+    if (digit && !inNumber) kind += '#';
+    if (!digit) kind += ch;
+    inNumber = digit;
+  }
+  return kind;
+}
+
+class SheetInkSweep : public SheetInk {};
+
+TEST_F(SheetInkSweep, NothingIsDrawnOverAnythingInRandomDesigns) {
+  // A random design may be warned about (the concrete's strength range) or refused: the boxes take
+  // their Escape answer, and a refused design is drawn again.
+  ScriptedUi ui;
+  kztest::AllowUnscriptedBoxes boxes;
+  std::mt19937 random(26);
+  std::vector<kztest::InkFault> faults;
+  int drawn = 0, refused = 0;
+  while (drawn < SweepCount()) {
+    const RandomCase c = RandomDesign(random);
+    const std::string name = "random_" + std::to_string(drawn + 1);
+    SCOPED_TRACE(name);
+    if (!EnterRandomDesign(c)) {
+      ASSERT_LT(++refused, 10 * SweepCount()) << "the random designs are refused";
+      continue;
+    }
+    ++drawn;
+    DrawCalculationSheets(nullptr);
+    for (const auto& f : ScreenAndCheck(name + "_screen", false)) faults.push_back(f);
+    // The horizontal sheet as the program shows and prints it: when the check stayed on (the main
+    // window turns it off for some designs).
+    const bool horizontal = ShownDesign.HorizontalCheck;
+    if (horizontal)
+      for (const auto& f : ScreenAndCheck(name + "_screen_h", true)) faults.push_back(f);
+    ApplyPrintSetting(c.print);
+    for (const auto& f : PrintAndCheck(name + "_print", false)) faults.push_back(f);
+    if (horizontal && !c.print.fireAppendix)
+      for (const auto& f : PrintAndCheck(name + "_print_h", true)) faults.push_back(f);
+    ResetPrintSettings();
+  }
+  std::map<std::string, int> kinds;
+  for (const auto& f : faults) ++kinds[FaultKind(f)];
+  std::string summary;
+  for (const auto& [kind, count] : kinds) summary += std::to_string(count) + " × " + kind + "\n";
+  EXPECT_TRUE(faults.empty()) << drawn << " designs (" << refused << " refused), " << faults.size() << " faults of "
+                              << kinds.size() << " kinds\n"
+                              << summary << "first faults:\n"
+                              << kztest::Describe(std::vector<kztest::InkFault>(
+                                     faults.begin(), faults.begin() + std::min<size_t>(faults.size(), 40)));
+}
 
 }  // namespace
