@@ -48,14 +48,54 @@ void DrawNoteAboveBox(int x, int y) {
 // The message in LineText at (x, y), or after the box's heading where the heading reaches x.
 void DrawMessageAfterHeading(int x, int y) { DrawLineText(XAfterShown(x, y), y); }
 
+// Origin of the printed vertical closing block: on the first page at a fixed height for the position
+// of the page numbers, or 30 mm below the line at y where the block follows the sheet's last line (a
+// second page); 12 mm higher with the fire appendix, and 8 mm below that.
+int PrintedClosingOrigin(bool followsLine, int y) {
+  int origin;
+  if (followsLine)
+    origin = y + MmToPx(30);
+  else if (PageCounter == 1 && IsTopPosition(PageNumberPosition))
+    origin = MmToPx(268);
+  else if (PageCounter == 1 && IsBottomPosition(PageNumberPosition))
+    origin = MmToPx(261);
+  else
+    origin = MmToPx(265);
+  if (PrintWithFireAppendix > 0) origin -= MmToPx(12);
+  return origin + MmToPx(8);
+}
+
+// Whether the fire appendix's end drawn from OriginY, the appendix taking the room its longest list of
+// certificates takes, ends above the printed page's end (the bottom page number's row). The font of
+// the file line is in force.
+bool FireAppendixEndFits() {
+  const int fileLineY = OriginY + MmToPx(1) + MmToPx(kFireAppendixRoomMm) + MmToPx(4.5);
+  return fileLineY + std::abs(SheetCanvas->Font().Height()) <= PrintedPageEndY();
+}
+
 // The vertical sheet printed with the fire appendix: a caution line, the note, a rule, the appendix,
 // a second rule and the file line.
 void DrawFireAppendixEnd() {
-  // The caution line keeps clear of the last formula and of any line drawn after it (the advice on
-  // the bars, the notes of a cantilever).
+  // The caution line keeps 3.4 mm below the top of the last formula and of any line drawn after it
+  // (the advice on the bars, the notes of a cantilever): moved down 3 mm, or further as the lines of
+  // this page take it. The formula counts for the further move on the first page only: after a page
+  // break it may stand on the page left, and on a following page the block follows the last line.
+  const bool lineOnPage = LastShownEnd.known && LastShownEnd.canvas == SheetCanvas;
   int lastY = LastFormulaY;
-  if (LastShownEnd.known && LastShownEnd.canvas == SheetCanvas) lastY = std::max(lastY, LastShownEnd.top);
-  if (OriginY - MmToPx(6.5) < lastY + MmToPx(3.4)) OriginY += MmToPx(3);
+  if (lineOnPage) lastY = std::max(lastY, LastShownEnd.top);
+  int lastOnPage = PageCounter == 1 ? LastFormulaY : 0;
+  if (lineOnPage) lastOnPage = std::max(lastOnPage, LastShownEnd.top);
+  const int cautionY = OriginY - MmToPx(6.5);
+  if (cautionY < lastY + MmToPx(3.4)) {
+    OriginY += std::max(MmToPx(3), lastOnPage + MmToPx(3.4) - cautionY);
+    // Moved so far that the end no longer fits on the page: it begins a new page, placed there as on
+    // a second page below the new page's first line.
+    if (!FireAppendixEndFits()) {
+      StartNewPrintPage();
+      SetFontSize(9);
+      OriginY = PrintedClosingOrigin(true, OriginY);
+    }
+  }
   LineText = kFireCaution;
   DrawLineText(OriginX + MmToPx(10), OriginY - MmToPx(6.5));
   SetFontSize(8);
@@ -78,16 +118,7 @@ void DrawVerticalClosing() {
     OriginX += 15;
   } else {
     SheetCanvas->Pen().SetWidth(PenWidthFor(4));
-    if (PageCounter == 2)
-      OriginY = CurY + MmToPx(30);
-    else if (PageCounter == 1 && IsTopPosition(PageNumberPosition))
-      OriginY = MmToPx(268);
-    else if (PageCounter == 1 && IsBottomPosition(PageNumberPosition))
-      OriginY = MmToPx(261);
-    else
-      OriginY = MmToPx(265);
-    if (PrintWithFireAppendix > 0) OriginY -= MmToPx(12);
-    OriginY += MmToPx(8);
+    OriginY = PrintedClosingOrigin(PageCounter == 2, CurY);
     JudgeColumn = 174;
   }
 

@@ -78,7 +78,7 @@ int PageRoomNeeded(const std::string& key) {
   if (key == "はね出したわみ") return PrintLayoutStuds == 0 && IsBottomPosition(PageNumberPosition) ? 25 : 14;
   if (key == "ひび割れ防止筋") return CrackRebarRoom();
   if (key == "注意") return 50;
-  if (key == "備考1ページ") return 4 * RemarkLineCount + 5 + (PrintLayoutFireAppendix == 1 ? 12 : 0);
+  if (key == "備考1ページ") return 4 * RemarkLineCount + 5 + (PrintLayoutFireAppendix == 1 ? kFireAppendixRoomMm : 0);
   return 0;
 }
 
@@ -113,6 +113,8 @@ void DrawPageNumberFooter() {
   PageNumberY = BottomPageNumberY();
   DrawLineText(PageNumberX, PageNumberY);
 }
+
+int PrintedPageEndY() { return IsBottomPosition(PageNumberPosition) ? BottomPageNumberY() : PageHeightPx; }
 
 void PreparePrintLayoutFlags() {
   if (ShownDesign.HeadedStuds()) PrintLayoutStuds = 1;

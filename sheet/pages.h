@@ -53,6 +53,9 @@ inline int& PrintLayoutFireAppendix = PrintLayoutFlags.PrintLayoutFireAppendix;
 // y of the first line after a page break: trunc(6.35 mm) (150 px at 600 dpi).
 inline constexpr double kFirstLineAfterBreakMm = 6.35;
 
+// Room in whole mm the fire appendix takes below its rule: up to three certificate lines of 4 mm.
+inline constexpr int kFireAppendixRoomMm = 12;
+
 // Room in whole mm the vertical sheet needs before the block named by key (0 for an unknown key).
 int PageRoomNeeded(const std::string& key);
 // Breaks the page when the block named by key does not fit; for "備考1ページ" draws the remarks below
@@ -72,6 +75,9 @@ void DrawRemarksBlock();
 void DrawRemarkLine(int x, int y, const std::string& line);
 // The bottom page number of the current page.
 void DrawPageNumberFooter();
+// y, device px, where what a printed page carries must end: the top of the bottom page number's row
+// when the numbers stand at the foot, else the end of the page.
+int PrintedPageEndY();
 
 // The number of the current page (start page + PageCounter - 1) as text in the chosen style.
 std::string PageNumberText();

@@ -2,6 +2,8 @@
 // sheets, and the message chosen from the horizontal sheet's mode and connection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "platform/os.h"
@@ -95,13 +97,15 @@ TEST_F(SheetClosingBlock, VerticalOnItsSecondPrintedPageFollowsThePen) {
 }
 
 TEST_F(SheetClosingBlock, FireAppendixKeepsClearOfTheLastFormula) {
-  // Shifted 3 mm once the caution would come within 3.4 mm of the last formula, or of a line drawn
-  // after it (the advice on the bars).
+  // Moved down once the caution would come within 3.4 mm of the top of the last formula, or of a line
+  // drawn after it (the advice on the bars): 3 mm, or to 3.4 mm below that line where 3 mm is too
+  // little (shift -1); on its page while its end fits there.
   struct Case {
     int lastFormulaMm;
     int adviceMm;  // 0: none
     int shift;
-  } cases[] = {{200, 0, 0}, {251, 0, 0}, {252, 0, 3}, {200, 251, 0}, {200, 252, 3}};
+  } cases[] = {{200, 0, 0}, {251, 0, 0}, {252, 0, 3}, {200, 251, 0}, {200, 252, 3}, {200, 254, 3},
+               {200, 255, -1}, {200, 258, -1}, {258, 0, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lastFormulaMm << " " << c.adviceMm);
     PaperSheet paper(600);
@@ -110,11 +114,15 @@ TEST_F(SheetClosingBlock, FireAppendixKeepsClearOfTheLastFormula) {
     LastFormulaY = MmToPx(c.lastFormulaMm);
     if (c.adviceMm > 0) DrawTextAt(MmToPx(28), MmToPx(c.adviceMm), "鉄筋の二段配筋を推奨します。");
     DrawClosingBlock(1);
+    EXPECT_EQ(paper.Pages(), 1);
     const auto& r = paper.PageRecords(0);
-    const int originY = MmToPx(265) - MmToPx(12) + MmToPx(8) + MmToPx(c.shift);
+    const int lastTop = MmToPx(std::max(c.lastFormulaMm, c.adviceMm));
+    const int originY = c.shift >= 0 ? MmToPx(265) - MmToPx(12) + MmToPx(8) + MmToPx(c.shift)
+                                     : lastTop + MmToPx(3.4) + MmToPx(6.5);
     const CanvasRecord* caution = Find(r, CanvasRecord::Text, kFireCaution);
     ASSERT_NE(caution, nullptr);
     EXPECT_EQ(caution->y1, originY - MmToPx(6.5)) << c.lastFormulaMm;
+    EXPECT_GE(caution->y1, lastTop + MmToPx(3.4));
     const CanvasRecord* rule = Find(r, CanvasRecord::Line);
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->y1, originY);
@@ -122,6 +130,67 @@ TEST_F(SheetClosingBlock, FireAppendixKeepsClearOfTheLastFormula) {
     EXPECT_EQ(Find(r, CanvasRecord::Rectangle), nullptr);
     PrintWithFireAppendix = 0;
   }
+}
+
+TEST_F(SheetClosingBlock, FireAppendixEndBeginsANewPageOnlyWhereItNoLongerFits) {
+  // The page numbers at the foot: the advice at 251 mm moves the end down but leaves it above the
+  // number's row with the appendix's room; at 252 mm the end would reach into that row, so the caution,
+  // note, rule, appendix and file line go to a new page, where they stand as on a second page, below
+  // its first line, and the page left gets its number.
+  for (const int adviceMm : {251, 252}) {
+    SCOPED_TRACE(adviceMm);
+    PaperSheet paper(600);
+    PrintWithFireAppendix = 1;
+    PageNumberPosition = 21;
+    LastFormulaY = MmToPx(240);
+    DrawTextAt(MmToPx(28), MmToPx(adviceMm), "鉄筋の二段配筋を推奨します。");
+    DrawClosingBlock(1);
+    const bool breaks = adviceMm == 252;
+    ASSERT_EQ(paper.Pages(), breaks ? 2 : 1);
+    const auto& r = paper.PageRecords(breaks ? 1 : 0);
+    const int originY = breaks ? MmToPx(kFirstLineAfterBreakMm) + MmToPx(30) - MmToPx(12) + MmToPx(8)
+                               : MmToPx(adviceMm) + MmToPx(3.4) + MmToPx(6.5);
+    const CanvasRecord* caution = Find(r, CanvasRecord::Text, kFireCaution);
+    ASSERT_NE(caution, nullptr);
+    EXPECT_EQ(caution->y1, originY - MmToPx(6.5));
+    EXPECT_EQ(caution->fontSize, 9);
+    const CanvasRecord* note = Find(r, CanvasRecord::Text, kSignificantFiguresNote);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->y1, originY - MmToPx(3.1));
+    const CanvasRecord* rule = Find(r, CanvasRecord::Line);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->y1, originY);
+    const CanvasRecord* file = Find(r, CanvasRecord::Text, "床版.kd10");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->fontSize, 9);
+    EXPECT_LE(file->y1 + file->textHeight, PrintedPageEndY());
+    if (breaks) {
+      EXPECT_EQ(Find(paper.PageRecords(0), CanvasRecord::Text, kFireCaution), nullptr);
+      const std::vector<CanvasRecord> number = paper.TextsOnPage(0, "1");
+      ASSERT_EQ(number.size(), 1u);
+      EXPECT_EQ(number[0].y1, PrintedPageEndY());
+      EXPECT_EQ(PageCounter, 2);
+    }
+    PageNumberPosition = 0;
+    PrintWithFireAppendix = 0;
+  }
+}
+
+TEST_F(SheetClosingBlock, FireAppendixOnAFollowingPageIsNotPushedByTheFormulaOfThePageLeft) {
+  // The last formula stood low on the first page and the sheet went on to a second: there the block
+  // follows the last line, moved 3 mm as the formula's height asks, and not down to below it.
+  PaperSheet paper(600);
+  PrintWithFireAppendix = 1;
+  LastFormulaY = MmToPx(255);
+  PageCounter = 2;
+  DrawTextAt(MmToPx(13), MmToPx(60), "最後の行");
+  DrawClosingBlock(1);
+  ASSERT_EQ(paper.Pages(), 1);
+  const int originY = MmToPx(60) + MmToPx(30) - MmToPx(12) + MmToPx(8) + MmToPx(3);
+  const CanvasRecord* caution = Find(paper.PageRecords(0), CanvasRecord::Text, kFireCaution);
+  ASSERT_NE(caution, nullptr);
+  EXPECT_EQ(caution->y1, originY - MmToPx(6.5));
+  PrintWithFireAppendix = 0;
 }
 
 TEST_F(SheetClosingBlock, HorizontalOnScreenSitsBelowTheFigureWithWeldsOrPins) {

@@ -235,6 +235,26 @@ std::vector<InkCase> Cases() {
     cases.push_back(c);
   }
   {
+    // A thick slab whose advice on the bars ends low on the first page, with the appendix's three
+    // certificate lines and the page number at the foot.
+    InkCase c{"fire_advice_low_on_the_page", Slab(75, Connection::PlugWeld), {}};
+    c.slab.plate_index = 2;
+    c.slab.concrete = 2;
+    c.slab.design_span = 2440;
+    c.slab.construction_span = 2380;
+    c.slab.thickness = 195;
+    c.slab.live = "7000";
+    c.slab.finish = "1250";
+    c.slab.other_construction = "600";
+    c.slab.fire = true;
+    c.slab.creep = true;
+    c.slab.rebar_button = 13;
+    c.print.fireAppendix = true;
+    c.print.pageNumbers = 22;
+    c.print.title = Repeat("棟", 14);
+    cases.push_back(c);
+  }
+  {
     InkCase c{"shear_value_studs", Slab(75, Connection::HeadedStud), {}};
     c.shearValueMode = true;
     c.print.pageNumbers = 21;
