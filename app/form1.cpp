@@ -1,6 +1,13 @@
 // The main window: its controls and layout, and its life from creation to closing.
 #include "app/form1.h"
 
+#include <QBackingStore>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include "app/about_box.h"
@@ -543,6 +550,59 @@ void CheckFirstStartMarker(TForm1* owner) {
   if (stored != kMarkerValue) WriteMarkerValue(file, kMarkerValue);
 }
 
+// While the splash box waits its second, the main window's first paint is made ready: once the splash
+// has painted, the main window (still hidden) is drawn once off the screen, so that its fonts, glyphs
+// and style pieces are loaded when it shows. Nothing changes on the screen; ends with the wait.
+class FirstPaintPreparation : public QObject {
+ public:
+  FirstPaintPreparation(QWidget* splash, QWidget* mainWindow) : splash_(splash->windowHandle()), main_window_(mainWindow) {
+    if (splash_ != nullptr) splash_->installEventFilter(this);
+  }
+  ~FirstPaintPreparation() override {
+    if (splash_ != nullptr) splash_->removeEventFilter(this);
+  }
+  FirstPaintPreparation(const FirstPaintPreparation&) = delete;
+  FirstPaintPreparation& operator=(const FirstPaintPreparation&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == splash_ && event->type() == QEvent::Expose && !scheduled_) {
+      scheduled_ = true;
+      // After the splash has painted (it paints as its window is exposed).
+      QTimer::singleShot(0, this, [this] { DrawOffScreen(); });
+    }
+    return false;
+  }
+
+ private:
+  // Each part of the main window on its own, hidden ones too (the first show reveals some), so that
+  // the window's size at this moment clips nothing.
+  void DrawOffScreen() {
+    for (QWidget* part : main_window_->findChildren<QWidget*>()) {
+      if (part->parentWidget() != main_window_ && !part->isHidden()) continue;
+      if (part->width() <= 0 || part->height() <= 0) continue;
+      QImage scratch(part->size(), QImage::Format_ARGB32_Premultiplied);
+      part->render(&scratch);
+    }
+    // The window's own surface on the display, made and its memory touched once at its size: the
+    // first paint fills it anew.
+    (void)main_window_->winId();
+    if (QBackingStore* store = main_window_->backingStore()) {
+      store->resize(main_window_->size());
+      const QRect all(QPoint(0, 0), main_window_->size());
+      store->beginPaint(all);
+      if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(all, main_window_->palette().window());
+      }
+      store->endPaint();
+    }
+  }
+
+  QPointer<QWindow> splash_;
+  QWidget* main_window_;
+  bool scheduled_ = false;
+};
+
 }  // namespace
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
@@ -557,7 +617,10 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   Screen->SetCursor(crHourGlass);
   auto* splash = MakeForm<TAboutBox>(this);
   splash->Show();
-  WaitMs(1000);
+  {
+    const FirstPaintPreparation preparation(splash->Widget(), Widget());
+    WaitMs(1000);
+  }
 
   // Keep the window on the screen.
   if (Left() + Width() > Screen->Width()) {

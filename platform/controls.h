@@ -825,12 +825,16 @@ class TImage : public TControl {
   // The same at a size of its own (at least 1 x 1): a bitmap larger than the control shows only the
   // control's part.
   void RemakeBitmap(TColor fill, int width, int height);
+  // Settings for the canvas (its font, say) applied when the bitmap and canvas are first made, so that
+  // a large bitmap is not made before anything is drawn on it; applied at once if it exists.
+  void SetCanvasSetup(std::function<void(TCanvas&)> setup);
   // Repaints the control from the bitmap.
   void Invalidate();
 
  private:
   std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
+  std::function<void(TCanvas&)> canvas_setup_;
 };
 
 // Tool bar: lays its children out from the left, in creation order.

@@ -38,6 +38,7 @@ TCanvas* TImage::Canvas() {
     bitmap_ = std::make_unique<QImage>(std::max(1, Width()), std::max(1, Height()), QImage::Format_RGB32);
     bitmap_->fill(Qt::white);
     canvas_ = MakeImageCanvas(bitmap_.get());
+    if (canvas_setup_) canvas_setup_(*canvas_);
   }
   Invalidate();
   return canvas_.get();
@@ -54,10 +55,17 @@ void TImage::RemakeBitmap(TColor fill, int width, int height) {
     canvas->Pen() = canvas_->Pen();
     canvas->Brush() = canvas_->Brush();
     canvas->SetPenPos(canvas_->PenPos());
+  } else if (canvas_setup_) {
+    canvas_setup_(*canvas);
   }
   canvas_ = std::move(canvas);
   bitmap_ = std::move(bitmap);
   Invalidate();
+}
+
+void TImage::SetCanvasSetup(std::function<void(TCanvas&)> setup) {
+  canvas_setup_ = std::move(setup);
+  if (canvas_ && canvas_setup_) canvas_setup_(*canvas_);
 }
 
 void TImage::Invalidate() {

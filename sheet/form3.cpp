@@ -186,8 +186,12 @@ TForm3::TForm3() : TForm("Form3") {
   WindowPlace place{Left(), (Screen->Height() - Height()) / 2, Height()};
   if (FitToScreenHeight(Screen->Width(), Screen->Height(), Width(), place))
     SetBounds(place.left, place.top, Width(), place.height);
-  Image1->Canvas()->Font().SetColor(RGBColor(187, 221, 255));
-  Image1->Canvas()->Font().SetSize(11);
+  // The vertical sheet's bitmap (a few megabytes) is made when first needed, at the image's size as
+  // made here, with this font.
+  Image1->SetCanvasSetup([](TCanvas& canvas) {
+    canvas.Font().SetColor(RGBColor(187, 221, 255));
+    canvas.Font().SetSize(11);
+  });
 
   N1->OnClick = [this](TObject* s) { N1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -211,6 +215,7 @@ TForm3::TForm3() : TForm("Form3") {
 }
 
 void TForm3::SetSheetHeight(int height) {
+  (void)Image1->Canvas();  // the vertical sheet's bitmap keeps the size it has before the first sheet
   Image1->SetHeight(height);
   Image3->SetHeight(height);
   ScrollBox1->VertScrollBar().SetRange(height);

@@ -361,6 +361,32 @@ TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHand
     EXPECT_FALSE(w->objectName() == "AboutBox" && w->isVisible()) << "the splash goes when the work is done";
 }
 
+// The splash's second is not lost: while it is up, the main window is drawn once off the screen and its
+// native window made, so that it paints at once when it shows; nothing more shows meanwhile.
+TEST_F(StartupSequence, MainWindowIsMadeReadyToPaintWhileTheSplashWaits) {
+  kztest::DrivenClock clock;
+  kztest::ScopedClock drivenTime(&clock);
+  bool prepared = false;
+  bool shown_early = false;
+  clock.onWait = [&](unsigned) {
+    QWidget* main = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form1") main = w;
+    if (main == nullptr) return;
+    QElapsedTimer limit;
+    limit.start();
+    while (!main->testAttribute(Qt::WA_WState_Created) && limit.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    prepared = main->testAttribute(Qt::WA_WState_Created);
+    shown_early = main->isVisible();
+  };
+  WriteMarker301();
+  CreateProgramWindows();
+  EXPECT_TRUE(prepared) << "the main window is made ready during the splash's wait";
+  EXPECT_FALSE(shown_early);
+  EXPECT_FALSE(Form1->Visible()) << "it shows at the first idle moment, as before";
+}
+
 TEST_F(StartupSequence, CaptionShowsTheFileAndTheModifiedMark) {
   StartAsUsual();
   EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [データ読込無し]");

@@ -34,6 +34,35 @@ TEST_F(UiControls, ImageBitmapTakesTheSizeOfTheFirstCanvasAccess) {
   EXPECT_EQ(image->Bitmap()->pixelColor(564, 1549), QColor(42, 48, 88));
 }
 
+// Settings given for an image's canvas before it has a bitmap take effect whenever the canvas is made:
+// at the first canvas access, when the bitmap is remade before any access, or at once when it exists.
+TEST_F(UiControls, ImageCanvasSetupAppliesWhenTheCanvasIsMade) {
+  const auto setup = [](TCanvas& canvas) {
+    canvas.Font().SetColor(RGBColor(187, 221, 255));
+    canvas.Font().SetSize(11);
+  };
+  const auto has_setup = [](TImage* image) {
+    return image->Canvas()->Font().Color() == RGBColor(187, 221, 255) && image->Canvas()->Font().Size() == 11;
+  };
+  auto* first_access = new TImage(form.get(), "Image1");
+  first_access->SetBounds(0, 0, 565, 1550);
+  first_access->SetCanvasSetup(setup);
+  EXPECT_EQ(first_access->Bitmap(), nullptr) << "no bitmap until one is needed";
+  EXPECT_TRUE(has_setup(first_access));
+  EXPECT_EQ(first_access->Bitmap()->size(), QSize(565, 1550));
+
+  auto* remade = new TImage(form.get(), "Image2");
+  remade->SetCanvasSetup(setup);
+  remade->RemakeBitmap(clWhite);
+  EXPECT_TRUE(has_setup(remade));
+
+  auto* existing = new TImage(form.get(), "Image3");
+  existing->Canvas()->Pen().SetColor(clRed);
+  existing->SetCanvasSetup(setup);
+  EXPECT_TRUE(has_setup(existing));
+  EXPECT_EQ(existing->Canvas()->Pen().Color(), clRed) << "the rest of the canvas is left alone";
+}
+
 TEST_F(UiControls, MenuItemsClickOnlyWhenTheyAndTheirParentsAreEnabled) {
   auto* menu = new TMainMenu(form.get(), "MainMenu1");
   auto* file = new TMenuItem(menu, "File", "ファイル(&F)");
