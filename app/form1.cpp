@@ -17,6 +17,7 @@
 #include "app/data_commands.h"
 #include "datafile/file_identity.h"
 #include "app/screen_snapshot.h"
+#include "app/startup.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
@@ -698,6 +699,8 @@ void TForm1::ApplicationIdle(TObject* /*Sender*/, bool& /*Done*/) {
   }
 
   if (!file_name.empty() && FileExists(file_name)) {
+    // The file's reading and its settings need every window.
+    EnsureProgramWindows();
     if (!Visible()) Show();
     DataFilePath = file_name;
     // A file that cannot be read is reported, and the start goes on as without it: the caption shows

@@ -285,6 +285,24 @@ TScreenSnapshot::TScreenSnapshot(TForm1& form) : state_(std::make_unique<State>(
 
 TScreenSnapshot::~TScreenSnapshot() = default;
 
+void TScreenSnapshot::TakeWindowsMadeLater() {
+  State& s = *state_;
+  if (!s.hasPrintSettings && Form7 != nullptr) {
+    s.hasPrintSettings = true;
+    s.printSettings = CaptureWindow(Form7);
+  }
+  if (!s.hasStiffnessRatios && Form9 != nullptr) {
+    s.hasStiffnessRatios = true;
+    s.stiffnessRatios = CaptureWindow(Form9);
+    // The stiffness-ratio window sets these as it is made.
+    s.frameReactions = FrameReactionState;
+    s.ratioX = StiffnessRatioX;
+    s.ratioY = StiffnessRatioY;
+    s.confirmedRatioX = ConfirmedStiffnessRatioX;
+    s.confirmedRatioY = ConfirmedStiffnessRatioY;
+  }
+}
+
 void TScreenSnapshot::Restore() {
   const State& s = *state_;
   RestoreWindow(s.mainWindow);

@@ -15,6 +15,10 @@ class TScreenSnapshot {
   TScreenSnapshot(const TScreenSnapshot&) = delete;
   TScreenSnapshot& operator=(const TScreenSnapshot&) = delete;
 
+  // Records the print-settings and stiffness-ratio windows, and the values their making sets, when
+  // they were made after this snapshot (start-up makes them once the main window has painted).
+  void TakeWindowsMadeLater();
+
   // Puts everything back as it was recorded. No handler runs while the controls are restored.
   void Restore();
 

@@ -24,6 +24,7 @@
 #include "app/form1.h"
 #include "app/form4.h"
 #include "app/introduce.h"
+#include "app/screen_snapshot.h"
 #include "app/taika.h"
 #include "datafile/form6.h"
 #include "fire/fire_check.h"
@@ -234,7 +235,7 @@ void WireSheetEntries() {
   SheetEntries.drawFireAppendix = &DrawFireSuitabilitySummary;
 }
 
-void CreateProgramWindows() {
+void CreateMainWindow() {
   Application->SetTitle("KZ check");
   Application->SetHelpFile("");
   Application->SetShowMainForm(false);
@@ -250,6 +251,10 @@ void CreateProgramWindows() {
   StiffnessWindowLink.chooseShearValueMethod = [] {
     if (!Form1->CheckBox3->Checked()) Form1->CheckBox3->SetChecked(true);
   };
+}
+
+void EnsureProgramWindows() {
+  if (Form1 == nullptr || Taika1 != nullptr) return;
   Application->CreateForm(Taika1);
   Application->CreateForm(Taika2);
   Application->CreateForm(Introduce);
@@ -260,6 +265,77 @@ void CreateProgramWindows() {
   Application->CreateForm(Form7);
   Application->CreateForm(Form9);
   Application->CreateForm(Form10);
+  // The main window's first show recorded the screen to start a new design from before these existed.
+  if (Form1->StartUpScreen) Form1->StartUpScreen->TakeWindowsMadeLater();
+}
+
+void CreateProgramWindows() {
+  CreateMainWindow();
+  EnsureProgramWindows();
+}
+
+namespace {
+
+// Makes the windows below the main window as soon as the main window's first paint is done. Should
+// anything reach the program before that (a click, a key, a close request), they are made first.
+class WindowsAfterFirstPaint : public QObject {
+ public:
+  explicit WindowsAfterFirstPaint(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
+    setObjectName("StartupWindowsAfterFirstPaint");
+    mainWindow->installEventFilter(this);
+    qApp->installEventFilter(this);
+  }
+  ~WindowsAfterFirstPaint() override { qApp->removeEventFilter(this); }
+  WindowsAfterFirstPaint(const WindowsAfterFirstPaint&) = delete;
+  WindowsAfterFirstPaint& operator=(const WindowsAfterFirstPaint&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (watched == main_window_ && !scheduled_) {
+          scheduled_ = true;
+          // After this paint has been handed to the display.
+          QTimer::singleShot(0, this, [this] { Make(); });
+        }
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TabletPress:
+      case QEvent::Close:
+        Make();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Make() {
+    if (made_) return;
+    made_ = true;
+    main_window_->removeEventFilter(this);
+    qApp->removeEventFilter(this);
+    Application->Dispatch([] { EnsureProgramWindows(); });
+    deleteLater();
+  }
+
+  QWidget* main_window_;
+  bool scheduled_ = false;
+  bool made_ = false;
+};
+
+}  // namespace
+
+void CreateProgramWindowsAfterFirstPaint() {
+  if (Form1 == nullptr || Form1->Widget() == nullptr) return;
+  new WindowsAfterFirstPaint(Form1->Widget());
 }
 
 void DestroyProgramWindows() {
@@ -375,7 +451,8 @@ int RunKzCheck(int argc, char** argv) {
   const std::vector<MissingFont> missing_fonts = MissingJapaneseFonts();
   if (!missing_fonts.empty()) ShowStartNotice(MissingFontsMessage(missing_fonts));
 
-  CreateProgramWindows();
+  CreateMainWindow();
+  CreateProgramWindowsAfterFirstPaint();
   WarmUpAfterMainWindowShows();
   try {
     Application->Run();

@@ -28,6 +28,16 @@ std::string MissingFontsMessage(const std::vector<MissingFont>& missing);
 // windows below the main window to it. The application object must exist.
 void CreateProgramWindows();
 
+// The start-up in two parts: the main window alone (hidden) with the links to it; then the other
+// windows in their order, once (nothing when they exist or there is no main window; a screen the main
+// window recorded at its first show records them too).
+void CreateMainWindow();
+void EnsureProgramWindows();
+
+// Makes the other windows (EnsureProgramWindows) as soon as the main window's first paint is done,
+// or before any input or close request reaches the program, whichever comes first.
+void CreateProgramWindowsAfterFirstPaint();
+
 // Once the main window has painted, prepares at idle, in short steps, what the first calculation
 // would otherwise prepare while the user waits: the result window, the busy popup and the sheet's
 // fonts. Needs the windows of CreateProgramWindows.
