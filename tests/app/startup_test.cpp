@@ -1,6 +1,8 @@
 // Start-up: the first-start marker and notice, the order of the start, the caption and hint line, the
 // command line, the screen rule and the single-instance guard of the real program.
 #include <QApplication>
+#include <QCloseEvent>
+#include <QTest>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,11 +13,20 @@
 #include <QProcessEnvironment>
 #include <QThread>
 #include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/startup.h"
 #include "tests/support/permissions.h"
+#include "app/form4.h"
 #include "app/form8.h"
+#include "app/introduce.h"
+#include "app/screen_snapshot.h"
+#include "app/taika.h"
+#include "fire/form10.h"
+#include "fire/form_tk.h"
 #include "app/globals.h"
 #include "engine/input_data.h"
 #include "datafile/data_format.h"
@@ -47,6 +58,21 @@ bool TopLevelWidgetNamed(const char* name) {
     if (w->objectName() == name) return true;
   return false;
 }
+
+// Calls `seen` when an event of `type` reaches the object it watches, before the object handles it.
+class EventProbe : public QObject {
+ public:
+  EventProbe(QObject* parent, QEvent::Type type, std::function<void()> seen)
+      : QObject(parent), type_(type), seen_(std::move(seen)) {}
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == type_) seen_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> seen_;
+};
 
 void WriteDefaultDataFile(const std::string& path) {
   CInputData data;
@@ -224,6 +250,72 @@ TEST_F(StartupSequence, WindowsAreMadeHiddenAndTheMainWindowShowsAtTheFirstIdleM
   EXPECT_EQ(Form1->ActiveControl(), Form1->BitBtn1) << "the calculate button has the focus";
   EXPECT_FALSE(Form1->Modified);
   EXPECT_TRUE(Application->Script().messages.empty());
+}
+
+// The real start makes the main window alone and the windows below it once its first paint is done:
+// every one of them, and the screen the main window recorded at its first show (a new design starts
+// from it) holds the print-settings and stiffness-ratio windows as they were made.
+TEST_F(StartupSequence, OtherWindowsAreMadeOnceTheMainWindowHasPainted) {
+  WriteMarker301();
+  CreateMainWindow();
+  CreateProgramWindowsAfterFirstPaint();
+  const auto others = [] {
+    return std::vector<TForm*>{Taika1, Taika2, Introduce, Form3, Form4, FormTK, Form6, Form7, Form9, Form10};
+  };
+  for (TForm* form : others()) EXPECT_EQ(form, nullptr) << "made only after the main window's first paint";
+
+  auto installed = Application->OnIdle;
+  Application->OnIdle = [installed](TObject* sender, bool& done) {
+    auto handler = installed;
+    handler(sender, done);
+    Application->Terminate();
+  };
+  Application->Run();
+  ASSERT_TRUE(Form1->Visible());
+  QElapsedTimer limit;
+  limit.start();
+  while (Form10 == nullptr && limit.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  for (TForm* form : others()) {
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->Visible()) << form->Name();
+  }
+  EXPECT_EQ(Form1->ActiveControl(), Form1->BitBtn1);
+  EXPECT_FALSE(Form1->Modified);
+  EXPECT_TRUE(Application->Script().messages.empty());
+
+  ASSERT_TRUE(Form1->StartUpScreen);
+  const std::string title = Form7->Edit1->Text();
+  const std::string reaction = Form9->MaskEdit1->Text();
+  Form7->Edit1->SetText("変更した件名");
+  Form9->MaskEdit1->SetText("123");
+  Form1->StartUpScreen->Restore();
+  EXPECT_EQ(Form7->Edit1->Text(), title);
+  EXPECT_EQ(Form9->MaskEdit1->Text(), reaction);
+}
+
+// Input that reaches the program before the main window's first paint (a key, a click, a close
+// request) finds every window made before any command runs.
+TEST_F(StartupSequence, InputBeforeTheFirstPaintFindsEveryWindow) {
+  WriteMarker301();
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::Close}) {
+    CreateMainWindow();
+    CreateProgramWindowsAfterFirstPaint();
+    ASSERT_EQ(Form10, nullptr);
+    bool seen_with_windows = false;
+    Form1->BitBtn2->Widget()->installEventFilter(new EventProbe(Form1->BitBtn2->Widget(), type, [&] {
+      seen_with_windows = Form10 != nullptr && Form3 != nullptr && Form9 != nullptr;
+    }));
+    if (type == QEvent::KeyPress) {
+      QTest::keyPress(Form1->BitBtn2->Widget(), Qt::Key_Shift);
+    } else if (type == QEvent::MouseButtonPress) {
+      QTest::mousePress(Form1->BitBtn2->Widget(), Qt::LeftButton);
+    } else {
+      QCloseEvent close;
+      QCoreApplication::sendEvent(Form1->BitBtn2->Widget(), &close);
+    }
+    EXPECT_TRUE(seen_with_windows) << type;
+    DestroyProgramWindows();
+  }
 }
 
 // Once the main window has painted, the result window, the busy popup, the sheet images and the sheet's
