@@ -335,7 +335,9 @@ void TControl::ApplyFont() {
   f.setPixelSize(std::max(1, font_.pixel_height_));
   f.setBold(font_.Bold());
   f.setUnderline(font_.Underline());
-  widget_->setFont(f);
+  // Setting a font or palette the widget already holds as its own costs a resolve, a propagation to
+  // every child and a repaint, and a load sets the look of every option again.
+  if (!widget_->testAttribute(Qt::WA_SetFont) || widget_->font() != f) widget_->setFont(f);
   ApplyPalette();
 }
 
@@ -352,6 +354,7 @@ void TControl::ApplyPalette() {
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, bg);
     widget_->setAutoFillBackground(true);
   }
+  if (widget_->testAttribute(Qt::WA_SetPalette) && widget_->palette() == p) return;
   widget_->setPalette(p);
 }
 
