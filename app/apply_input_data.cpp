@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/stud_length.h"
@@ -286,12 +287,10 @@ void SetRemarksSwitch(bool on) {
 // The 15 remark lines; `empty_when_blank`: a memo without any text is left with no lines at all.
 void FillRemarks(const CInputData& data, bool empty_when_blank) {
   TRichEdit* memo = Form7->RichEdit1;
-  memo->Lines().Clear();
-  bool any_text = false;
-  for (const std::string& line : data.Remarks) {
-    memo->Lines().Add(line);
-    any_text = any_text || !line.empty();
-  }
+  // All the lines at once: the memo's widget is filled once, not once a line.
+  memo->Lines().Assign(std::vector<std::string>(data.Remarks.begin(), data.Remarks.end()));
+  const bool any_text = std::any_of(data.Remarks.begin(), data.Remarks.end(),
+                                    [](const std::string& line) { return !line.empty(); });
   if (empty_when_blank && !any_text) memo->SetText("");
 }
 

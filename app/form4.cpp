@@ -55,7 +55,7 @@ bool TForm4::PaintPage(const std::string& file, const std::string& caption, int 
                        int figureHeight) {
   TMetafile page;
   try {
-    page = TMetafile::LoadFromFile(LoadDataDir + file);
+    page = TMetafile::LoadFromFileIfChanged(LoadDataDir + file);
   } catch (const std::exception&) {
     return false;
   }

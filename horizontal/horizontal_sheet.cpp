@@ -1,7 +1,5 @@
 #include "horizontal/horizontal_sheet.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -188,44 +186,12 @@ void DrawConnectionNote() {
 
 // ---- Figures --------------------------------------------------------------------------------------------
 
-// A figure file as it was read: its identity, size and time of change, and the picture.
-struct ReadFigure {
-  std::string path;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec changed{};
-  TMetafile figure;
-};
-
-bool SameFile(const ReadFigure& read, const struct stat& now) {
-  return read.device == now.st_dev && read.inode == now.st_ino && read.size == now.st_size &&
-         read.changed.tv_sec == now.st_mtim.tv_sec && read.changed.tv_nsec == now.st_mtim.tv_nsec;
-}
-
-// A figure of load_data, read again only when its file has changed since it was last read (a user
-// may put a drawing of their own there while the program runs), not on every calculation.
-// Throws EMetafileError as TMetafile::LoadFromFile does.
-TMetafile LoadFigure(const std::string& path) {
-  static std::vector<ReadFigure> read;
-  struct stat now {};
-  const bool known = ::stat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode);
-  for (const ReadFigure& r : read)
-    if (known && r.path == path && SameFile(r, now)) return r.figure;
-  TMetafile figure = TMetafile::LoadFromFile(path);
-  if (known) {
-    std::erase_if(read, [&path](const ReadFigure& r) { return r.path == path; });
-    read.push_back(ReadFigure{path, now.st_dev, now.st_ino, now.st_size, now.st_mtim, figure});
-  }
-  return figure;
-}
-
 // Draws a figure of load_data at (x, y), at its own size or at the size given in device pixels. A
 // figure that is missing or cannot be read is left out; the sheet around it is drawn all the same.
 void DrawFigure(const std::string& file, int x, int y, int width = -1, int height = -1) {
   TMetafile figure;
   try {
-    figure = LoadFigure(LoadDataDir + file);
+    figure = TMetafile::LoadFromFileIfChanged(LoadDataDir + file);
   } catch (const EMetafileError&) {
     return;
   }

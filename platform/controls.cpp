@@ -178,6 +178,7 @@ TForm* TControl::ParentForm() const {
 
 void TControl::Attach(QWidget* widget) {
   widget_ = widget;
+  palette_given_ = false;
   widget->setObjectName(QStr(name_));
   if (parent_ != nullptr) {
     widget->setParent(parent_->ClientWidget());
@@ -335,12 +336,25 @@ void TControl::ApplyFont() {
   f.setPixelSize(std::max(1, font_.pixel_height_));
   f.setBold(font_.Bold());
   f.setUnderline(font_.Underline());
-  widget_->setFont(f);
+  // Setting a font or palette the widget already holds as its own costs a resolve, a propagation to
+  // every child and a repaint, and a load sets the look of every option again.
+  if (!widget_->testAttribute(Qt::WA_SetFont) || widget_->font() != f) widget_->setFont(f);
   ApplyPalette();
 }
 
 void TControl::ApplyPalette() {
   if (widget_ == nullptr) return;
+  // Giving a widget a palette resolves it against its parent's and repaints it, and a load of a design
+  // sets the look of every option again: the same colours are not given twice.
+  if (palette_given_ && given_text_ == font_.Color() && given_background_set_ == color_set_ &&
+      (!color_set_ || given_background_ == color_)) {
+    if (color_set_) widget_->setAutoFillBackground(true);
+    return;
+  }
+  palette_given_ = true;
+  given_text_ = font_.Color();
+  given_background_set_ = color_set_;
+  given_background_ = color_;
   QPalette p = QApplication::palette(widget_);
   // The font colour is the text of an enabled control; a disabled one keeps the toolkit's greyed text,
   // so that it looks disabled whatever colour its font has.

@@ -249,6 +249,12 @@ class TControl : public TObject {
   TControlFont font_;
   TColor color_ = RGBColor(240, 240, 240);
   bool color_set_ = false;
+  // The colours the widget's palette was last given (text; background when set), so that the same
+  // palette is not given again.
+  bool palette_given_ = false;
+  TColor given_text_ = 0;
+  TColor given_background_ = 0;
+  bool given_background_set_ = false;
   TCursor cursor_ = crDefault;
   int tag_ = 0;
   bool aligning_ = false;

@@ -4,10 +4,14 @@
 
 #include <QPainter>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "platform/metafile_player.h"
 
@@ -57,6 +61,37 @@ TMetafile TMetafile::LoadFromFile(const std::string& utf8Path) {
     throw EMetafileError(named + " はメタファイルとして読めません（" + e.what() + "）。");
   }
   return mf;
+}
+
+namespace {
+
+// A metafile file as it was read: its identity, size and time of change, and the picture.
+struct ReadMetafile {
+  std::string path;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  TMetafile picture;
+};
+
+bool SameFile(const ReadMetafile& read, const struct stat& now) {
+  return read.device == now.st_dev && read.inode == now.st_ino && read.size == now.st_size &&
+         read.changed.tv_sec == now.st_mtim.tv_sec && read.changed.tv_nsec == now.st_mtim.tv_nsec;
+}
+
+}  // namespace
+
+TMetafile TMetafile::LoadFromFileIfChanged(const std::string& utf8Path) {
+  static std::vector<ReadMetafile> read;
+  struct stat now {};
+  const bool known = ::stat(utf8Path.c_str(), &now) == 0 && S_ISREG(now.st_mode);
+  for (const ReadMetafile& r : read)
+    if (known && r.path == utf8Path && SameFile(r, now)) return r.picture;
+  TMetafile picture = LoadFromFile(utf8Path);
+  std::erase_if(read, [&utf8Path](const ReadMetafile& r) { return r.path == utf8Path; });
+  if (known) read.push_back(ReadMetafile{utf8Path, now.st_dev, now.st_ino, now.st_size, now.st_mtim, picture});
+  return picture;
 }
 
 int TMetafile::NaturalWidth() const { return data_ ? data_->naturalWidth : 0; }

@@ -29,6 +29,10 @@ class TMetafile : public TGraphic {
   // Reads an .emf or .wmf file (the kind is told by the file's header, not its name).
   // Throws EMetafileError with a message naming the file when it cannot be read or parsed.
   static TMetafile LoadFromFile(const std::string& utf8Path);
+  // The same, but a file read before and unchanged since (same identity, size and time of change) is
+  // not read again: the picture read then is handed back. A user may replace a drawing in load_data
+  // while the program runs, and the next use then reads the new one.
+  static TMetafile LoadFromFileIfChanged(const std::string& utf8Path);
   // Parses a metafile held in memory; throws EMetafileError.
   static TMetafile LoadFromBytes(const std::string& bytes);
 
