@@ -26,7 +26,7 @@ const CanvasRecord* Find(const std::vector<CanvasRecord>& records, CanvasRecord:
 class SheetClosingBlock : public testing::Test {
  protected:
   void SetUp() override {
-    EnsureSheetWindows();
+    EnsureDrawingWindows();
     ResetPrintSettings();
     ConstructionStageNG = DesignStageNG = CrackRebarNG = 0;
     PlugWeldShearNG = InPlaneShearNG = ConnectionSpacingNG = 0;

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(SheetFrame, TitleNamesLoadCaseDeckPlateAndCoating) {
-  EnsureSheetWindows();
+  EnsureDrawingWindows();
   const int savedDeck = DeckHeight;
   const int savedPlate = PlateThicknessCode;
   struct Case {
@@ -41,7 +41,7 @@ TEST(SheetFrame, TitleNamesLoadCaseDeckPlateAndCoating) {
 }
 
 TEST(SheetFrame, ConcreteTextsFollowTheConcreteButtons) {
-  EnsureSheetWindows();
+  EnsureDrawingWindows();
   struct Case {
     bool light1, light2;
     const char* kind;

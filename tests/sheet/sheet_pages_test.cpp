@@ -16,7 +16,7 @@ namespace {
 class SheetPages : public testing::Test {
  protected:
   void SetUp() override {
-    EnsureSheetWindows();
+    EnsureDrawingWindows();
     ResetPrintSettings();
     PrintLayoutStuds = PrintLayoutShoring = PrintLayoutThickSlab = PrintLayoutHeavyLoad = 0;
     PrintLayoutFireAppendix = 0;

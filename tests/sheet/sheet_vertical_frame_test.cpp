@@ -19,6 +19,10 @@
 #include "tests/sheet/window_fixture.h"
 #include "vertical/vertical_sheet.h"
 
+// The test programs are one per folder: the builder of the design records the vertical tests share
+// (tests/vertical/slab_case_fixture.h) is compiled into this one here.
+#include "tests/vertical/slab_case_fixture.cpp"  // NOLINT(bugprone-suspicious-include)
+
 namespace {
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
@@ -41,19 +45,12 @@ const char* const kTitleStart = "ＫＺデッキ合成スラブ構造計算 －�
 class SheetVerticalFrame : public testing::Test {
  protected:
   void SetUp() override {
-    EnsureSheetWindows();
+    EnsureDrawingWindows();
     ResetPrintSettings();
-    ScriptedUi ui;
-    Form1->Edit7->SetText("0");
-    Form1->ComboBox7->SetItemIndex(1);
-    RunEngineOnMainWindow();
+    RunEngineOn(StartUpCase());
     ShownDesign.FileName = "倉庫棟.kd10";
   }
-  void TearDown() override {
-    ScriptedUi ui;
-    Form1->Edit7->SetText("0");
-    ShownDesign = TShownDesign();
-  }
+  void TearDown() override { ShownDesign = TShownDesign(); }
   // Prints the vertical sheet at dpi into a PDF; the pages stay readable through paper.PageRecords.
   void Print(PaperSheet& paper) {
     (void)paper;
@@ -293,10 +290,10 @@ TEST_F(SheetVerticalFrame, RemarksFollowTheSheetOnItsOnlyPageInEveryPrint) {
 
 TEST_F(SheetVerticalFrame, RemarksThatDoNotFitGetAPageHeadedLikeTheFirst) {
   {
-    ScriptedUi ui;  // plug welds add the shear-flow section: fifteen remark lines no longer fit
-    Form1->ComboBox5->SetItemIndex(0);
-    Form1->ComboBox5Change(nullptr);
-    RunEngineOnMainWindow();
+    // Plug welds add the shear-flow section: fifteen remark lines no longer fit.
+    vsheet::SlabCase c = StartUpCase();
+    c.connection = vsheet::Connection::PlugWeld;
+    RunEngineOn(c);
   }
   PaperSheet paper(600, false);
   std::vector<std::string> lines(15, "備考の行");
@@ -307,11 +304,6 @@ TEST_F(SheetVerticalFrame, RemarksThatDoNotFitGetAPageHeadedLikeTheFirst) {
   PageNumberPosition = 12;
   StartPageText = "7";
   Print(paper);
-  {
-    ScriptedUi ui;
-    Form1->ComboBox5->SetItemIndex(1);
-    Form1->ComboBox5Change(nullptr);
-  }
   ASSERT_EQ(paper.Pages(), 2);
   EXPECT_EQ(PageBreakDone, 0);
   EXPECT_EQ(FindText(paper.PageRecords(0), "一行目の備考"), nullptr);
@@ -331,9 +323,9 @@ TEST_F(SheetVerticalFrame, RemarksThatDoNotFitGetAPageHeadedLikeTheFirst) {
 
 TEST_F(SheetVerticalFrame, WhenTheSheetRunsOntoASecondPageTheRemarksFollowItThere) {
   {
-    ScriptedUi ui;
-    Form1->Edit7->SetText("600");
-    RunEngineOnMainWindow();
+    vsheet::SlabCase c = StartUpCase();
+    c.cantilever = 600;
+    RunEngineOn(c);
   }
   ASSERT_GT(CantileverSpan, 0);
   PaperSheet paper(600, false);

@@ -11,6 +11,7 @@
 #include "sheet/output.h"
 #include "sheet/print_settings.h"
 #include "tests/program_windows.h"
+#include "tests/vertical/slab_case_fixture.h"
 
 inline void EnsureSheetWindows() {
   static bool made = false;
@@ -19,6 +20,41 @@ inline void EnsureSheetWindows() {
   kztest::EnsureProgramWindows();
   // As after the first calculation: showing the main window again leaves its switches alone.
   Form1->FirstShowDone = 1;
+}
+
+// The windows the drawing-only tests draw into, made once: the sheet window and the print settings,
+// without a main window.
+inline void EnsureDrawingWindows() {
+  if (Form3 == nullptr) {
+    InitApplication();
+    ScriptedUi quiet;
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form7);
+  }
+  // ctest runs each suite in a process of its own: no drawing-only suite makes a main window.
+  EXPECT_EQ(Form1, nullptr) << "the sheet is drawn without a main window";
+}
+
+// The design the main window starts with: 50-mm deck of 1.2 mm, coated, three spans without shoring,
+// 2500/2500 mm, normal concrete 80 mm Fc 21, 2900 + 1000 N/m², D10-@250, headed studs.
+inline vsheet::SlabCase StartUpCase() {
+  vsheet::SlabCase c;
+  c.thickness = 80;
+  c.design_span = 2500;
+  c.construction_span = 2500;
+  c.rebar_button = 11;
+  c.connection = vsheet::Connection::HeadedStud;
+  return c;
+}
+
+// Makes the case the design of the command (ShownDesign), with its deck and plate in force, and runs
+// the engine on it. The main window starts with the creep choice on "有り" whether or not it is offered.
+inline void RunEngineOn(const vsheet::SlabCase& c) {
+  ShownDesign = vsheet::DesignOf(c);
+  ShownDesign.CreepChosen = true;
+  PrepareCalcInput();
+  CalcCompositeSection();
+  CalcVerticalChecks();
 }
 
 // Runs the engine on the design of the main window.
