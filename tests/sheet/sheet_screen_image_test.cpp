@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/calc_input.h"
+#include "engine/input_defaults.h"
+#include "engine/shown_design.h"
 #include "platform/canvas.h"
 #include "sheet/calculation_view.h"
 #include "sheet/closing.h"
@@ -35,52 +37,44 @@ std::unique_ptr<RecorderDevice> RecordVerticalScreenSheet() {
 class SheetScreenImage : public testing::Test {
  protected:
   void SetUp() override {
-    EnsureSheetWindows();
+    EnsureDrawingWindows();
     ResetPrintSettings();
   }
   void TearDown() override { StartUpDesign(); }
-  static void StartUpDesign() {
-    ScriptedUi ui;
-    TForm1& f = *Form1;
-    f.RadioButton1->SetChecked(true);
-    f.RadioButton5->SetChecked(true);
-    f.Edit1->SetText("2500");
-    f.Edit2->SetText("2500");
-    f.Edit7->SetText("0");
-    f.Edit5->SetText("1000");
-    f.Edit3->SetText("80");
-    f.ComboBox5->SetItemIndex(1);
-    f.ComboBox5Change(nullptr);
-    f.BitBtn10->SetCaption("耐火補強筋-無 ");
+  // The design the sheet is calculated for.
+  static vsheet::SlabCase& Design() {
+    static vsheet::SlabCase design = StartUpCase();
+    return design;
   }
+  static void StartUpDesign() { Design() = StartUpCase(); }
   // The start-up design joined by plug welds: the shear flow at the connectors is checked too, its
   // mark on its own line (no shoring).
   static void PlugWeldDesign() {
     StartUpDesign();
-    ScriptedUi ui;
-    Form1->ComboBox5->SetItemIndex(0);
-    Form1->ComboBox5Change(nullptr);
+    Design().connection = vsheet::Connection::PlugWeld;
   }
-  // A long design that fails: 75-mm deck, shoring, 1000-mm cantilever, creep (a heavy finishing load
-  // takes the total over 9800 N/m²), plug weld, 130 mm of concrete, fire-protection bars; the 3000-mm
-  // span gives the deflection limit Ld/250 = 12 mm.
+  // A long design that fails: 75-mm deck (with its table weight), shoring, 1000-mm cantilever, creep
+  // (a heavy finishing load takes the total over 9800 N/m²), plug weld, 130 mm of concrete,
+  // fire-protection bars; the 3000-mm span gives the deflection limit Ld/250 = 12 mm.
   static void LongFailingDesign() {
-    ScriptedUi ui;
-    TForm1& f = *Form1;
-    f.CheckBox1->SetChecked(false);
-    f.RadioButton3->SetChecked(true);
-    f.RadioButton6->SetChecked(true);
-    f.Edit1->SetText("3000");
-    f.Edit2->SetText("3000");
-    f.Edit7->SetText("1000");
-    f.Edit3->SetText("130");
-    f.Edit5->SetText("12000");
-    ASSERT_TRUE(f.GroupBox8->Enabled());
-    f.RadioButton14->SetChecked(true);
-    f.ComboBox5->SetItemIndex(0);
-    f.ComboBox5Change(nullptr);
-    f.BitBtn10->SetCaption("耐火補強筋-有 ");
+    vsheet::SlabCase& c = Design();
+    c = StartUpCase();
+    c.deck = 75;
+    c.deck_weight = "138";
+    c.shoring = true;
+    c.design_span = 3000;
+    c.construction_span = 3000;
+    c.cantilever = 1000;
+    c.thickness = 130;
+    c.finish = "12000";
+    TShownDesign offer = vsheet::DesignOf(c);
+    OfferCreepCheck(offer);
+    ASSERT_TRUE(offer.CreepOffered);
+    c.creep = true;
+    c.connection = vsheet::Connection::PlugWeld;
+    c.fire = true;
   }
+  static void Calculate() { RunEngineOn(Design()); }
 };
 
 // Light pixels (text or lines on the dark background) of the image in a rectangle.
@@ -108,7 +102,7 @@ int TextWidthAsDrawn(const CanvasRecord& r, const std::string& upTo) {
 
 TEST_F(SheetScreenImage, TheImageHoldsTheWholeLongSheetWithItsJudgementBox) {
   LongFailingDesign();
-  DrawCalculationSheets([] { RunEngineOnMainWindow(); });
+  DrawCalculationSheets(Calculate);
   const auto rec = RecordVerticalScreenSheet();
   const TImage& image = *Form3->Image1;
   const QImage* bitmap = image.Bitmap();
@@ -183,7 +177,7 @@ TEST_F(SheetScreenImage, TheImageShowsExactlyTheSheetWhateverWasDrawnBefore) {
       Form3->Image1->Bitmap()->fill(Qt::red);
       Form3->SetSheetHeight(1150);
     }
-    DrawCalculationSheets([] { RunEngineOnMainWindow(); });
+    DrawCalculationSheets(Calculate);
     const TImage& image = *Form3->Image1;
     ASSERT_NE(image.Bitmap(), nullptr);
     ASSERT_GE(image.Bitmap()->width(), image.Width());
@@ -337,7 +331,7 @@ TEST_F(SheetScreenImage, TextsAndFrameStandWhereTheLayoutPutsThemInTheirColours)
   for (const auto& d : designs) {
     SCOPED_TRACE(d.name);
     d.enter();
-    DrawCalculationSheets([] { RunEngineOnMainWindow(); });
+    DrawCalculationSheets(Calculate);
     const QImage shown = Form3->Image1->Bitmap()->copy(0, 0, Form3->Image1->Width(), Form3->Image1->Height());
 
     EXPECT_EQ(shown.pixel(2, 2), kSheetBackground);
@@ -380,7 +374,7 @@ TEST_F(SheetScreenImage, TextsAndFrameStandWhereTheLayoutPutsThemInTheirColours)
 }
 
 TEST_F(SheetScreenImage, ASheetThatFitsKeepsTheDesignedImage) {
-  DrawCalculationSheets([] { RunEngineOnMainWindow(); });
+  DrawCalculationSheets(Calculate);
   EXPECT_EQ(Form3->Image1->Width(), 565);
   EXPECT_EQ(Form3->Image1->Height(), 1150);
   EXPECT_EQ(Form3->ScrollBox1->VertScrollBar().Range(), 1150);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"
@@ -23,10 +24,11 @@ inline void EnsureSheetWindows() {
 }
 
 // The windows the drawing-only tests draw into, made once: the sheet window and the print settings,
-// without a main window.
+// without a main window, and the sheets wired to the calculate command's drawing as start-up wires them.
 inline void EnsureDrawingWindows() {
   if (Form3 == nullptr) {
     InitApplication();
+    WireSheetEntries();
     ScriptedUi quiet;
     Application->CreateForm(Form3);
     Application->CreateForm(Form7);
