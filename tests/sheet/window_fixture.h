@@ -1,5 +1,7 @@
-// The windows the sheet tests need, made once per test program (the program's windows, with the main
-// window's start-up defaults), and a calculation of the main window's design.
+// The windows the sheet tests need, made once per test program: the program's windows, with the main
+// window's start-up defaults, and a calculation of the main window's design, for the tests of the
+// commands through the windows; or only the windows a sheet is drawn into, and a calculation of a design
+// record built without a main window (the start-up design or a variation of it), for the drawing tests.
 #pragma once
 
 #include "app/form1.h"
