@@ -19,10 +19,6 @@
 #include "tests/sheet/window_fixture.h"
 #include "vertical/vertical_sheet.h"
 
-// The test programs are one per folder: the builder of the design records the vertical tests share
-// (tests/vertical/slab_case_fixture.h) is compiled into this one here.
-#include "tests/vertical/slab_case_fixture.cpp"  // NOLINT(bugprone-suspicious-include)
-
 namespace {
 
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
