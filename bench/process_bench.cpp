@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,11 +25,10 @@
 #include <ctime>
 #include <map>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/form1.h"
+#include "bench/program_home.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/os.h"
@@ -115,17 +113,11 @@ struct Run {
 
 Run RunProgramOnce() {
   Run run;
-  QTemporaryDir home;
-  const std::string folder = home.path().toStdString() + "/data/Zelmo_DeckPlate";
-  ForceDirectories(folder);
-  WriteMarkerValue(folder + "/kzcheck_type10.dat", 301);
-  const std::string runtime = home.path().toStdString() + "/run";
-  ForceDirectories(runtime);
-  ::chmod(runtime.c_str(), 0700);
+  const ProgramHome home;
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("XDG_DATA_HOME", home.path() + "/data");
-  env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
+  env.insert("XDG_DATA_HOME", QString::fromStdString(home.Data()));
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home.Runtime()));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);

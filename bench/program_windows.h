@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
+#include "bench/program_home.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "sheet/print_settings.h"
@@ -16,9 +17,7 @@ class ProgramWindows {
  public:
   ProgramWindows() {
     setenv("XDG_DATA_HOME", data_home_.path().toUtf8().constData(), 1);
-    const std::string folder = data_home_.path().toStdString() + "/Zelmo_DeckPlate";
-    ForceDirectories(folder);
-    WriteMarkerValue(folder + "/kzcheck_type10.dat", 301);
+    WriteEarlierStartMarker(data_home_.path().toStdString());
     InitApplication();
     CreateProgramWindows();
     Form1->FirstShowDone = 1;

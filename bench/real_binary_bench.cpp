@@ -19,7 +19,6 @@
 
 #if defined(KZ_X_WATCH) && defined(KZ_FLOOR_WINDOW) && defined(KZ_PROGRAM)
 
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,11 +26,11 @@
 #include <cstring>
 #include <signal.h>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "bench/program_home.h"
 #include "platform/os.h"
 
 namespace {
@@ -89,15 +88,9 @@ struct Figures {
 // Runs the watcher over one program start, in a fresh data folder; parses what it prints.
 Figures Watch(const std::string& display, const std::vector<std::string>& arguments) {
   Figures figures;
-  QTemporaryDir home;
-  const std::string folder = home.path().toStdString() + "/data/Zelmo_DeckPlate";
-  ForceDirectories(folder);
-  WriteMarkerValue(folder + "/kzcheck_type10.dat", 301);
-  const std::string runtime = home.path().toStdString() + "/run";
-  ForceDirectories(runtime);
-  ::chmod(runtime.c_str(), 0700);
-  std::string command = "DISPLAY=" + display + " QT_QPA_PLATFORM=xcb XDG_DATA_HOME='" + home.path().toStdString() +
-                        "/data' XDG_RUNTIME_DIR='" + runtime + "' '" + KZ_X_WATCH + "'";
+  const ProgramHome home;
+  std::string command = "DISPLAY=" + display + " QT_QPA_PLATFORM=xcb XDG_DATA_HOME='" + home.Data() +
+                        "' XDG_RUNTIME_DIR='" + home.Runtime() + "' '" + KZ_X_WATCH + "'";
   for (const std::string& a : arguments) command += " '" + a + "'";
   command += " 2>/dev/null";
   FILE* out = popen(command.c_str(), "r");

@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
+#include "bench/program_home.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/screen.h"
@@ -22,9 +23,7 @@ void BM_StartupToMainWindowShown(benchmark::State& state) {
   QTemporaryDir data_home;
   setenv("XDG_DATA_HOME", data_home.path().toUtf8().constData(), 1);
   // The marker of an earlier start: no notice.
-  const std::string folder = data_home.path().toStdString() + "/Zelmo_DeckPlate";
-  ForceDirectories(folder);
-  WriteMarkerValue(folder + "/kzcheck_type10.dat", 301);
+  WriteEarlierStartMarker(data_home.path().toStdString());
   InitApplication();
   Screen->SetSize(1280, 1024);
   SetCommandLineForTesting({});

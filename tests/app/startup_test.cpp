@@ -59,6 +59,20 @@ bool TopLevelWidgetNamed(const char* name) {
   return false;
 }
 
+// Runs the event loop until the program's first-idle work has run, then returns.
+void RunToTheFirstIdle() {
+  auto installed = Application->OnIdle;
+  Application->OnIdle = [installed](TObject* sender, bool& done) {
+    auto handler = installed;
+    handler(sender, done);
+    Application->Terminate();
+  };
+  Application->Run();
+}
+
+// True while the idle-time warm-up after the main window's first paint is still at work.
+bool WarmingUp() { return Form1->Widget()->findChild<QObject*>("StartupWarmUp") != nullptr; }
+
 // Calls `seen` when an event of `type` reaches the object it watches, before the object handles it.
 class EventProbe : public QObject {
  public:
@@ -264,13 +278,7 @@ TEST_F(StartupSequence, OtherWindowsAreMadeOnceTheMainWindowHasPainted) {
   };
   for (TForm* form : others()) EXPECT_EQ(form, nullptr) << "made only after the main window's first paint";
 
-  auto installed = Application->OnIdle;
-  Application->OnIdle = [installed](TObject* sender, bool& done) {
-    auto handler = installed;
-    handler(sender, done);
-    Application->Terminate();
-  };
-  Application->Run();
+  RunToTheFirstIdle();
   ASSERT_TRUE(Form1->Visible());
   QElapsedTimer limit;
   limit.start();
@@ -328,22 +336,15 @@ TEST_F(StartupSequence, ResultWindowIsMadeReadyAfterTheMainWindowPaints) {
   EXPECT_FALSE(result->testAttribute(Qt::WA_WState_Created)) << "nothing is prepared before the main window shows";
   EXPECT_EQ(Form3->Image3->Bitmap(), nullptr) << "the horizontal sheet's bitmap is made when first needed";
 
-  auto installed = Application->OnIdle;
-  Application->OnIdle = [installed](TObject* sender, bool& done) {
-    auto handler = installed;
-    handler(sender, done);
-    Application->Terminate();
-  };
-  Application->Run();
+  RunToTheFirstIdle();
   ASSERT_TRUE(Form1->Visible());
-  const auto warming = [] { return Form1->Widget()->findChild<QObject*>("StartupWarmUp") != nullptr; };
   QElapsedTimer limit;
   limit.start();
-  while (warming() && limit.elapsed() < 10000) {
+  while (WarmingUp() && limit.elapsed() < 10000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  ASSERT_FALSE(warming()) << "the warm-up ends";
+  ASSERT_FALSE(WarmingUp()) << "the warm-up ends";
 
   EXPECT_TRUE(result->testAttribute(Qt::WA_WState_Created)) << "the result window's native window exists";
   for (TImage* image : {Form3->Image1, Form3->Image3}) {
@@ -367,31 +368,24 @@ TEST_F(StartupSequence, WarmUpWaitsWhileACommandRuns) {
   WriteMarker301();
   CreateProgramWindows();
   WarmUpAfterMainWindowShows();
-  auto installed = Application->OnIdle;
-  Application->OnIdle = [installed](TObject* sender, bool& done) {
-    auto handler = installed;
-    handler(sender, done);
-    Application->Terminate();
-  };
-  Application->Run();
+  RunToTheFirstIdle();
   ASSERT_TRUE(Form1->Visible());
-  const auto warming = [] { return Form1->Widget()->findChild<QObject*>("StartupWarmUp") != nullptr; };
-  ASSERT_TRUE(warming());
+  ASSERT_TRUE(WarmingUp());
   ASSERT_EQ(Form3->Image3->Bitmap(), nullptr);
   Screen->SetCursor(crHourGlass);
   QElapsedTimer held;
   held.start();
   while (held.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_TRUE(warming());
+  EXPECT_TRUE(WarmingUp());
   EXPECT_EQ(Form3->Image3->Bitmap(), nullptr) << "no step while the hourglass is up";
   Screen->SetCursor(crDefault);
   QElapsedTimer limit;
   limit.start();
-  while (warming() && limit.elapsed() < 10000) {
+  while (WarmingUp() && limit.elapsed() < 10000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_FALSE(warming()) << "the warm-up ends once the command is done";
+  EXPECT_FALSE(WarmingUp()) << "the warm-up ends once the command is done";
   EXPECT_NE(Form3->Image3->Bitmap(), nullptr);
 }
 
@@ -401,15 +395,8 @@ TEST_F(StartupSequence, ASheetDrawnBeforeTheWarmUpEndsStaysOnItsImage) {
   WriteMarker301();
   CreateProgramWindows();
   WarmUpAfterMainWindowShows();
-  auto installed = Application->OnIdle;
-  Application->OnIdle = [installed](TObject* sender, bool& done) {
-    auto handler = installed;
-    handler(sender, done);
-    Application->Terminate();
-  };
-  Application->Run();
-  const auto warming = [] { return Form1->Widget()->findChild<QObject*>("StartupWarmUp") != nullptr; };
-  ASSERT_TRUE(warming());
+  RunToTheFirstIdle();
+  ASSERT_TRUE(WarmingUp());
   ASSERT_EQ(Form3->Image3->Bitmap(), nullptr) << "the warm-up has not come to the sheet images yet";
   ASSERT_TRUE(Form1->CheckBox1->Checked()) << "both sheets are drawn";
   ASSERT_TRUE(Form1->BitBtn1->UserClick());
@@ -419,11 +406,11 @@ TEST_F(StartupSequence, ASheetDrawnBeforeTheWarmUpEndsStaysOnItsImage) {
   const QImage horizontal = shown(Form3->Image3);
   QElapsedTimer limit;
   limit.start();
-  while (warming() && limit.elapsed() < 10000) {
+  while (WarmingUp() && limit.elapsed() < 10000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  ASSERT_FALSE(warming());
+  ASSERT_FALSE(WarmingUp());
   EXPECT_GE(Form3->Image1->Bitmap()->height(), 1600) << "the bitmap was made again with room";
   EXPECT_EQ(shown(Form3->Image1), vertical);
   EXPECT_EQ(shown(Form3->Image3), horizontal);
