@@ -34,6 +34,26 @@ TEST_F(UiControls, ImageBitmapTakesTheSizeOfTheFirstCanvasAccess) {
   EXPECT_EQ(image->Bitmap()->pixelColor(564, 1549), QColor(42, 48, 88));
 }
 
+// A copy of a bitmap (a snapshot's, say) shares its memory: the memory stays while the copy does,
+// though the image has moved on to a new bitmap, and drawing on the image leaves the copy alone.
+TEST_F(UiControls, ImageBitmapCopiesKeepTheirPixels) {
+  auto* image = new TImage(form.get(), "Image1");
+  image->SetBounds(0, 0, 565, 1550);  // a sheet's size: megabytes
+  image->Canvas()->Brush().SetColor(RGBColor(42, 48, 88));
+  image->Canvas()->FillRect(TRect{0, 0, 565, 1550});
+  const QImage first = *image->Bitmap();
+  image->RemakeBitmap(clWhite, 700, 1800);
+  const QImage second = *image->Bitmap();
+  image->Canvas()->Brush().SetColor(clRed);
+  image->Canvas()->FillRect(TRect{0, 0, 700, 1800});
+  image->RemakeBitmap(clWhite, 800, 2000);
+  EXPECT_EQ(first.pixelColor(0, 0), QColor(42, 48, 88));
+  EXPECT_EQ(first.pixelColor(564, 1549), QColor(42, 48, 88));
+  EXPECT_EQ(second.size(), QSize(700, 1800));
+  EXPECT_EQ(second.pixelColor(699, 1799), QColor(Qt::white)) << "drawing after the copy reached it";
+  EXPECT_EQ(image->Bitmap()->pixelColor(799, 1999), QColor(Qt::white));
+}
+
 // Settings given for an image's canvas before it has a bitmap take effect whenever the canvas is made:
 // at the first canvas access, when the bitmap is remade before any access, or at once when it exists.
 TEST_F(UiControls, ImageCanvasSetupAppliesWhenTheCanvasIsMade) {
