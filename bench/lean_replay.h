@@ -19,7 +19,7 @@ class LeanReplay {
 
  private:
   struct Font {
-    std::string name;
+    FontName name;
     int size = 0;
     bool bold = false;
     bool underline = false;

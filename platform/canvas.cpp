@@ -10,9 +10,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <ostream>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/fonts.h"
@@ -25,6 +31,32 @@ int MulDiv(int number, int numerator, int denominator) {
   const long long magnitude = (std::llabs(product) + half) / std::llabs(static_cast<long long>(denominator));
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
+
+// ---------------------------------------------------------------------------------------------
+// FontName
+
+namespace {
+
+// The kept names: a handful of faces, never given back (a set's elements stay where they are).
+const std::string* KeepName(const std::string& name) {
+  static std::mutex guard;
+  static std::unordered_set<std::string> kept;
+  const std::lock_guard<std::mutex> lock(guard);
+  return &*kept.insert(name).first;
+}
+
+}  // namespace
+
+FontName::FontName() {
+  static const std::string* const empty = KeepName(std::string());
+  text_ = empty;
+}
+
+FontName::FontName(const std::string& name) : text_(KeepName(name)) {}
+
+FontName::FontName(const char* name) : text_(KeepName(name)) {}
+
+std::ostream& operator<<(std::ostream& out, const FontName& name) { return out << name.str(); }
 
 // ---------------------------------------------------------------------------------------------
 // TFont
@@ -50,8 +82,99 @@ QColor ToQColor(TColor c) { return QColor(static_cast<int>(c & 0xFF), static_cas
 // for: widths are the rounded sum of the glyphs' design advances at the font's pixel size, and the
 // text cell is the rounded ascent plus the rounded descent.
 
+// Advances of the texts measured in one font. A sheet draws the same labels, units and figures again
+// on every calculation and every print, and measuring shapes the whole text: a look-up spares that
+// (the drawing then shapes it once). Texts are found by their hash in an open-addressed table, kept
+// end to end in one buffer, so that a look-up reads one cell and one text. Two generations: when the
+// newer is full it becomes the older and the older's texts go, so that the labels every sheet draws
+// stay while the figures of designs long gone leave.
+class AdvanceTable {
+  static constexpr size_t kTextsPerGeneration = 4096;
+
+ public:
+  static size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+  bool Find(size_t hash, std::string_view text, int* advance) {
+    if (newer_.Find(hash, text, advance)) return true;
+    if (!older_.Find(hash, text, advance)) return false;
+    Add(hash, text, *advance);
+    return true;
+  }
+
+  void Add(size_t hash, std::string_view text, int advance) {
+    if (newer_.count >= kTextsPerGeneration) {
+      std::swap(newer_, older_);
+      newer_.Clear();
+    }
+    newer_.Add(hash, text, advance);
+  }
+
+ private:
+  struct Generation {
+    struct Cell {
+      size_t hash = 0;
+      std::uint32_t offset = 0;
+      std::uint32_t length = 0;
+      int advance = 0;
+      bool used = false;
+    };
+    std::vector<Cell> cells;  // a power of two of them, at most half in use
+    std::string texts;
+    size_t count = 0;
+
+    bool Find(size_t hash, std::string_view text, int* advance) const {
+      if (cells.empty()) return false;
+      const size_t mask = cells.size() - 1;
+      for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Cell& cell = cells[i];
+        if (!cell.used) return false;
+        if (cell.hash == hash && std::string_view(texts).substr(cell.offset, cell.length) == text) {
+          *advance = cell.advance;
+          return true;
+        }
+      }
+    }
+
+    void Add(size_t hash, std::string_view text, int advance) {
+      if ((count + 1) * 2 > cells.size()) Grow();
+      Cell cell;
+      cell.hash = hash;
+      cell.offset = static_cast<std::uint32_t>(texts.size());
+      cell.length = static_cast<std::uint32_t>(text.size());
+      cell.advance = advance;
+      cell.used = true;
+      texts.append(text);
+      Place(cells, cell);
+      ++count;
+    }
+
+    void Clear() {
+      std::fill(cells.begin(), cells.end(), Cell());
+      texts.clear();
+      count = 0;
+    }
+
+    void Grow() {
+      std::vector<Cell> grown(cells.empty() ? 64 : cells.size() * 2);
+      for (const Cell& cell : cells)
+        if (cell.used) Place(grown, cell);
+      cells = std::move(grown);
+    }
+
+    static void Place(std::vector<Cell>& table, const Cell& cell) {
+      const size_t mask = table.size() - 1;
+      size_t i = cell.hash & mask;
+      while (table[i].used) i = (i + 1) & mask;
+      table[i] = cell;
+    }
+  };
+
+  Generation newer_;
+  Generation older_;
+};
+
 struct FontEntry {
-  std::string name;
+  FontName name;
   int size = 0;
   int ppi = 0;
   bool bold = false;
@@ -60,62 +183,60 @@ struct FontEntry {
   QFontMetricsF metrics{QFont()};
   int ascent = 0;
   int descent = 0;
-  // Advances of the texts measured in this font. A sheet draws the same labels, units and figures
-  // again on every calculation and every print, and measuring shapes the whole text: a look-up
-  // spares that (the drawing then shapes it once). Keyed by the text as it comes (UTF-8).
-  std::unordered_map<std::string, int> advances;
+  AdvanceTable advances;
 };
 
 class FontCache {
-  static constexpr size_t kAdvancesKept = 4096;
   static constexpr size_t kFontsKept = 32;
 
  public:
+  // The entry stays while fewer than kFontsKept other fonts are asked for after it.
   FontEntry& For(const TFont& font, int ppi) {
     for (size_t i = 0; i < entries_.size(); ++i) {
-      FontEntry& e = entries_[i];
+      FontEntry& e = *entries_[i];
       if (e.size == font.Size() && e.ppi == ppi && e.bold == font.Bold() && e.underline == font.Underline() &&
-          e.name == font.Name()) {
+          e.name == font.KeptName()) {
         if (i != 0) std::swap(entries_[0], entries_[i]);
-        return entries_[0];
+        return e;
       }
     }
-    FontEntry e;
-    e.name = font.Name();
-    e.size = font.Size();
-    e.ppi = ppi;
-    e.bold = font.Bold();
-    e.underline = font.Underline();
-    e.font = MakeQFont(font, ppi);
-    e.metrics = QFontMetricsF(e.font);
-    e.ascent = static_cast<int>(std::lround(e.metrics.ascent()));
-    e.descent = static_cast<int>(std::lround(e.metrics.descent()));
+    auto e = std::make_unique<FontEntry>();
+    e->name = font.KeptName();
+    e->size = font.Size();
+    e->ppi = ppi;
+    e->bold = font.Bold();
+    e->underline = font.Underline();
+    e->font = MakeQFont(font, ppi);
+    e->metrics = QFontMetricsF(e->font);
+    e->ascent = static_cast<int>(std::lround(e->metrics.ascent()));
+    e->descent = static_cast<int>(std::lround(e->metrics.descent()));
     if (entries_.size() >= kFontsKept) entries_.pop_back();
     entries_.insert(entries_.begin(), std::move(e));
-    return entries_[0];
+    return *entries_[0];
   }
 
   int Advance(FontEntry& entry, const std::string& utf8) {
-    const auto known = entry.advances.find(utf8);
-    if (known != entry.advances.end()) return known->second;
-    return Measure(entry, utf8, QString::fromStdString(utf8));
+    const size_t hash = AdvanceTable::Hash(utf8);
+    int advance = 0;
+    if (entry.advances.Find(hash, utf8, &advance)) return advance;
+    return Measure(entry, hash, utf8, QString::fromStdString(utf8));
   }
   // The same, for a text already converted for drawing.
   int Advance(FontEntry& entry, const std::string& utf8, const QString& text) {
-    const auto known = entry.advances.find(utf8);
-    if (known != entry.advances.end()) return known->second;
-    return Measure(entry, utf8, text);
+    const size_t hash = AdvanceTable::Hash(utf8);
+    int advance = 0;
+    if (entry.advances.Find(hash, utf8, &advance)) return advance;
+    return Measure(entry, hash, utf8, text);
   }
 
  private:
-  static int Measure(FontEntry& entry, const std::string& utf8, const QString& text) {
+  static int Measure(FontEntry& entry, size_t hash, const std::string& utf8, const QString& text) {
     const int advance = static_cast<int>(std::lround(entry.metrics.horizontalAdvance(text)));
-    if (entry.advances.size() >= kAdvancesKept) entry.advances.clear();
-    entry.advances.emplace(utf8, advance);
+    entry.advances.Add(hash, utf8, advance);
     return advance;
   }
 
-  std::vector<FontEntry> entries_;
+  std::vector<std::unique_ptr<FontEntry>> entries_;
 };
 
 // One cache for every canvas of the (single) GUI thread: the recording of a sheet and the image or
@@ -424,7 +545,7 @@ RecorderDevice::RecorderDevice(int dotsPerInch, int fontPixelsPerInch)
 namespace {
 
 void SetFontFields(CanvasRecord& r, const TFont& font, int ppi) {
-  r.fontName = font.Name();
+  r.fontName = font.KeptName();
   r.fontSize = font.Size();
   r.fontHeight = -MulDiv(font.Size(), ppi, 72);
   r.bold = font.Bold();
@@ -435,10 +556,10 @@ void SetFontFields(CanvasRecord& r, const TFont& font, int ppi) {
 }  // namespace
 
 int RecorderDevice::Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) {
-  const int advance = MeasureText(utf8, font);
-  const FontEntry& metrics = fonts_->cache.For(font, font_ppi_);
-  CanvasRecord r;
-  r.textHeight = metrics.ascent + metrics.descent;
+  FontEntry& entry = fonts_->cache.For(font, font_ppi_);
+  const int advance = fonts_->cache.Advance(entry, utf8);
+  CanvasRecord& r = records.emplace_back();
+  r.textHeight = entry.ascent + entry.descent;
   r.kind = CanvasRecord::Text;
   r.x1 = x;
   r.y1 = y;
@@ -448,7 +569,6 @@ int RecorderDevice::Text(int x, int y, const std::string& utf8, const TFont& fon
   SetFontFields(r, font, font_ppi_);
   r.opaque = brush.Style() == TBrushStyle::Solid;
   r.brushColor = brush.Color();
-  records.push_back(std::move(r));
   return advance;
 }
 

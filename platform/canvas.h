@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,10 +54,27 @@ class TGraphic {
   virtual void Paint(QPainter& painter, const TRect& target) const = 0;
 };
 
+// A face name, kept once for the whole program however many fonts and recorded texts carry it: a copy
+// is a pointer, and two names are equal exactly when they point at the same kept text.
+class FontName {
+ public:
+  FontName();  // the empty name
+  FontName(const std::string& name);  // NOLINT(google-explicit-constructor): a name is its text
+  FontName(const char* name);         // NOLINT(google-explicit-constructor)
+  const std::string& str() const { return *text_; }
+  operator const std::string&() const { return *text_; }  // NOLINT(google-explicit-constructor)
+  friend bool operator==(const FontName& a, const FontName& b) { return a.text_ == b.text_; }
+  friend std::ostream& operator<<(std::ostream& out, const FontName& name);
+
+ private:
+  const std::string* text_;
+};
+
 class TFont {
  public:
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Name() const { return name_.str(); }
+  const FontName& KeptName() const { return name_; }
+  void SetName(FontName name) { name_ = name; }
   int Size() const { return size_; }  // points
   void SetSize(int points) { size_ = points; }
   // Negative pixel height (em height) at the owning canvas's font resolution: -MulDiv(Size, ppi, 72).
@@ -75,7 +93,7 @@ class TFont {
   void Assign(const TFont& other);
 
  private:
-  std::string name_ = "ＭＳ Ｐゴシック";
+  FontName name_ = "ＭＳ Ｐゴシック";
   int size_ = 9;
   TColor color_ = clBlack;
   bool bold_ = false;
@@ -114,7 +132,7 @@ struct CanvasRecord {
   // DrawTextCentred, Draw: left, top, right, bottom.
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::string text;                    // UTF-8
-  std::string fontName;
+  FontName fontName;
   int fontSize = 0;                    // points
   int fontHeight = 0;                  // pixels, negative
   int textHeight = 0;                  // Text: height of the text cell (ascent + descent), pixels

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
@@ -413,6 +415,59 @@ TEST(CanvasText, WidthsAreKeptPerFont) {
     const QFont font = MakeQFont(canvas->Font(), canvas->FontPixelsPerInch());
     EXPECT_EQ(small, static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text)))));
   }
+}
+
+// A width looked up is the width measured, whatever came between: texts alike but for a character or
+// a blank, the empty text, a label drawn again after thousands of new figures have been measured
+// (more than are kept at once), and those figures themselves when measured again.
+TEST(CanvasText, KeptWidthsAreTheMeasuredWidths) {
+  auto canvas = MakeRecorderCanvas(72, 96, nullptr);
+  canvas->Font().SetSize(9);
+  const QFontMetricsF metrics(MakeQFont(canvas->Font(), 96));
+  const auto measured = [&](const std::string& text) {
+    return static_cast<int>(std::lround(metrics.horizontalAdvance(QString::fromStdString(text))));
+  };
+  const std::vector<std::string> alike = {"", "1", "1 ", "11", "１", "Ｍ＝ 12.34 kN･m/m", "Ｍ＝ 12.35 kN･m/m",
+                                          "Ｍ＝ 12.34 kN･m/m　", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+  for (const std::string& text : alike) EXPECT_EQ(canvas->TextWidth(text), measured(text)) << text;
+  const std::string label = "鉛直荷重の検討";
+  std::vector<std::string> figures;
+  for (int i = 0; i < 10000; ++i) {
+    // Of narrow and wide characters, so that texts of one length differ in width.
+    std::string figure;
+    for (int n = i * 7919 % 100003; n > 0; n /= 5) figure += std::string(1, "il.WM"[n % 5]);
+    figures.push_back(figure);
+    canvas->TextWidth(figures.back());
+    if (i % 1000 == 0) {
+      ASSERT_EQ(canvas->TextWidth(label), measured(label)) << "after " << i << " figures";
+    }
+  }
+  for (const std::string& text : alike) EXPECT_EQ(canvas->TextWidth(text), measured(text)) << text;
+  for (size_t i = 0; i < figures.size(); i += 7)
+    ASSERT_EQ(canvas->TextWidth(figures[i]), measured(figures[i])) << figures[i];
+}
+
+// A face name is kept once: names of the same text are equal wherever they came from, and a font,
+// a copied font and its recorded text carry the same name.
+TEST(CanvasFont, FaceNamesOfTheSameTextAreOne) {
+  const std::string gothic = "ＭＳ ゴシック";
+  EXPECT_EQ(FontName(gothic), FontName("ＭＳ ゴシック"));
+  EXPECT_FALSE(FontName(gothic) == FontName("ＭＳ Ｐゴシック"));
+  EXPECT_FALSE(FontName(gothic) == FontName("ＭＳ ゴシック "));
+  EXPECT_EQ(FontName().str(), "");
+  EXPECT_EQ(FontName(std::string()), FontName());
+  RecorderDevice* recorder = nullptr;
+  auto canvas = MakeRecorderCanvas(72, 96, &recorder);
+  canvas->Font().SetName(gothic);
+  TFont copy;
+  copy.Assign(canvas->Font());
+  EXPECT_EQ(copy.Name(), gothic);
+  canvas->TextOut(0, 0, "計算");
+  ASSERT_EQ(recorder->records.size(), 1u);
+  EXPECT_EQ(recorder->records[0].fontName, copy.KeptName());
+  std::ostringstream shown;
+  shown << recorder->records[0].fontName;
+  EXPECT_EQ(shown.str(), gothic);
 }
 
 }  // namespace
