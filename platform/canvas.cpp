@@ -18,6 +18,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -184,6 +185,10 @@ struct FontEntry {
   int ascent = 0;
   int descent = 0;
   AdvanceTable advances;
+  // Where the texts asked about put ink (a sheet asks about the same few symbols and digits on every
+  // calculation, and each answer follows the outlines of the glyphs).
+  static constexpr size_t kInksKept = 1024;
+  std::unordered_map<std::string, TRect> inks;
 };
 
 class FontCache {
@@ -502,11 +507,18 @@ void TCanvas::Draw(int x, int y, std::shared_ptr<const TGraphic> graphic) { devi
 int TCanvas::TextWidth(const std::string& utf8) { return device_->MeasureText(utf8, font_); }
 
 TRect TCanvas::TextInk(const std::string& utf8) {
-  const FontEntry& e = SharedFontCache().For(font_, device_->FontPixelsPerInch());
+  FontEntry& e = SharedFontCache().For(font_, device_->FontPixelsPerInch());
+  const auto known = e.inks.find(utf8);
+  if (known != e.inks.end()) return known->second;
   const QRectF ink = e.metrics.tightBoundingRect(QString::fromStdString(utf8));
-  if (ink.isEmpty()) return TRect{};
-  return TRect{static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top())) + e.ascent,
-               static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom())) + e.ascent};
+  const TRect box = ink.isEmpty() ? TRect{}
+                                  : TRect{static_cast<int>(std::floor(ink.left())),
+                                          static_cast<int>(std::floor(ink.top())) + e.ascent,
+                                          static_cast<int>(std::ceil(ink.right())),
+                                          static_cast<int>(std::ceil(ink.bottom())) + e.ascent};
+  if (e.inks.size() >= FontEntry::kInksKept) e.inks.clear();
+  e.inks.emplace(utf8, box);
+  return box;
 }
 
 int TCanvas::DotsPerInch() const { return device_->DotsPerInch(); }

@@ -42,16 +42,16 @@ TPoint DrawnExtent(const RecorderDevice& recording, TCanvas& measure) {
       case CanvasRecord::FillRect:
         continue;  // the background, filled to the image's edges whatever they are
       case CanvasRecord::Text: {
-        const std::string shown = WithoutTrailingBlanks(r.text);
-        if (shown.empty()) continue;
-        if (shown.size() == r.text.size()) {
+        const size_t shown = ShownLength(r.text);
+        if (shown == 0) continue;
+        if (shown == r.text.size()) {
           right = r.x2;  // the recording measured this very text
         } else {
           measure.Font().SetName(r.fontName);
           measure.Font().SetSize(r.fontSize);
           measure.Font().SetBold(r.bold);
           measure.Font().SetUnderline(r.underline);
-          right = r.x1 + measure.TextWidth(shown);
+          right = r.x1 + measure.TextWidth(r.text.substr(0, shown));
         }
         bottom = r.y1 + r.textHeight;
         break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/text.h"
 
@@ -29,18 +30,23 @@ int ByteLength(const std::string& text) { return Cp932Length(text); }
 
 void SetFontSize(int points) { SheetCanvas->Font().SetSize(points); }
 
-std::string WithoutTrailingBlanks(std::string text) {
-  static const std::string kFullWidthBlank = "　";
+size_t ShownLength(const std::string& text) {
+  static constexpr std::string_view kFullWidthBlank = "　";
+  std::string_view shown = text;
   for (;;) {
-    if (!text.empty() && text.back() == ' ') {
-      text.pop_back();
-    } else if (text.size() >= kFullWidthBlank.size() &&
-               text.compare(text.size() - kFullWidthBlank.size(), kFullWidthBlank.size(), kFullWidthBlank) == 0) {
-      text.resize(text.size() - kFullWidthBlank.size());
+    if (!shown.empty() && shown.back() == ' ') {
+      shown.remove_suffix(1);
+    } else if (shown.ends_with(kFullWidthBlank)) {
+      shown.remove_suffix(kFullWidthBlank.size());
     } else {
-      return text;
+      return shown.size();
     }
   }
+}
+
+std::string WithoutTrailingBlanks(std::string text) {
+  text.resize(ShownLength(text));
+  return text;
 }
 
 namespace {
@@ -48,15 +54,15 @@ namespace {
 // Draws a text and keeps where it shows its end.
 void TextOutKeepingEnd(int x, int y, const std::string& text) {
   SheetCanvas->TextOut(x, y, text);
-  const std::string shown = WithoutTrailingBlanks(text);
-  if (shown.empty()) return;
-  LastShownEnd.x = shown.size() == text.size() ? SheetCanvas->PenPos().x : x + SheetCanvas->TextWidth(shown);
+  const size_t shown = ShownLength(text);
+  if (shown == 0) return;
+  LastShownEnd.x = shown == text.size() ? SheetCanvas->PenPos().x : x + SheetCanvas->TextWidth(text.substr(0, shown));
   LastShownEnd.top = y;
   LastShownEnd.known = true;
   LastShownEnd.canvas = SheetCanvas;
-  size_t start = shown.size() - 1;
-  while (start > 0 && (static_cast<unsigned char>(shown[start]) & 0xC0) == 0x80) --start;
-  LastShownEnd.lastCharacter = shown.substr(start);
+  size_t start = shown - 1;
+  while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+  LastShownEnd.lastCharacter.assign(text, start, shown - start);
 }
 }  // namespace
 

@@ -179,6 +179,8 @@ void ForgetShownEnd();
 inline constexpr double kFollowGapMm = 1.0;
 // A text without the blanks it ends with (half and full width), which show nothing.
 std::string WithoutTrailingBlanks(std::string text);
+// The length in bytes of that part of a text.
+size_t ShownLength(const std::string& text);
 // Width of a text in the current font without its trailing blanks (half and full width).
 int ShownWidth(const std::string& text);
 // x, or kFollowGapMm after the shown end of the text drawn last when that text stands on the row of y

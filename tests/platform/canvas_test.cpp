@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -468,6 +469,26 @@ TEST(CanvasFont, FaceNamesOfTheSameTextAreOne) {
   std::ostringstream shown;
   shown << recorder->records[0].fontName;
   EXPECT_EQ(shown.str(), gothic);
+}
+
+// Ink boxes belong to their font as widths do: a text asked about in one size and then in another is
+// answered for each, also when asked again; blanks put no ink anywhere.
+TEST(CanvasText, InkBoxesAreKeptPerFont) {
+  auto canvas = MakeRecorderCanvas(72, 96, nullptr);
+  for (const std::string text : {"3", "√", "ｇ", "Ｍ＝"}) {
+    canvas->Font().SetSize(9);
+    const TRect small = canvas->TextInk(text);
+    canvas->Font().SetSize(14);
+    const TRect large = canvas->TextInk(text);
+    EXPECT_GT(large.Bottom - large.Top, small.Bottom - small.Top) << text;
+    EXPECT_GT(large.Right - large.Left, small.Right - small.Left) << text;
+    canvas->Font().SetSize(9);
+    const TRect again = canvas->TextInk(text);
+    EXPECT_EQ(std::tie(again.Left, again.Top, again.Right, again.Bottom),
+              std::tie(small.Left, small.Top, small.Right, small.Bottom)) << text;
+  }
+  const TRect blank = canvas->TextInk(" 　");
+  EXPECT_EQ(blank.Right - blank.Left, 0);
 }
 
 }  // namespace
