@@ -383,8 +383,8 @@ class ImageDevice : public CanvasDevice {
 
  public:
   explicit ImageDevice(QImage* image) : image_(image) {}
-  int DotsPerInch() const override { return 72; }
-  int FontPixelsPerInch() const override { return 96; }
+  int DotsPerInch() const override { return kImageDotsPerInch; }
+  int FontPixelsPerInch() const override { return kImageFontPixelsPerInch; }
   int Text(int x, int y, const std::string& utf8, const TFont& font, const TBrush& brush) override {
     return WithPainter(
         [&](QPainter& p) { return PaintText(p, fonts_, FontPixelsPerInch(), x, y, utf8, font, brush, BatchFont(p)); });
@@ -530,7 +530,7 @@ std::unique_ptr<TCanvas> MakeImageCanvas(QImage* image) {
 }
 
 void PrepareImageGlyphs(const std::string& utf8, const TFont& font) {
-  const FontEntry& e = SharedFontCache().For(font, ImageDevice(nullptr).FontPixelsPerInch());
+  const FontEntry& e = SharedFontCache().For(font, kImageFontPixelsPerInch);
   // As wide and high as a short piece of text, so that every glyph lands on it (one off the image
   // is not rendered).
   static QImage scratch(600, 40, QImage::Format_RGB32);

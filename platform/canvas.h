@@ -236,6 +236,8 @@ class TCanvasBatch {
 };
 
 // Canvas on an image (the sheet images): 72 dpi, font resolution 96 ppi.
+constexpr int kImageDotsPerInch = 72;
+constexpr int kImageFontPixelsPerInch = 96;
 std::unique_ptr<TCanvas> MakeImageCanvas(QImage* image);
 // Makes the glyph images of `utf8` (a short piece: up to about 600 pixels wide) in `font` that the sheet images draw with, ahead of the drawing:
 // a glyph is rendered once for each quarter-pixel position its left edge can fall on, so the text is

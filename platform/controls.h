@@ -831,6 +831,12 @@ class TImage : public TControl {
   // The same at a size of its own (at least 1 x 1): a bitmap larger than the control shows only the
   // control's part.
   void RemakeBitmap(TColor fill, int width, int height);
+  // Fixes the size the bitmap is first made at to the control's present size, however the control is
+  // sized afterwards; nothing is made yet, and a bitmap that exists is left alone.
+  void FixFirstBitmapSize();
+  // The size a first canvas access would make the bitmap at now.
+  int FirstBitmapWidth() const { return first_fixed_ ? first_width_ : Width(); }
+  int FirstBitmapHeight() const { return first_fixed_ ? first_height_ : Height(); }
   // Settings for the canvas (its font, say) applied when the bitmap and canvas are first made, so that
   // a large bitmap is not made before anything is drawn on it; applied at once if it exists.
   void SetCanvasSetup(std::function<void(TCanvas&)> setup);
@@ -841,6 +847,9 @@ class TImage : public TControl {
   std::unique_ptr<QImage> bitmap_;
   std::unique_ptr<TCanvas> canvas_;
   std::function<void(TCanvas&)> canvas_setup_;
+  bool first_fixed_ = false;
+  int first_width_ = 0;
+  int first_height_ = 0;
 };
 
 // Tool bar: lays its children out from the left, in creation order.

@@ -81,8 +81,9 @@ TImage::~TImage() = default;
 
 TCanvas* TImage::Canvas() {
   if (!bitmap_) {
-    // The bitmap takes the control's size at the first canvas access and keeps it.
-    bitmap_ = NewBitmap(Width(), Height());
+    // The bitmap takes the control's size at the first canvas access (or the size fixed before) and
+    // keeps it.
+    bitmap_ = NewBitmap(FirstBitmapWidth(), FirstBitmapHeight());
     bitmap_->fill(Qt::white);
     canvas_ = MakeImageCanvas(bitmap_.get());
     if (canvas_setup_) canvas_setup_(*canvas_);
@@ -108,6 +109,13 @@ void TImage::RemakeBitmap(TColor fill, int width, int height) {
   canvas_ = std::move(canvas);
   bitmap_ = std::move(bitmap);
   Invalidate();
+}
+
+void TImage::FixFirstBitmapSize() {
+  if (bitmap_) return;
+  first_fixed_ = true;
+  first_width_ = Width();
+  first_height_ = Height();
 }
 
 void TImage::SetCanvasSetup(std::function<void(TCanvas&)> setup) {

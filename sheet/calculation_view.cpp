@@ -100,11 +100,11 @@ bool FitBackgroundTo(RecorderDevice& recording, int recordedHeight, int height) 
 // receives exactly the recorded calls (the background made as high as the image): they are played onto
 // it, through one painter, without working the sheet out or measuring its texts again. A recording
 // that does not begin with the background is drawn anew instead.
-void DrawSheetOnScreen(int designedHeight, TImage* image, void (TForm3::*sizeImage)(int, int),
+void DrawSheetOnScreen(int designedHeight, void (TForm3::*sizeImage)(int, int),
                        SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
   RecorderDevice* recording = nullptr;
-  const std::unique_ptr<TCanvas> canvas =
-      MakeRecorderCanvas(image->Canvas()->DotsPerInch(), image->Canvas()->FontPixelsPerInch(), &recording);
+  // Recorded at the image's resolutions, without making its bitmap: the image is sized first.
+  const std::unique_ptr<TCanvas> canvas = MakeRecorderCanvas(kImageDotsPerInch, kImageFontPixelsPerInch, &recording);
   ResetScreenOutputState();
   const SheetTarget recorded = (Form3->*target)(canvas.get());
   draw(recorded);
@@ -132,10 +132,10 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
     if (runEngine) runEngine();
     const int height = CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight;
     Form3->SetSheetHeight(height);
-    DrawSheetOnScreen(height, Form3->Image1, &TForm3::SizeVerticalSheetImage, &TForm3::VerticalSheetTarget,
+    DrawSheetOnScreen(height, &TForm3::SizeVerticalSheetImage, &TForm3::VerticalSheetTarget,
                       SheetEntries.drawVerticalSheet);
     if (ShownDesign.HorizontalCheck)
-      DrawSheetOnScreen(height, Form3->Image3, &TForm3::SizeHorizontalSheetImage, &TForm3::HorizontalSheetTarget,
+      DrawSheetOnScreen(height, &TForm3::SizeHorizontalSheetImage, &TForm3::HorizontalSheetTarget,
                         SheetEntries.drawHorizontalSheet);
     SheetOutputMode = 0;
   } catch (...) {
@@ -148,7 +148,7 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
 
 std::vector<CanvasRecord> RecordScreenSheet(SheetTarget (TForm3::*target)(TCanvas*), void (*draw)(const SheetTarget&)) {
   RecorderDevice* recorder = nullptr;
-  const std::unique_ptr<TCanvas> canvas = MakeRecorderCanvas(72, 96, &recorder);
+  const std::unique_ptr<TCanvas> canvas = MakeRecorderCanvas(kImageDotsPerInch, kImageFontPixelsPerInch, &recorder);
   ResetScreenOutputState();
   try {
     draw((Form3->*target)(canvas.get()));

@@ -215,7 +215,7 @@ TForm3::TForm3() : TForm("Form3") {
 }
 
 void TForm3::SetSheetHeight(int height) {
-  (void)Image1->Canvas();  // the vertical sheet's bitmap keeps the size it has before the first sheet
+  Image1->FixFirstBitmapSize();  // the vertical sheet's bitmap takes the size the image has before the first sheet
   Image1->SetHeight(height);
   Image3->SetHeight(height);
   ScrollBox1->VertScrollBar().SetRange(height);
@@ -224,13 +224,19 @@ void TForm3::SetSheetHeight(int height) {
 
 void TForm3::SizeSheetImage(TImage* image, TScrollBox* box, int width, int height) {
   width = std::max(width, kSheetImageWidth);
+  const int firstWidth = image->FirstBitmapWidth();
+  const int firstHeight = image->FirstBitmapHeight();
   image->SetBounds(0, 0, width, height);
   // The bitmap only grows, and by more than asked: one design after another may want a wider and
   // then a taller image, or a few pixels more each time, and a bitmap made (and filled) at each new
   // size would be made again on nearly every calculation. The control shows only its own part.
+  // A bitmap not made yet is made once, at the size it would have grown to from its first size (white
+  // where that holds the sheet, as a first canvas access makes it).
   const QImage* bitmap = image->Bitmap();
-  if (bitmap == nullptr)
-    image->RemakeBitmap(kScreenSheetBackground);
+  if (bitmap == nullptr && width <= firstWidth && height <= firstHeight)
+    image->RemakeBitmap(clWhite, firstWidth, firstHeight);
+  else if (bitmap == nullptr)
+    image->RemakeBitmap(kScreenSheetBackground, GrownSheetSide(width, firstWidth), GrownSheetSide(height, firstHeight));
   else if (bitmap->width() < width || bitmap->height() < height)
     image->RemakeBitmap(kScreenSheetBackground, GrownSheetSide(width, bitmap->width()),
                         GrownSheetSide(height, bitmap->height()));

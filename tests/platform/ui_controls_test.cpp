@@ -34,6 +34,29 @@ TEST_F(UiControls, ImageBitmapTakesTheSizeOfTheFirstCanvasAccess) {
   EXPECT_EQ(image->Bitmap()->pixelColor(564, 1549), QColor(42, 48, 88));
 }
 
+// A first bitmap size fixed ahead holds however the image is sized before its bitmap is made; it means
+// nothing once the bitmap exists.
+TEST_F(UiControls, ImageBitmapSizeFixedAheadOfTheFirstCanvasAccess) {
+  auto* image = new TImage(form.get(), "Image1");
+  image->SetBounds(0, 0, 565, 1550);
+  image->FixFirstBitmapSize();
+  EXPECT_EQ(image->Bitmap(), nullptr) << "nothing is made yet";
+  image->SetBounds(0, 0, 600, 1150);
+  EXPECT_EQ(image->FirstBitmapWidth(), 565);
+  EXPECT_EQ(image->FirstBitmapHeight(), 1550);
+  ASSERT_NE(image->Canvas(), nullptr);
+  EXPECT_EQ(image->Bitmap()->size(), QSize(565, 1550));
+  EXPECT_EQ(image->Bitmap()->pixelColor(564, 1549), QColor(Qt::white));
+  image->SetBounds(0, 0, 700, 1800);
+  image->FixFirstBitmapSize();
+  image->Canvas();
+  EXPECT_EQ(image->Bitmap()->size(), QSize(565, 1550)) << "the bitmap made is kept";
+
+  auto* unfixed = new TImage(form.get(), "Image3");
+  unfixed->SetBounds(0, 0, 565, 1150);
+  EXPECT_EQ(unfixed->FirstBitmapHeight(), 1150);
+}
+
 // A copy of a bitmap (a snapshot's, say) shares its memory: the memory stays while the copy does,
 // though the image has moved on to a new bitmap, and drawing on the image leaves the copy alone.
 TEST_F(UiControls, ImageBitmapCopiesKeepTheirPixels) {
