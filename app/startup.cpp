@@ -428,7 +428,9 @@ std::string MissingFontsMessage(const std::vector<MissingFont>& missing) {
 int RunKzCheck(int argc, char** argv) {
   PrepareProcess();
   g_qt_default_handler = qInstallMessageHandler(ReportFatalQtMessages);
+  EarlyFontConfiguration font_configuration;
   QApplication qt_application(argc, argv);
+  font_configuration.Join();
   // After the toolkit has taken its own options out.
   TakeCommandLine(argc, argv);
   InstallFontSubstitutions();
