@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev libemf-dev
-  poppler-utils xvfb xauth xdotool imagemagick libx11-dev libxext-dev libxtst-dev libxdamage-dev
+  poppler-utils xvfb xauth dbus-daemon xdotool imagemagick libx11-dev libxext-dev libxtst-dev libxdamage-dev
 )
 
 missing=()
