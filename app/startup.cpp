@@ -294,8 +294,11 @@ class WindowsAfterFirstPaint : public QObject {
       case QEvent::Paint:
         if (watched == main_window_ && !scheduled_) {
           scheduled_ = true;
-          // After this paint has been handed to the display.
-          QTimer::singleShot(0, this, [this] { Make(); });
+          // After this paint, once it is on its way to the display.
+          QTimer::singleShot(0, this, [this] {
+            Application->FlushDisplay();
+            Make();
+          });
         }
         break;
       case QEvent::MouseButtonPress:
