@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "app/about_box.h"
 #include "app/form8.h"
@@ -152,6 +154,13 @@ TBitBtn* MakeCommand(TControl* parent, const std::string& name, const std::strin
 }  // namespace
 
 TForm1::TForm1() : TForm("Form1") {
+  BuildWindow();
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+}
+
+void TForm1::BuildContent() {
+  if (ContentBuilt) return;
+  ContentBuilt = true;
   BuildControls();
 
   // Values set on construction, before the start-up work.
@@ -176,8 +185,8 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::BuildControls() {
-  // The window: designed near the top left, placed in the screen centre on its first show.
+void TForm1::BuildWindow() {
+  // Designed near the top left, placed in the screen centre on its first show.
   SetBounds(120, 60, 789 + 16, 592 + 39);
   SetClientSize(789, 592);
   SetBorderStyle(TBorderStyle::bsSingle);
@@ -188,7 +197,9 @@ void TForm1::BuildControls() {
   Font().SetHeight(-12);
   Font().SetColor(look::kNavy);
   SetShowHint(true);
+}
 
+void TForm1::BuildControls() {
   // ----- upper block --------------------------------------------------------------------------------
   Panel1 = new TPanel(this, "Panel1");
   Panel1->SetBounds(7, 8, 669, 345);
@@ -511,7 +522,6 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BindWindowHandlers() {
-  OnCreate = [this](TObject* s) { FormCreate(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
   OnCloseQuery = [this](TObject* s, bool& can_close) { FormCloseQuery(s, can_close); };
   BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
@@ -551,12 +561,14 @@ void CheckFirstStartMarker(TForm1* owner) {
   if (stored != kMarkerValue) WriteMarkerValue(file, kMarkerValue);
 }
 
-// While the splash box waits its second, the main window's first paint is made ready: once the splash
-// has painted, the main window (still hidden) is drawn once off the screen, so that its fonts, glyphs
-// and style pieces are loaded when it shows. Nothing changes on the screen; ends with the wait.
+// While the splash box waits its second, the main window is made ready: once the splash has painted,
+// its controls are made (`build`) and the window (still hidden) is drawn once off the screen, so that
+// its fonts, glyphs and style pieces are loaded when it shows. Nothing changes on the screen; ends
+// with the wait.
 class FirstPaintPreparation : public QObject {
  public:
-  FirstPaintPreparation(QWidget* splash, QWidget* mainWindow) : splash_(splash->windowHandle()), main_window_(mainWindow) {
+  FirstPaintPreparation(QWidget* splash, QWidget* mainWindow, std::function<void()> build)
+      : splash_(splash->windowHandle()), main_window_(mainWindow), build_(std::move(build)) {
     if (splash_ != nullptr) splash_->installEventFilter(this);
   }
   ~FirstPaintPreparation() override {
@@ -569,7 +581,10 @@ class FirstPaintPreparation : public QObject {
     if (watched == splash_ && event->type() == QEvent::Expose && !scheduled_) {
       scheduled_ = true;
       // After the splash has painted (it paints as its window is exposed).
-      QTimer::singleShot(0, this, [this] { DrawOffScreen(); });
+      QTimer::singleShot(0, this, [this] {
+        Application->Dispatch(build_);
+        DrawOffScreen();
+      });
     }
     return false;
   }
@@ -601,6 +616,7 @@ class FirstPaintPreparation : public QObject {
 
   QPointer<QWindow> splash_;
   QWidget* main_window_;
+  std::function<void()> build_;
   bool scheduled_ = false;
 };
 
@@ -619,9 +635,11 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   auto* splash = MakeForm<TAboutBox>(this);
   splash->Show();
   {
-    const FirstPaintPreparation preparation(splash->Widget(), Widget());
+    const FirstPaintPreparation preparation(splash->Widget(), Widget(), [this] { BuildContent(); });
     WaitMs(1000);
   }
+  // Where the splash could not be painted within its second (or the wait does not wait).
+  BuildContent();
 
   // Keep the window on the screen.
   if (Left() + Width() > Screen->Width()) {

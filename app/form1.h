@@ -28,6 +28,9 @@
 class CInputData;
 class TScreenSnapshot;
 
+// Made in two steps: the constructor makes the window alone (its size, place, look and font), so that
+// the first-start notice and the splash can be placed on it at once; its controls are made while the
+// splash is up (FormCreate), before anything reads them.
 class TForm1 : public TForm {
  public:
   TForm1();
@@ -211,6 +214,7 @@ class TForm1 : public TForm {
   double TotalLoad = 0;     // N/m²: live + finishing + concrete above 100 mm
   bool Modified = false;    // inputs changed since the last load or save; written through SetModified
   bool Loading = false;     // true while a data file is applied
+  bool ContentBuilt = false;  // the controls are made and bound (BuildContent)
   // The screen as the first show left it: a file of an older layout is applied over it, so that what
   // the layout does not hold is as a fresh start has it (app/screen_snapshot.h).
   std::shared_ptr<TScreenSnapshot> StartUpScreen;
@@ -378,6 +382,9 @@ class TForm1 : public TForm {
   void BitBtn8Click(TObject* Sender);   // "データ保存  ": SaveDataAs, result unused
 
  private:
+  // The window's own properties; then its controls with their first values and handlers, once.
+  void BuildWindow();
+  void BuildContent();
   void BuildControls();
   void BindGroupHandlers();
   void BindWindowHandlers();

@@ -294,8 +294,11 @@ class WindowsAfterFirstPaint : public QObject {
       case QEvent::Paint:
         if (watched == main_window_ && !scheduled_) {
           scheduled_ = true;
-          // After this paint has been handed to the display.
-          QTimer::singleShot(0, this, [this] { Make(); });
+          // After this paint, once it is on its way to the display.
+          QTimer::singleShot(0, this, [this] {
+            Application->FlushDisplay();
+            Make();
+          });
         }
         break;
       case QEvent::MouseButtonPress:
@@ -428,7 +431,9 @@ std::string MissingFontsMessage(const std::vector<MissingFont>& missing) {
 int RunKzCheck(int argc, char** argv) {
   PrepareProcess();
   g_qt_default_handler = qInstallMessageHandler(ReportFatalQtMessages);
+  EarlyFontConfiguration font_configuration;
   QApplication qt_application(argc, argv);
+  font_configuration.Join();
   // After the toolkit has taken its own options out.
   TakeCommandLine(argc, argv);
   InstallFontSubstitutions();

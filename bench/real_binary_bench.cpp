@@ -11,10 +11,14 @@
 //                         first_ms, floor_first_ms, floor_ms (later), ratio and first_ratio.
 //
 // Every run starts the program afresh with an empty data folder holding the first-start marker (no
-// notice) and a private runtime folder. The timing is done by bench/x/x_watch.cpp, which says how a
+// notice) and a private runtime folder, on a session message bus of the benchmark's own, as a desktop
+// session has one (counter session_bus: 1 when it could be started). Without a bus, the toolkit's
+// accessibility support tries to launch one at the first text a program shows, forking the whole
+// process: a cost of a bare X server that a user at a desktop does not meet. The timing is done by bench/x/x_watch.cpp, which says how a
 // paint is observed. Run on the benchmark cores, e.g.
 //   taskset -c 6,7 build/bench/kzcheck_bench --benchmark_filter=Real
-// KZ_REAL_PROGRAM=path/to/kzcheck times another build of the program (an older one, say) instead.
+// KZ_REAL_PROGRAM=path/to/kzcheck times another build of the program (an older one, say) instead;
+// KZ_BENCH_NO_SESSION_BUS=1 runs on the bare X server, with no session bus.
 #include <benchmark/benchmark.h>
 
 #if defined(KZ_X_WATCH) && defined(KZ_FLOOR_WINDOW) && defined(KZ_PROGRAM)
@@ -79,6 +83,35 @@ class VirtualDisplay {
   std::string name_;
 };
 
+// A session message bus for the length of one benchmark; address() is empty when none could be
+// started.
+class SessionBus {
+ public:
+  SessionBus() {
+    const char* bare = std::getenv("KZ_BENCH_NO_SESSION_BUS");
+    if (bare != nullptr && *bare != '\0') return;
+    FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
+    if (out == nullptr) return;
+    char line[512];
+    std::string address, pid;
+    if (std::fgets(line, sizeof line, out) != nullptr) address.assign(line, strcspn(line, "\n"));
+    if (std::fgets(line, sizeof line, out) != nullptr) pid.assign(line, strcspn(line, "\n"));
+    pclose(out);
+    pid_ = std::atoi(pid.c_str());
+    if (pid_ > 0 && !address.empty()) address_ = address;
+  }
+  ~SessionBus() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+  }
+  SessionBus(const SessionBus&) = delete;
+  SessionBus& operator=(const SessionBus&) = delete;
+  const std::string& address() const { return address_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string address_;
+};
+
 struct Figures {
   double painted_ms = 0;
   std::vector<double> click_ms;
@@ -86,11 +119,13 @@ struct Figures {
 };
 
 // Runs the watcher over one program start, in a fresh data folder; parses what it prints.
-Figures Watch(const std::string& display, const std::vector<std::string>& arguments) {
+Figures Watch(const std::string& display, const std::string& bus, const std::vector<std::string>& arguments) {
   Figures figures;
   const ProgramHome home;
   std::string command = "DISPLAY=" + display + " QT_QPA_PLATFORM=xcb XDG_DATA_HOME='" + home.Data() +
-                        "' XDG_RUNTIME_DIR='" + home.Runtime() + "' '" + KZ_X_WATCH + "'";
+                        "' XDG_RUNTIME_DIR='" + home.Runtime() + "' ";
+  if (!bus.empty()) command += "DBUS_SESSION_BUS_ADDRESS='" + bus + "' ";
+  command += "'" + std::string(KZ_X_WATCH) + "'";
   for (const std::string& a : arguments) command += " '" + a + "'";
   command += " 2>/dev/null";
   FILE* out = popen(command.c_str(), "r");
@@ -130,9 +165,9 @@ std::string Program() {
 }
 
 // A run whose program could not reach the display, or ended early, is run once more.
-Figures WatchRetried(const std::string& display, const std::vector<std::string>& arguments) {
-  Figures figures = Watch(display, arguments);
-  if (!figures.error.empty()) figures = Watch(display, arguments);
+Figures WatchRetried(const std::string& display, const std::string& bus, const std::vector<std::string>& arguments) {
+  Figures figures = Watch(display, bus, arguments);
+  if (!figures.error.empty()) figures = Watch(display, bus, arguments);
   return figures;
 }
 
@@ -148,13 +183,14 @@ void BM_RealStartupPainted(benchmark::State& state) {
     state.SkipWithError("no virtual display (Xvfb)");
     return;
   }
+  const SessionBus bus;
   std::vector<double> program, floor;
   // The first start after a build fills the caches; not counted.
-  (void)Watch(display.name(), {"--main", "KZ check ver.", "--", Program()});
-  (void)Watch(display.name(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
+  (void)Watch(display.name(), bus.address(), {"--main", "KZ check ver.", "--", Program()});
+  (void)Watch(display.name(), bus.address(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
   for (auto _ : state) {
-    const Figures p = WatchRetried(display.name(), {"--main", "KZ check ver.", "--", Program()});
-    const Figures f = WatchRetried(display.name(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
+    const Figures p = WatchRetried(display.name(), bus.address(), {"--main", "KZ check ver.", "--", Program()});
+    const Figures f = WatchRetried(display.name(), bus.address(), {"--main", "Floor window", "--", KZ_FLOOR_WINDOW});
     if (!p.error.empty() || !f.error.empty()) {
       state.SkipWithError((p.error + " " + f.error).c_str());
       return;
@@ -166,6 +202,7 @@ void BM_RealStartupPainted(benchmark::State& state) {
   state.counters["median_ms"] = Median(program);
   state.counters["floor_ms"] = Median(floor);
   state.counters["ratio"] = Median(program) / Median(floor);
+  state.counters["session_bus"] = bus.address().empty() ? 0 : 1;
 }
 BENCHMARK(BM_RealStartupPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
@@ -175,13 +212,14 @@ void BM_RealClickPainted(benchmark::State& state) {
     state.SkipWithError("no virtual display (Xvfb)");
     return;
   }
+  const SessionBus bus;
   const std::string clicks = std::to_string(kClicks);
   std::vector<double> first, later, floor_first, floor_later;
   for (auto _ : state) {
-    const Figures p = WatchRetried(display.name(), {"--main", "KZ check ver.", "--click", kCalculatePoint, "--result",
+    const Figures p = WatchRetried(display.name(), bus.address(), {"--main", "KZ check ver.", "--click", kCalculatePoint, "--result",
                                              "計算結果", "--clicks", clicks, "--edit", kSpanFieldPoint, "--value",
                                              "2500", "--step", "10", "--", Program()});
-    const Figures f = WatchRetried(display.name(), {"--main", "Floor window", "--click", "100,50", "--result",
+    const Figures f = WatchRetried(display.name(), bus.address(), {"--main", "Floor window", "--click", "100,50", "--result",
                                              "Floor result", "--clicks", clicks, "--", KZ_FLOOR_WINDOW, "--image",
                                              kResultWidth, kResultHeight});
     if (!p.error.empty() || !f.error.empty() || p.click_ms.size() != static_cast<size_t>(kClicks) ||
@@ -201,6 +239,7 @@ void BM_RealClickPainted(benchmark::State& state) {
   state.counters["first_ms"] = Median(first);
   state.counters["floor_first_ms"] = Median(floor_first);
   state.counters["first_ratio"] = Median(first) / Median(floor_first);
+  state.counters["session_bus"] = bus.address().empty() ? 0 : 1;
 }
 BENCHMARK(BM_RealClickPainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

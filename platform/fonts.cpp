@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
@@ -45,4 +46,12 @@ QFont MakeQFont(const TFont& font, int ppi) {
   f.setHintingPreference(QFont::PreferNoHinting);
   f.setKerning(false);
   return f;
+}
+
+EarlyFontConfiguration::EarlyFontConfiguration() : reader_([] { (void)FcInit(); }) {}
+
+EarlyFontConfiguration::~EarlyFontConfiguration() { Join(); }
+
+void EarlyFontConfiguration::Join() {
+  if (reader_.joinable()) reader_.join();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <thread>
 
 class TFont;
 
@@ -15,3 +16,19 @@ void InstallFontSubstitutions();
 // |Height| = MulDiv(Size, ppi, 72); bold and underline as set; no hinting and no kerning, so that
 // the width of a text is the sum of its glyphs' design advances at that size on every device.
 QFont MakeQFont(const TFont& font, int ppi);
+
+// Reads the system's font configuration (its files and the font caches) on a thread of its own from
+// construction, so that it is ready when the first text is measured instead of being read then; meant
+// to be made just before the QApplication, whose start-up it runs beside. Join() waits for it, as
+// the destructor does.
+class EarlyFontConfiguration {
+ public:
+  EarlyFontConfiguration();
+  ~EarlyFontConfiguration();
+  EarlyFontConfiguration(const EarlyFontConfiguration&) = delete;
+  EarlyFontConfiguration& operator=(const EarlyFontConfiguration&) = delete;
+  void Join();
+
+ private:
+  std::thread reader_;
+};

@@ -440,28 +440,35 @@ TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHand
     EXPECT_FALSE(w->objectName() == "AboutBox" && w->isVisible()) << "the splash goes when the work is done";
 }
 
-// The splash's second is not lost: while it is up, the main window is drawn once off the screen and its
-// native window made, so that it paints at once when it shows; nothing more shows meanwhile.
+// The splash's second is not lost: the splash shows before the main window's controls are made; while
+// it is up they are made, the main window is drawn once off the screen and its native window made, so
+// that it paints at once when it shows; nothing more shows meanwhile.
 TEST_F(StartupSequence, MainWindowIsMadeReadyToPaintWhileTheSplashWaits) {
   kztest::DrivenClock clock;
   kztest::ScopedClock drivenTime(&clock);
   bool prepared = false;
   bool shown_early = false;
+  bool controls_before_splash = true;
+  bool controls_made = false;
   clock.onWait = [&](unsigned) {
     QWidget* main = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "Form1") main = w;
     if (main == nullptr) return;
+    controls_before_splash = main->findChild<QWidget*>("Edit4") != nullptr;
     QElapsedTimer limit;
     limit.start();
     while (!main->testAttribute(Qt::WA_WState_Created) && limit.elapsed() < 5000)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     prepared = main->testAttribute(Qt::WA_WState_Created);
+    controls_made = main->findChild<QWidget*>("Edit4") != nullptr;
     shown_early = main->isVisible();
   };
   WriteMarker301();
   CreateProgramWindows();
+  EXPECT_FALSE(controls_before_splash) << "the splash does not wait for the main window's controls";
   EXPECT_TRUE(prepared) << "the main window is made ready during the splash's wait";
+  EXPECT_TRUE(controls_made);
   EXPECT_FALSE(shown_early);
   EXPECT_FALSE(Form1->Visible()) << "it shows at the first idle moment, as before";
 }

@@ -38,7 +38,7 @@ void ExpectPlaced(const RecordedSheet& sheet, const Placed& p) {
 // Plug welds, 50-mm deck of 1.2 mm weighing 127 N/m² plus 54.9 N/m² of D10-@200 bars, 100 mm of normal
 // concrete: W_DL = ceil((10 + 2.33) × 23 × 10 + 181.92) = 3018, printed rounded up to 3,020; W_LL =
 // 2900 + 1000; W_TL = 6918, printed 6,920; τa 173 N/mm/m for the 1.2-mm plate and Fc 21.
-TEST(VerticalSpecLoads, ScreenBlockListsConditionsAndLoadsInTheirColumns) {
+TEST(VerticalDesignLoads, ScreenBlockListsConditionsAndLoadsInTheirColumns) {
   vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(1);
   sheet.BeginDesignConditionsBlock();
@@ -112,7 +112,7 @@ TEST(VerticalSpecLoads, ScreenBlockListsConditionsAndLoadsInTheirColumns) {
   EXPECT_EQ(LineCursor, 48);
 }
 
-TEST(VerticalSpecLoads, PaperUsesItsOwnColumnSpacingAndPens) {
+TEST(VerticalDesignLoads, PaperUsesItsOwnColumnSpacingAndPens) {
   vsheet::EnterAndCalculate(SlabCase{});
   RecordedSheet sheet(2);
   sheet.BeginDesignConditionsBlock();
@@ -138,7 +138,7 @@ TEST(VerticalSpecLoads, PaperUsesItsOwnColumnSpacingAndPens) {
   EXPECT_EQ(lines[1].penWidth, 3);
 }
 
-TEST(VerticalSpecLoads, ShortLoadNumbersArePaddedAndShiftedRight) {
+TEST(VerticalDesignLoads, ShortLoadNumbersArePaddedAndShiftedRight) {
   struct Case {
     double live;
     const char* text;
@@ -165,7 +165,7 @@ TEST(VerticalSpecLoads, ShortLoadNumbersArePaddedAndShiftedRight) {
 
 // 101 mm of concrete: W = ceil((10.1 + 2.33) × 230 + 181.92) = 3041 for the construction stage, 3018
 // for the composite slab; the excess 23 keeps one figure (20).
-TEST(VerticalSpecLoads, SlabOver100mmListsTheExcessAndTheConstructionWeight) {
+TEST(VerticalDesignLoads, SlabOver100mmListsTheExcessAndTheConstructionWeight) {
   for (int thickness : {100, 101}) {
     SlabCase c;
     c.thickness = thickness;
@@ -202,7 +202,7 @@ SlabCase With(std::function<void(SlabCase&)> change) {
   return c;
 }
 
-TEST(VerticalSpecLoads, LeftColumnFollowsTheDesignConditions) {
+TEST(VerticalDesignLoads, LeftColumnFollowsTheDesignConditions) {
   const BranchCase cases[] = {
       {"headed studs drop the τa line",
        With([](SlabCase& c) { c.connection = Connection::HeadedStud; }),
@@ -268,7 +268,7 @@ TEST(VerticalSpecLoads, LeftColumnFollowsTheDesignConditions) {
   }
 }
 
-TEST(VerticalSpecLoads, ApproximateUnitWeightShowsTheRoundedGamma) {
+TEST(VerticalDesignLoads, ApproximateUnitWeightShowsTheRoundedGamma) {
   SlabCase c;
   c.concrete = 2;
   c.approximate_unit_weight = true;
@@ -281,7 +281,7 @@ TEST(VerticalSpecLoads, ApproximateUnitWeightShowsTheRoundedGamma) {
 
 // With the fire-protection bars on the sixth left line and the horizontal check on, the connection line
 // goes to the right column when that column ends above the sixth line, else below the fire bars.
-TEST(VerticalSpecLoads, ConnectionLineMakesRoomBesideOrBelowTheFireBars) {
+TEST(VerticalDesignLoads, ConnectionLineMakesRoomBesideOrBelowTheFireBars) {
   struct Case {
     const char* name;
     SlabCase slab;
