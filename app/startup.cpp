@@ -83,7 +83,8 @@ class WarmUp : public QObject {
   static constexpr int kBusyDelayMs = 50;
 
   void Step(int step) {
-    if (Screen != nullptr && Screen->Cursor() == crHourGlass) {
+    // While a command runs, or before the windows below the main window are made.
+    if ((Screen != nullptr && Screen->Cursor() == crHourGlass) || (Form1 != nullptr && Form3 == nullptr)) {
       QTimer::singleShot(kBusyDelayMs, this, [this, step] { Step(step); });
       return;
     }
@@ -276,8 +277,8 @@ void CreateProgramWindows() {
 
 namespace {
 
-// Makes the windows below the main window as soon as the main window's first paint is done. Should
-// anything reach the program before that (a click, a key, a close request), they are made first.
+// Makes the windows below the main window once the main window's first paint has reached the screen.
+// Should anything reach the program before that (a click, a key, a close request), they are made first.
 class WindowsAfterFirstPaint : public QObject {
  public:
   explicit WindowsAfterFirstPaint(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
@@ -294,11 +295,10 @@ class WindowsAfterFirstPaint : public QObject {
       case QEvent::Paint:
         if (watched == main_window_ && !scheduled_) {
           scheduled_ = true;
-          // After this paint, once it is on its way to the display.
-          QTimer::singleShot(0, this, [this] {
-            Application->FlushDisplay();
-            Make();
-          });
+          // Once this paint has reached the screen: made at once, they would keep the paint waiting
+          // in the connection to the display, and then share the processor with the display taking
+          // it in.
+          QTimer::singleShot(kDelayMs, this, [this] { Make(); });
         }
         break;
       case QEvent::MouseButtonPress:
@@ -328,6 +328,8 @@ class WindowsAfterFirstPaint : public QObject {
     Application->Dispatch([] { EnsureProgramWindows(); });
     deleteLater();
   }
+
+  static constexpr int kDelayMs = 30;
 
   QWidget* main_window_;
   bool scheduled_ = false;

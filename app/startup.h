@@ -34,8 +34,9 @@ void CreateProgramWindows();
 void CreateMainWindow();
 void EnsureProgramWindows();
 
-// Makes the other windows (EnsureProgramWindows) as soon as the main window's first paint is done,
-// or before any input or close request reaches the program, whichever comes first.
+// Makes the other windows (EnsureProgramWindows) once the main window's first paint has reached the
+// screen (a few tens of milliseconds after it), or before any input or close request reaches the
+// program, whichever comes first.
 void CreateProgramWindowsAfterFirstPaint();
 
 // Once the main window has painted, prepares at idle, in short steps, what the first calculation

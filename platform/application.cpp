@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QMessageBox>
@@ -14,7 +13,6 @@
 #include <QPushButton>
 #include <QThread>
 #include <algorithm>
-#include <xcb/xcb.h>
 #include <stdexcept>
 
 #include "platform/forms.h"
@@ -183,11 +181,6 @@ void TApplication::ProcessMessages() {
   NestedLoopGuard guard;
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void TApplication::FlushDisplay() {
-  const auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 != nullptr && x11->connection() != nullptr) xcb_flush(x11->connection());
 }
 
 void TApplication::SetHint(const std::string& hint) {

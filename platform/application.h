@@ -155,10 +155,6 @@ class TApplication : public TObject {
   void ClearTerminated();
   // Handles the pending events once (no idle handling) and returns.
   void ProcessMessages();
-  // Hands the drawing still waiting in the connection to the window system to it now, so that a
-  // window just painted reaches the screen before long work that follows (the connection is otherwise
-  // emptied only when the event loop next waits). Nothing on a platform without such a connection.
-  void FlushDisplay();
 
   // Hint of the control under the mouse (long part).
   const std::string& Hint() const { return hint_; }

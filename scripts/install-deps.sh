@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libfontconfig-dev
   fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev libemf-dev
   poppler-utils xvfb xauth dbus-daemon xdotool imagemagick libx11-dev libxext-dev libxtst-dev libxdamage-dev
