@@ -18,7 +18,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -83,31 +82,30 @@ QColor ToQColor(TColor c) { return QColor(static_cast<int>(c & 0xFF), static_cas
 // for: widths are the rounded sum of the glyphs' design advances at the font's pixel size, and the
 // text cell is the rounded ascent plus the rounded descent.
 
-// Advances of the texts measured in one font. A sheet draws the same labels, units and figures again
-// on every calculation and every print, and measuring shapes the whole text: a look-up spares that
-// (the drawing then shapes it once). Texts are found by their hash in an open-addressed table, kept
-// end to end in one buffer, so that a look-up reads one cell and one text. Two generations: when the
-// newer is full it becomes the older and the older's texts go, so that the labels every sheet draws
-// stay while the figures of designs long gone leave.
-class AdvanceTable {
-  static constexpr size_t kTextsPerGeneration = 4096;
-
+// What is known of the texts measured in one font (their advances, their ink). A sheet draws the same
+// labels, units and figures again on every calculation and every print, and measuring shapes the whole
+// text: a look-up spares that (the drawing then shapes it once). Texts are found by their hash in an
+// open-addressed table, kept end to end in one buffer, so that a look-up reads one cell and one text.
+// Two generations: when the newer is full it becomes the older and the older's texts go, so that the
+// labels every sheet draws stay while the figures of designs long gone leave.
+template <class Value, size_t kTextsPerGeneration>
+class TextTable {
  public:
   static size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
 
-  bool Find(size_t hash, std::string_view text, int* advance) {
-    if (newer_.Find(hash, text, advance)) return true;
-    if (!older_.Find(hash, text, advance)) return false;
-    Add(hash, text, *advance);
+  bool Find(size_t hash, std::string_view text, Value* value) {
+    if (newer_.Find(hash, text, value)) return true;
+    if (!older_.Find(hash, text, value)) return false;
+    Add(hash, text, *value);
     return true;
   }
 
-  void Add(size_t hash, std::string_view text, int advance) {
+  void Add(size_t hash, std::string_view text, const Value& value) {
     if (newer_.count >= kTextsPerGeneration) {
       std::swap(newer_, older_);
       newer_.Clear();
     }
-    newer_.Add(hash, text, advance);
+    newer_.Add(hash, text, value);
   }
 
  private:
@@ -116,33 +114,33 @@ class AdvanceTable {
       size_t hash = 0;
       std::uint32_t offset = 0;
       std::uint32_t length = 0;
-      int advance = 0;
+      Value value{};
       bool used = false;
     };
     std::vector<Cell> cells;  // a power of two of them, at most half in use
     std::string texts;
     size_t count = 0;
 
-    bool Find(size_t hash, std::string_view text, int* advance) const {
+    bool Find(size_t hash, std::string_view text, Value* value) const {
       if (cells.empty()) return false;
       const size_t mask = cells.size() - 1;
       for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Cell& cell = cells[i];
         if (!cell.used) return false;
         if (cell.hash == hash && std::string_view(texts).substr(cell.offset, cell.length) == text) {
-          *advance = cell.advance;
+          *value = cell.value;
           return true;
         }
       }
     }
 
-    void Add(size_t hash, std::string_view text, int advance) {
+    void Add(size_t hash, std::string_view text, const Value& value) {
       if ((count + 1) * 2 > cells.size()) Grow();
       Cell cell;
       cell.hash = hash;
       cell.offset = static_cast<std::uint32_t>(texts.size());
       cell.length = static_cast<std::uint32_t>(text.size());
-      cell.advance = advance;
+      cell.value = value;
       cell.used = true;
       texts.append(text);
       Place(cells, cell);
@@ -184,11 +182,10 @@ struct FontEntry {
   QFontMetricsF metrics{QFont()};
   int ascent = 0;
   int descent = 0;
-  AdvanceTable advances;
+  TextTable<int, 4096> advances;
   // Where the texts asked about put ink (a sheet asks about the same few symbols and digits on every
   // calculation, and each answer follows the outlines of the glyphs).
-  static constexpr size_t kInksKept = 1024;
-  std::unordered_map<std::string, TRect> inks;
+  TextTable<TRect, 1024> inks;
 };
 
 class FontCache {
@@ -220,26 +217,18 @@ class FontCache {
     return *entries_[0];
   }
 
-  int Advance(FontEntry& entry, const std::string& utf8) {
-    const size_t hash = AdvanceTable::Hash(utf8);
+  // `text`: the same text already converted for drawing, if it is at hand.
+  int Advance(FontEntry& entry, const std::string& utf8, const QString* text = nullptr) {
+    const size_t hash = entry.advances.Hash(utf8);
     int advance = 0;
     if (entry.advances.Find(hash, utf8, &advance)) return advance;
-    return Measure(entry, hash, utf8, QString::fromStdString(utf8));
-  }
-  // The same, for a text already converted for drawing.
-  int Advance(FontEntry& entry, const std::string& utf8, const QString& text) {
-    const size_t hash = AdvanceTable::Hash(utf8);
-    int advance = 0;
-    if (entry.advances.Find(hash, utf8, &advance)) return advance;
-    return Measure(entry, hash, utf8, text);
-  }
-
- private:
-  static int Measure(FontEntry& entry, size_t hash, const std::string& utf8, const QString& text) {
-    const int advance = static_cast<int>(std::lround(entry.metrics.horizontalAdvance(text)));
+    advance = static_cast<int>(
+        std::lround(entry.metrics.horizontalAdvance(text != nullptr ? *text : QString::fromStdString(utf8))));
     entry.advances.Add(hash, utf8, advance);
     return advance;
   }
+
+ private:
 
   std::vector<std::unique_ptr<FontEntry>> entries_;
 };
@@ -295,7 +284,7 @@ int PaintText(QPainter& p, FontCache& fonts, int ppi, int x, int y, const std::s
               const TBrush& brush, PainterFont* painterFont = nullptr) {
   FontEntry& e = fonts.For(font, ppi);
   const QString text = QString::fromStdString(utf8);
-  const int advance = fonts.Advance(e, utf8, text);
+  const int advance = fonts.Advance(e, utf8, &text);
   PaintMeasuredText(p, e, x, y, text, advance, font, brush, painterFont);
   return advance;
 }
@@ -349,7 +338,7 @@ void PaintTextCentred(QPainter& p, FontCache& fonts, int ppi, const TRect& r, co
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   FontEntry& e = fonts.For(font, ppi);
   const QString text = QString::fromStdString(utf8);
-  const int advance = fonts.Advance(e, utf8, text);
+  const int advance = fonts.Advance(e, utf8, &text);
   const int x = r.Left + (r.Right - r.Left - advance) / 2;
   const int y = r.Top + (r.Bottom - r.Top - (e.ascent + e.descent)) / 2;
   p.save();
@@ -508,16 +497,14 @@ int TCanvas::TextWidth(const std::string& utf8) { return device_->MeasureText(ut
 
 TRect TCanvas::TextInk(const std::string& utf8) {
   FontEntry& e = SharedFontCache().For(font_, device_->FontPixelsPerInch());
-  const auto known = e.inks.find(utf8);
-  if (known != e.inks.end()) return known->second;
+  const size_t hash = e.inks.Hash(utf8);
+  TRect box;
+  if (e.inks.Find(hash, utf8, &box)) return box;
   const QRectF ink = e.metrics.tightBoundingRect(QString::fromStdString(utf8));
-  const TRect box = ink.isEmpty() ? TRect{}
-                                  : TRect{static_cast<int>(std::floor(ink.left())),
-                                          static_cast<int>(std::floor(ink.top())) + e.ascent,
-                                          static_cast<int>(std::ceil(ink.right())),
-                                          static_cast<int>(std::ceil(ink.bottom())) + e.ascent};
-  if (e.inks.size() >= FontEntry::kInksKept) e.inks.clear();
-  e.inks.emplace(utf8, box);
+  box = ink.isEmpty() ? TRect{}
+                      : TRect{static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top())) + e.ascent,
+                              static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom())) + e.ascent};
+  e.inks.Add(hash, utf8, box);
   return box;
 }
 
