@@ -8,13 +8,11 @@ TAboutBox::TAboutBox(TForm* owner) : TForm("AboutBox", owner) {
   SetFormStyle(TFormStyle::fsStayOnTop);
   SetClientSize(275, 137);
   SetPosition(TPosition::poScreenCenter);
-  SetCursor(crHourGlass);
 
   Panel1 = new TPanel(this, "Panel1");
   Panel1->SetBounds(0, 0, 275, 137);
   Panel1->SetColor(look::kNavy);
   Panel1->SetBevelOuter(TBevelCut::bvRaised);
-  Panel1->SetCursor(crHourGlass);
 
   ProductName = new TLabel(Panel1, "ProductName");
   ProductName->Font().SetName("Times New Roman");
@@ -64,3 +62,8 @@ TAboutBox::TAboutBox(TForm* owner) : TForm("AboutBox", owner) {
 }
 
 void TAboutBox::FormCreate(TObject* /*Sender*/) { Version->SetCaption("ver." + GetExeVersionString()); }
+
+void TAboutBox::ShowBusyCursor() {
+  SetCursor(crHourGlass);
+  Panel1->SetCursor(crHourGlass);
+}

@@ -562,9 +562,9 @@ void CheckFirstStartMarker(TForm1* owner) {
 }
 
 // While the splash box waits its second, the main window is made ready: once the splash has painted,
-// its controls are made (`build`) and the window (still hidden) is drawn once off the screen, so that
-// its fonts, glyphs and style pieces are loaded when it shows. Nothing changes on the screen; ends
-// with the wait.
+// its controls are made and given their first state (`build`) and the window (still hidden) is drawn
+// once off the screen, so that its fonts, glyphs and style pieces are loaded when it shows. Nothing
+// changes on the screen; ends with the wait.
 class FirstPaintPreparation : public QObject {
  public:
   FirstPaintPreparation(QWidget* splash, QWidget* mainWindow, std::function<void()> build)
@@ -631,16 +631,35 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 
   CheckFirstStartMarker(this);
 
-  Screen->SetCursor(crHourGlass);
   auto* splash = MakeForm<TAboutBox>(this);
   splash->Show();
+  // While the splash is up, from its first paint on: the hourglass, then the main window's controls
+  // and its first state; all of it before the main window shows.
+  bool busy = false;
+  const auto prepare = [&] {
+    if (!busy) {
+      busy = true;
+      Screen->SetCursor(crHourGlass);
+      splash->ShowBusyCursor();
+    }
+    BuildContent();
+    SetStartState();
+  };
   {
-    const FirstPaintPreparation preparation(splash->Widget(), Widget(), [this] { BuildContent(); });
+    const FirstPaintPreparation preparation(splash->Widget(), Widget(), prepare);
     WaitMs(1000);
   }
   // Where the splash could not be painted within its second (or the wait does not wait).
-  BuildContent();
+  prepare();
 
+  splash->Hide();
+  splash->Release();
+  Screen->SetCursor(crDefault);
+}
+
+void TForm1::SetStartState() {
+  if (StartStateSet) return;
+  StartStateSet = true;
   // Keep the window on the screen.
   if (Left() + Width() > Screen->Width()) {
     SetLeft(Screen->Width() - Width() - 5);
@@ -681,10 +700,6 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   ComboBox5Change(ComboBox5);
 
   Application->OnHint = [this](TObject* s) { ApplicationHint(s); };
-
-  splash->Hide();
-  splash->Release();
-  Screen->SetCursor(crDefault);
 
   StaticText1->SetHint(Application->Title() + " ver." + GetExeVersionString());
   SetModified(false);

@@ -427,7 +427,13 @@ TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHand
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "AboutBox") splash = w;
     (splash != nullptr && splash->isVisible() ? held_with_splash : held_without_splash) += ms;
-    hourglass = hourglass && Screen->Cursor() == crHourGlass;
+    // The hourglass goes on once the splash has painted.
+    QElapsedTimer limit;
+    limit.start();
+    while (Screen->Cursor() != crHourGlass && limit.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    hourglass = hourglass && Screen->Cursor() == crHourGlass && splash != nullptr &&
+                splash->cursor().shape() == Qt::WaitCursor;
   };
   WriteMarker301();
   const std::uint64_t before = TickCountMs();
@@ -441,8 +447,8 @@ TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHand
 }
 
 // The splash's second is not lost: the splash shows before the main window's controls are made; while
-// it is up they are made, the main window is drawn once off the screen and its native window made, so
-// that it paints at once when it shows; nothing more shows meanwhile.
+// it is up they are made and given their first state, the main window is drawn once off the screen and
+// its native window made, so that it paints at once when it shows; nothing more shows meanwhile.
 TEST_F(StartupSequence, MainWindowIsMadeReadyToPaintWhileTheSplashWaits) {
   kztest::DrivenClock clock;
   kztest::ScopedClock drivenTime(&clock);
@@ -450,6 +456,7 @@ TEST_F(StartupSequence, MainWindowIsMadeReadyToPaintWhileTheSplashWaits) {
   bool shown_early = false;
   bool controls_before_splash = true;
   bool controls_made = false;
+  bool state_set = false;
   clock.onWait = [&](unsigned) {
     QWidget* main = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -463,12 +470,15 @@ TEST_F(StartupSequence, MainWindowIsMadeReadyToPaintWhileTheSplashWaits) {
     prepared = main->testAttribute(Qt::WA_WState_Created);
     controls_made = main->findChild<QWidget*>("Edit4") != nullptr;
     shown_early = main->isVisible();
+    // Its first state too: the headed-stud connection chosen, the caption set.
+    state_set = Form1->ComboBox5->ItemIndex() == 1 && Form1->Caption() == "KZ check ver.1.0 [データ読込無し]";
   };
   WriteMarker301();
   CreateProgramWindows();
   EXPECT_FALSE(controls_before_splash) << "the splash does not wait for the main window's controls";
   EXPECT_TRUE(prepared) << "the main window is made ready during the splash's wait";
   EXPECT_TRUE(controls_made);
+  EXPECT_TRUE(state_set);
   EXPECT_FALSE(shown_early);
   EXPECT_FALSE(Form1->Visible()) << "it shows at the first idle moment, as before";
 }
