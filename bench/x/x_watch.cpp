@@ -133,6 +133,17 @@ void AttachImageSegment() {
   std::memset(g_segment.shmaddr, 0, bytes);
   g_segment.readOnly = False;
   if (!XShmAttach(g_display, &g_segment)) Fail("the display cannot share memory");
+  // The display writes the whole screen into the segment once, before the program starts: the first
+  // time the display touches each page of the segment costs it far more than the copy (a window
+  // this size: some milliseconds), and would otherwise fall on the first check of a window's image.
+  XImage* screen_image = XShmCreateImage(g_display, DefaultVisualOfScreen(screen), DefaultDepthOfScreen(screen),
+                                         ZPixmap, nullptr, &g_segment, WidthOfScreen(screen), HeightOfScreen(screen));
+  if (screen_image != nullptr) {
+    screen_image->data = g_segment.shmaddr;
+    XShmGetImage(g_display, DefaultRootWindow(g_display), screen_image, 0, 0, AllPlanes);
+    screen_image->data = nullptr;
+    XDestroyImage(screen_image);
+  }
   XSync(g_display, False);
 }
 
