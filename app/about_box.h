@@ -17,7 +17,7 @@ class TAboutBox : public TForm {
   TLabel* YearsLabel;
 
   void FormCreate(TObject* Sender);
-  // The hourglass over the box. Not in the constructor: the cursor is read from the cursor theme
-  // (an animated one, a few milliseconds), which is put on once the box is on the screen.
+  // The hourglass over the box. Not in the constructor: the cursor is read from the cursor theme (an
+  // animated one: a few milliseconds), so it is put on once the box is on the screen.
   void ShowBusyCursor();
 };
