@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "bench/median.h"
 #include "bench/program_home.h"
 #include "app/startup.h"
 #include "platform/application.h"
@@ -137,11 +138,6 @@ Run RunProgramOnce() {
   }
   if (run.error.empty() && run.calc_ms.size() != static_cast<size_t>(kCalculations)) run.error = "no figures: " + out.toStdString();
   return run;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 void BM_StartupWholeProcess(benchmark::State& state) {

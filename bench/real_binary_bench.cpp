@@ -34,6 +34,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/median.h"
 #include "bench/program_home.h"
 #include "platform/os.h"
 
@@ -169,12 +170,6 @@ Figures WatchRetried(const std::string& display, const std::string& bus, const s
   Figures figures = Watch(display, bus, arguments);
   if (!figures.error.empty()) figures = Watch(display, bus, arguments);
   return figures;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 == 1 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 void BM_RealStartupPainted(benchmark::State& state) {

@@ -10,9 +10,12 @@
 //    for a one-page design, a two-page design, the fire appendix and the horizontal sheet; the floor is the lean replay of the
 //    printed pages on a PDF printer of the same settings (writing the file included), the PDF on tmpfs
 //    and, once, on the temporary folder's disk (where the program's sync of the file waits for it).
-// Reported time: the path itself; counter "floor_ms" the floor, "ratio" path / floor, both summed over
-// the iterations of one run. Counter "fire_check_ms" is the fire check's own time. A last entry sets the
-// fire check alone against the engine's calculation of the same design.
+// Reported time: the path itself. Calculate -> images: counter "floor_ms" the floor's median, "ratio" the
+// path's median / the floor's median, and "sum_ratio" path / floor summed over the run (which holds the
+// first calculation's one-time work; that has its own entry in bench/process_bench.cpp). Print: counter
+// "floor_ms" the floor, "ratio" path / floor, both summed over the iterations of one run. Counter
+// "fire_check_ms" is the fire check's own time. A last entry sets the fire check alone against the
+// engine's calculation of the same design.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -24,12 +27,14 @@
 #include <cstdlib>
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <vector>
 
 #include "app/form1.h"
 #include "app/startup.h"
 #include "bench/lean_replay.h"
+#include "bench/median.h"
 #include "bench/program_windows.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
@@ -138,8 +143,7 @@ void CalculateToImages(benchmark::State& state, Design design, Change change = C
     return;
   }
   Form1->CheckBox1->SetChecked(true);  // both sheets, as at start-up
-  double floor = 0;
-  double path = 0;
+  std::vector<double> floor, path;
   double fire = 0;
   bool checked = false;
   ScreenSheet vertical{Form3->Image1, {}, {}};
@@ -189,11 +193,14 @@ void CalculateToImages(benchmark::State& state, Design design, Change change = C
     }
 
     state.SetIterationTime(Seconds(t0, t1));
-    path += Seconds(t0, t1);
-    floor += Seconds(t2, t3);
+    path.push_back(Seconds(t0, t1));
+    floor.push_back(Seconds(t2, t3));
   }
-  state.counters["floor_ms"] = benchmark::Counter(floor * 1000, benchmark::Counter::kAvgIterations);
-  state.counters["ratio"] = floor > 0 ? path / floor : 0;
+  const double path_sum = std::accumulate(path.begin(), path.end(), 0.0);
+  const double floor_sum = std::accumulate(floor.begin(), floor.end(), 0.0);
+  state.counters["floor_ms"] = Median(floor) * 1000;
+  state.counters["ratio"] = Median(floor) > 0 ? Median(path) / Median(floor) : 0;
+  state.counters["sum_ratio"] = floor_sum > 0 ? path_sum / floor_sum : 0;
   state.counters["fire_check_ms"] = benchmark::Counter(fire * 1000, benchmark::Counter::kAvgIterations);
 }
 
