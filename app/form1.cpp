@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include <QBackingStore>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -563,12 +564,14 @@ void CheckFirstStartMarker(TForm1* owner) {
 
 // While the splash box waits its second, the main window is made ready: once the splash has painted,
 // its controls are made and given their first state (`build`) and the window (still hidden) is drawn
-// once off the screen, so that its fonts, glyphs and style pieces are loaded when it shows. Nothing
+// once off the screen, so that its fonts, glyphs and style pieces are loaded when it shows. The rest of
+// the second goes to the sheet's glyphs, in short steps that stop well before the wait ends. Nothing
 // changes on the screen; ends with the wait.
 class FirstPaintPreparation : public QObject {
  public:
-  FirstPaintPreparation(QWidget* splash, QWidget* mainWindow, std::function<void()> build)
-      : splash_(splash->windowHandle()), main_window_(mainWindow), build_(std::move(build)) {
+  FirstPaintPreparation(QWidget* splash, QWidget* mainWindow, std::function<void()> build, int waitMs)
+      : splash_(splash->windowHandle()), main_window_(mainWindow), build_(std::move(build)), wait_ms_(waitMs) {
+    waiting_.start();
     if (splash_ != nullptr) splash_->installEventFilter(this);
   }
   ~FirstPaintPreparation() override {
@@ -584,6 +587,7 @@ class FirstPaintPreparation : public QObject {
       QTimer::singleShot(0, this, [this] {
         Application->Dispatch(build_);
         DrawOffScreen();
+        WarmUpGlyphs();
       });
     }
     return false;
@@ -614,9 +618,21 @@ class FirstPaintPreparation : public QObject {
     }
   }
 
+  // A step takes a few milliseconds; none starts in the wait's last kMarginMs, so that the main window
+  // shows when the second is over.
+  void WarmUpGlyphs() {
+    constexpr qint64 kMarginMs = 50;
+    if (waiting_.elapsed() > wait_ms_ - kMarginMs) return;
+    bool more = false;
+    Application->Dispatch([&] { more = WarmUpSheetGlyphs(); });
+    if (more) QTimer::singleShot(0, this, [this] { WarmUpGlyphs(); });
+  }
+
   QPointer<QWindow> splash_;
   QWidget* main_window_;
   std::function<void()> build_;
+  int wait_ms_;
+  QElapsedTimer waiting_;
   bool scheduled_ = false;
 };
 
@@ -646,8 +662,9 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     SetStartState();
   };
   {
-    const FirstPaintPreparation preparation(splash->Widget(), Widget(), prepare);
-    WaitMs(1000);
+    constexpr int kSplashMs = 1000;
+    const FirstPaintPreparation preparation(splash->Widget(), Widget(), prepare, kSplashMs);
+    WaitMs(kSplashMs);
   }
   // Where the splash could not be painted within its second (or the wait does not wait).
   prepare();

@@ -55,10 +55,52 @@ void ShowStartNotice(const std::string& text) {
   ShowMessage(text);
 }
 
+// A face of the sheet: its size and weight.
+struct Face {
+  int size;
+  bool bold;
+};
+
+// Every size plain and bold, those a sheet draws most first (the plain faces of its body text,
+// figures and notes, then its bold marks), so that what a first sheet surely draws is ready
+// soonest; the rest follow.
+std::vector<Face> FacesInOrder() {
+  std::vector<Face> faces;
+  for (const int size : {10, 9, 8, 7, 6}) faces.push_back({size, false});
+  faces.push_back({10, true});
+  for (const int size : SheetWarmUpSizes()) {
+    for (const bool bold : {false, true}) {
+      const bool listed = std::any_of(faces.begin(), faces.end(),
+                                      [&](const Face& f) { return f.size == size && f.bold == bold; });
+      if (!listed) faces.push_back({size, bold});
+    }
+  }
+  return faces;
+}
+
+// A text cut into pieces of `count` characters (UTF-8).
+std::vector<std::string> CharacterPieces(const std::string& text, int count) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    for (int n = 0; n < count && end < text.size(); ++n) {
+      ++end;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    pieces.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return pieces;
+}
+
+// How far the sheet's glyphs are warmed: steps done.
+size_t sheet_glyph_steps_done = 0;
+
 // Work that the first calculation would otherwise do while the user waits for it: the result window's
 // native window, styles, backing store and first painting, the busy popup's, the code page
 // conversion, the sheet images' bitmaps, and the sheet's font faces with the glyphs a sheet draws at
-// its sizes. Done in short steps at idle once the main window has painted, so that neither the main
+// its sizes (begun in the splash's second). Done in short steps at idle once the main window has painted, so that neither the main
 // window nor the user's first click waits for it; while a command runs (the hourglass up) the steps
 // wait, as one would only lengthen it.
 class WarmUp : public QObject {
@@ -92,29 +134,6 @@ class WarmUp : public QObject {
     Application->Dispatch([&] { more = RunStep(step); });
     if (more) QTimer::singleShot(0, this, [this, step] { Step(step + 1); });
     else deleteLater();
-  }
-
-  // A face of the sheet: its size and weight.
-  struct Face {
-    int size;
-    bool bold;
-  };
-
-  // Every size plain and bold, those a sheet draws most first (the plain faces of its body text,
-  // figures and notes, then its bold marks), so that what a first sheet surely draws is ready
-  // soonest; the rest follow.
-  static std::vector<Face> FacesInOrder() {
-    std::vector<Face> faces;
-    for (const int size : {10, 9, 8, 7, 6}) faces.push_back({size, false});
-    faces.push_back({10, true});
-    for (const int size : SheetWarmUpSizes()) {
-      for (const bool bold : {false, true}) {
-        const bool listed = std::any_of(faces.begin(), faces.end(),
-                                        [&](const Face& f) { return f.size == size && f.bold == bold; });
-        if (!listed) faces.push_back({size, bold});
-      }
-    }
-    return faces;
   }
 
   // One step of the warm-up; false after the last.
@@ -156,38 +175,8 @@ class WarmUp : public QObject {
       Form3->PrepareSheetBitmap(Form3->Image3);
       return true;
     }
-    // The sheet's face at its sizes, plain and bold: the glyphs of its characters as the sheet images
-    // draw them (at every quarter-pixel position), a few short pieces a step.
-    static const std::vector<std::string> pieces = CharacterPieces(SheetWarmUpCharacters(), 24);
-    static const std::vector<Face> faces = FacesInOrder();
-    constexpr size_t kPiecesPerStep = 2;
-    const size_t stepsPerFont = (pieces.size() + kPiecesPerStep - 1) / kPiecesPerStep;
-    const size_t index = static_cast<size_t>(step - 4);
-    const size_t font = index / stepsPerFont;
-    if (font >= faces.size()) return false;
-    TFont face;
-    face.Assign(Form3->Font().AsTFont());
-    face.SetSize(faces[font].size);
-    face.SetBold(faces[font].bold);
-    const size_t first = (index % stepsPerFont) * kPiecesPerStep;
-    for (size_t i = first; i < pieces.size() && i < first + kPiecesPerStep; ++i) PrepareImageGlyphs(pieces[i], face);
-    return true;
-  }
-
-  // A text cut into pieces of `count` characters (UTF-8).
-  static std::vector<std::string> CharacterPieces(const std::string& text, int count) {
-    std::vector<std::string> pieces;
-    size_t start = 0;
-    while (start < text.size()) {
-      size_t end = start;
-      for (int n = 0; n < count && end < text.size(); ++n) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-      }
-      pieces.push_back(text.substr(start, end - start));
-      start = end;
-    }
-    return pieces;
+    // The sheet's glyphs, where the splash's second left them.
+    return WarmUpSheetGlyphs();
   }
 
   QWidget* main_window_;
@@ -226,6 +215,25 @@ const std::string& SheetWarmUpCharacters() {
 void WarmUpAfterMainWindowShows() {
   if (Form1 == nullptr || Form1->Widget() == nullptr) return;
   new WarmUp(Form1->Widget());
+}
+
+bool WarmUpSheetGlyphs() {
+  // The sheet's face (the windows' own) at its sizes, plain and bold: the glyphs of its characters as
+  // the sheet images draw them (at every quarter-pixel position), a few short pieces a step.
+  static const std::vector<std::string> pieces = CharacterPieces(SheetWarmUpCharacters(), 24);
+  static const std::vector<Face> faces = FacesInOrder();
+  constexpr size_t kPiecesPerStep = 2;
+  const size_t stepsPerFont = (pieces.size() + kPiecesPerStep - 1) / kPiecesPerStep;
+  const size_t index = sheet_glyph_steps_done;
+  const size_t font = index / stepsPerFont;
+  if (font >= faces.size()) return false;
+  TFont face;
+  face.SetSize(faces[font].size);
+  face.SetBold(faces[font].bold);
+  const size_t first = (index % stepsPerFont) * kPiecesPerStep;
+  for (size_t i = first; i < pieces.size() && i < first + kPiecesPerStep; ++i) PrepareImageGlyphs(pieces[i], face);
+  ++sheet_glyph_steps_done;
+  return true;
 }
 
 void WireSheetEntries() {

@@ -44,6 +44,10 @@ void CreateProgramWindowsAfterFirstPaint();
 // fonts. Needs the windows of CreateProgramWindows.
 void WarmUpAfterMainWindowShows();
 
+// One step of that warm-up's part for the sheet's glyphs, where the last step left it; false once all
+// are made. Needs no window: the splash's second starts it.
+bool WarmUpSheetGlyphs();
+
 // What that warm-up draws once with the sheet's face on an image like the sheet's: these sizes, each
 // plain and bold, with these characters (UTF-8), so that the first sheet finds its fonts loaded and
 // its glyphs made.
