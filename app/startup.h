@@ -44,7 +44,7 @@ void CreateProgramWindowsAfterFirstPaint();
 // fonts. Needs the windows of CreateProgramWindows.
 void WarmUpAfterMainWindowShows();
 
-// One step of that warm-up's part for the sheet's glyphs, where the last step left it; false once all
+// One step of that warm-up's work on the sheet's glyphs, where the last step left it; false once all
 // are made. Needs no window: the splash's second starts it.
 bool WarmUpSheetGlyphs();
 
