@@ -160,8 +160,6 @@ TForm1::TForm1() : TForm("Form1") {
 }
 
 void TForm1::BuildContent() {
-  if (ContentBuilt) return;
-  ContentBuilt = true;
   BuildControls();
 
   // Values set on construction, before the start-up work.
@@ -651,13 +649,12 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
   splash->Show();
   // While the splash is up, from its first paint on: the hourglass, then the main window's controls
   // and its first state; all of it before the main window shows.
-  bool busy = false;
+  bool prepared = false;
   const auto prepare = [&] {
-    if (!busy) {
-      busy = true;
-      Screen->SetCursor(crHourGlass);
-      splash->ShowBusyCursor();
-    }
+    if (prepared) return;
+    prepared = true;
+    Screen->SetCursor(crHourGlass);
+    splash->ShowBusyCursor();
     BuildContent();
     SetStartState();
   };
@@ -675,8 +672,6 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
 }
 
 void TForm1::SetStartState() {
-  if (StartStateSet) return;
-  StartStateSet = true;
   // Keep the window on the screen.
   if (Left() + Width() > Screen->Width()) {
     SetLeft(Screen->Width() - Width() - 5);

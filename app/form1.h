@@ -214,8 +214,6 @@ class TForm1 : public TForm {
   double TotalLoad = 0;     // N/m²: live + finishing + concrete above 100 mm
   bool Modified = false;    // inputs changed since the last load or save; written through SetModified
   bool Loading = false;     // true while a data file is applied
-  bool ContentBuilt = false;  // the controls are made and bound (BuildContent)
-  bool StartStateSet = false;  // the start-up values and states are set (SetStartState)
   // The screen as the first show left it: a file of an older layout is applied over it, so that what
   // the layout does not hold is as a fresh start has it (app/screen_snapshot.h).
   std::shared_ptr<TScreenSnapshot> StartUpScreen;
@@ -386,7 +384,7 @@ class TForm1 : public TForm {
   // The window's own properties; then its controls with their first values and handlers, once.
   void BuildWindow();
   void BuildContent();
-  // The values and control states a start leaves, with the caption and hint; once, after BuildContent.
+  // The values and control states a start leaves, with the caption and hint; after BuildContent.
   void SetStartState();
   void BuildControls();
   void BindGroupHandlers();

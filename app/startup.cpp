@@ -94,15 +94,12 @@ std::vector<std::string> CharacterPieces(const std::string& text, int count) {
   return pieces;
 }
 
-// How far the sheet's glyphs are warmed: steps done.
-size_t sheet_glyph_steps_done = 0;
-
 // Work that the first calculation would otherwise do while the user waits for it: the result window's
 // native window, styles, backing store and first painting, the busy popup's, the code page
 // conversion, the sheet images' bitmaps, and the sheet's font faces with the glyphs a sheet draws at
-// its sizes (begun in the splash's second). Done in short steps at idle once the main window has painted, so that neither the main
-// window nor the user's first click waits for it; while a command runs (the hourglass up) the steps
-// wait, as one would only lengthen it.
+// its sizes (begun in the splash's second). Done in short steps at idle once the main window has
+// painted, so that neither the main window nor the user's first click waits for it; while a command
+// runs (the hourglass up) the steps wait, as one would only lengthen it.
 class WarmUp : public QObject {
  public:
   explicit WarmUp(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
@@ -224,7 +221,8 @@ bool WarmUpSheetGlyphs() {
   static const std::vector<Face> faces = FacesInOrder();
   constexpr size_t kPiecesPerStep = 2;
   const size_t stepsPerFont = (pieces.size() + kPiecesPerStep - 1) / kPiecesPerStep;
-  const size_t index = sheet_glyph_steps_done;
+  static size_t done = 0;  // steps, by the splash's second and the warm-up together
+  const size_t index = done;
   const size_t font = index / stepsPerFont;
   if (font >= faces.size()) return false;
   TFont face;
@@ -232,7 +230,7 @@ bool WarmUpSheetGlyphs() {
   face.SetBold(faces[font].bold);
   const size_t first = (index % stepsPerFont) * kPiecesPerStep;
   for (size_t i = first; i < pieces.size() && i < first + kPiecesPerStep; ++i) PrepareImageGlyphs(pieces[i], face);
-  ++sheet_glyph_steps_done;
+  ++done;
   return true;
 }
 

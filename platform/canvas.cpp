@@ -91,8 +91,18 @@ QColor ToQColor(TColor c) { return QColor(static_cast<int>(c & 0xFF), static_cas
 template <class Value, size_t kTextsPerGeneration>
 class TextTable {
  public:
-  static size_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+  // What is kept for `text`, or else what `measure()` gives, then kept.
+  template <class Measure>
+  Value FindOrMeasure(std::string_view text, Measure measure) {
+    const size_t hash = std::hash<std::string_view>()(text);
+    Value value{};
+    if (Find(hash, text, &value)) return value;
+    value = measure();
+    Add(hash, text, value);
+    return value;
+  }
 
+ private:
   bool Find(size_t hash, std::string_view text, Value* value) {
     if (newer_.Find(hash, text, value)) return true;
     if (!older_.Find(hash, text, value)) return false;
@@ -108,7 +118,6 @@ class TextTable {
     newer_.Add(hash, text, value);
   }
 
- private:
   struct Generation {
     struct Cell {
       size_t hash = 0;
@@ -219,17 +228,13 @@ class FontCache {
 
   // `text`: the same text already converted for drawing, if it is at hand.
   int Advance(FontEntry& entry, const std::string& utf8, const QString* text = nullptr) {
-    const size_t hash = entry.advances.Hash(utf8);
-    int advance = 0;
-    if (entry.advances.Find(hash, utf8, &advance)) return advance;
-    advance = static_cast<int>(
-        std::lround(entry.metrics.horizontalAdvance(text != nullptr ? *text : QString::fromStdString(utf8))));
-    entry.advances.Add(hash, utf8, advance);
-    return advance;
+    return entry.advances.FindOrMeasure(utf8, [&] {
+      return static_cast<int>(
+          std::lround(entry.metrics.horizontalAdvance(text != nullptr ? *text : QString::fromStdString(utf8))));
+    });
   }
 
  private:
-
   std::vector<std::unique_ptr<FontEntry>> entries_;
 };
 
@@ -497,15 +502,12 @@ int TCanvas::TextWidth(const std::string& utf8) { return device_->MeasureText(ut
 
 TRect TCanvas::TextInk(const std::string& utf8) {
   FontEntry& e = SharedFontCache().For(font_, device_->FontPixelsPerInch());
-  const size_t hash = e.inks.Hash(utf8);
-  TRect box;
-  if (e.inks.Find(hash, utf8, &box)) return box;
-  const QRectF ink = e.metrics.tightBoundingRect(QString::fromStdString(utf8));
-  box = ink.isEmpty() ? TRect{}
-                      : TRect{static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top())) + e.ascent,
-                              static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom())) + e.ascent};
-  e.inks.Add(hash, utf8, box);
-  return box;
+  return e.inks.FindOrMeasure(utf8, [&] {
+    const QRectF ink = e.metrics.tightBoundingRect(QString::fromStdString(utf8));
+    if (ink.isEmpty()) return TRect{};
+    return TRect{static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top())) + e.ascent,
+                 static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom())) + e.ascent};
+  });
 }
 
 int TCanvas::DotsPerInch() const { return device_->DotsPerInch(); }
