@@ -7,23 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
+#include "app/screen_snapshot.h"
 #include "app/stud_length.h"
 #include "app/tables.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
-#include "app/screen_snapshot.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
+#include "engine/frame_reaction_state.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
-#include "horizontal/form9.h"
-#include "engine/frame_reaction_state.h"
 #include "horizontal/stiffness_table.h"
+#include "horizontal/stiffness_window.h"
 #include "platform/application.h"
 #include "platform/text.h"
-#include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/form1.h"
 #include "app/apply_input_data.h"
+#include "app/main_window.h"
+#include "app/screen_snapshot.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
-#include "datafile/form6.h"
-#include "app/screen_snapshot.h"
+#include "datafile/file_window.h"
 #include "datafile/text_file.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"

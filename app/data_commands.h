@@ -36,7 +36,7 @@ extern std::function<void(CInputData data)> SetInputData;
 // failed (the error has been shown).
 bool SaveBeforeClose(TForm1& form);
 
-// The commands themselves are methods of the main window (app/form1.h), defined in data_commands.cpp:
+// The commands themselves are methods of the main window (app/main_window.h), defined in data_commands.cpp:
 //   TForm1::SaveDataAs()      1 saved, 2 cancelled; errors raised
 //   TForm1::SaveData(path)    1; errors raised
 //   TForm1::LoadData()        loads DataFilePath

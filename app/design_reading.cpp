@@ -1,6 +1,6 @@
 #include "app/design_reading.h"
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/form1.h"
-#include "engine/input_data.h"
+#include "app/main_window.h"
 #include "engine/design_conventions.h"
-#include "engine/shared_state.h"
 #include "engine/frame_reaction_state.h"
+#include "engine/input_data.h"
+#include "engine/shared_state.h"
 #include "platform/text.h"
-#include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
 
 namespace {
 

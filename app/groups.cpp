@@ -2,8 +2,8 @@
 // the hint hooks and the key filters of the number fields.
 #include <optional>
 
-#include "app/form1.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "app/option_look.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"

@@ -3,11 +3,11 @@
 #include <exception>
 #include <string>
 
-#include "app/form1.h"
-#include "app/form4.h"
+#include "app/fire_figure_windows.h"
 #include "app/globals.h"
-#include "app/introduce.h"
-#include "app/taika.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/overview_window.h"
 #include "platform/application.h"
 #include "platform/rtf.h"
 

@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
+#include "engine/frame_reaction_state.h"
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
-#include "horizontal/form9.h"
-#include "engine/frame_reaction_state.h"
+#include "horizontal/stiffness_window.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
 
 namespace {
 

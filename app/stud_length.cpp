@@ -1,8 +1,8 @@
 // Stud lengths of headed studs, and the two switches that lay out the horizontal-load block.
 #include "app/stud_length.h"
 
-#include "app/form1.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "app/tables.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"

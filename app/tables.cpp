@@ -5,9 +5,9 @@
 
 #include <utility>
 
-#include "app/form1.h"
 #include "app/design_reading.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"

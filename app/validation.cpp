@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/tables.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
+#include "engine/frame_reaction_state.h"
 #include "engine/shared_state.h"
 #include "engine/vertical_values.h"
-#include "engine/frame_reaction_state.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/calculation_view.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "bench/program_windows.h"
-#include "engine/input_data.h"
 #include "datafile/data_format.h"
 #include "datafile/file_identity.h"
-#include "datafile/form6.h"
+#include "datafile/file_window.h"
 #include "datafile/text_file.h"
+#include "engine/input_data.h"
 #include "platform/application.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"

@@ -27,14 +27,14 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "bench/median.h"
 #include "bench/program_home.h"
-#include "app/startup.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/text.h"
-#include "sheet/form3.h"
+#include "sheet/result_window.h"
 
 int RunProgramForBenchmark(int argc, char** argv);
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "bench/program_home.h"
 #include "platform/application.h"

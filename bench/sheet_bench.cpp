@@ -31,24 +31,24 @@
 #include <random>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "bench/lean_replay.h"
 #include "bench/median.h"
 #include "bench/program_windows.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
+#include "fire/fire_check.h"
+#include "horizontal/horizontal_sheet.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/calculation_view.h"
-#include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "fire/fire_check.h"
-#include "horizontal/horizontal_sheet.h"
+#include "sheet/result_window.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {

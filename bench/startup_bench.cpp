@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "bench/program_home.h"
 #include "platform/application.h"

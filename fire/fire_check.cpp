@@ -11,9 +11,9 @@
 #include "engine/shared_state.h"
 #include "engine/shown_design.h"
 #include "engine/vertical_values.h"
+#include "fire/certificate_table.h"
 #include "fire/fire_conditions.h"
-#include "fire/form10.h"
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 #include "platform/application.h"
 #include "platform/text.h"
 

@@ -10,7 +10,7 @@
 #include "engine/vertical_values.h"
 #include "fire/fire_check.h"
 #include "fire/fire_conditions.h"
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 
 namespace fc = fire_conditions;
 

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "datafile/file_identity.h"
 #include "engine/calc_input.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/shown_design.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
 #include "engine/shared_state.h"
+#include "engine/shown_design.h"
 #include "horizontal/block_typesetting.h"
 #include "horizontal/blocks.h"
 #include "horizontal/design_conditions.h"
@@ -15,10 +15,10 @@
 #include "platform/metafile.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
-#include "sheet/form7.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
 #include "sheet/sheet_frame.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/shown_design.h"
 #include "platform/canvas.h"
 #include "platform/screen.h"
-#include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/result_window.h"
 #include "sheet/window_wiring.h"
 
 namespace {

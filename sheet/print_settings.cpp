@@ -1,7 +1,7 @@
 #include "sheet/print_settings.h"
 
 #include "platform/text.h"
-#include "sheet/form7.h"
+#include "sheet/print_settings_window.h"
 
 TPrintSettings PrintSettings;
 

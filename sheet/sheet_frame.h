@@ -13,9 +13,9 @@
 //   sheet/print_settings.h  title, page numbers and remarks as the print settings hold them
 //   sheet/window_wiring.h the entry of each sheet and the main window, as start-up wires them for the
 //                         result window and the calculate command
-//   sheet/form3.h         the result window (it sits above the sheets and hands each one its target)
-// A sheet folder (vertical/, horizontal/, fire/) includes these headers and never sheet/form3.h; the
-// sheet/ headers include nothing of a sheet folder.
+//   sheet/result_window.h the result window (it sits above the sheets and hands each one its target)
+// A sheet folder (vertical/, horizontal/, fire/) includes these headers and never sheet/result_window.h;
+// the sheet/ headers include nothing of a sheet folder.
 //
 // How a sheet is written: its entry (declared and defined in its own folder) takes the
 // SheetTarget, clears its judgement flags, calls SetUpSheetDevice and draws its head: on screen

@@ -40,3 +40,7 @@ struct TMainWindowLink {
   std::function<void()> markModified;
 };
 extern TMainWindowLink MainWindowLink;
+
+// The result window (Form3), or nullptr before it is made: what the windows beside it in sheet/ (the
+// print settings) need of it, a form to disable, enable and focus, without its whole header.
+TForm* ResultWindow();

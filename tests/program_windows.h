@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "platform/application.h"
 #include "platform/os.h"

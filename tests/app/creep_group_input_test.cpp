@@ -2,7 +2,7 @@
 // N/m² of total load, it ignores clicks and keys at the default load and takes them once offered.
 #include <QtTest/QTest>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "mainwindow_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "app/option_look.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"

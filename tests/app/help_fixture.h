@@ -12,10 +12,10 @@
 #include <map>
 #include <string>
 
-#include "app/form4.h"
+#include "app/fire_figure_windows.h"
 #include "app/globals.h"
-#include "app/introduce.h"
-#include "app/taika.h"
+#include "app/help_window.h"
+#include "app/overview_window.h"
 #include "mainwindow_fixture.h"
 #include "platform/canvas.h"
 

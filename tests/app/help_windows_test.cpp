@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/form4.h"
-#include "app/globals.h"
-#include "app/introduce.h"
-#include "app/taika.h"
 #include "app/data_commands.h"
+#include "app/fire_figure_windows.h"
+#include "app/globals.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/overview_window.h"
 #include "engine/shared_state.h"
 #include "help_fixture.h"
 #include "platform/os.h"

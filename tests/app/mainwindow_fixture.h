@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "datafile/file_identity.h"
 #include "engine/frame_reactions.h"

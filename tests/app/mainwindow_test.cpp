@@ -2,15 +2,15 @@
 // the notice link.
 #include <functional>
 
-#include "app/form1.h"
-#include "engine/input_data.h"
-#include "app/option_look.h"
 #include "app/data_commands.h"
+#include "app/main_window.h"
+#include "app/option_look.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
 #include "engine/calc_input.h"
-#include "engine/shared_state.h"
 #include "engine/frame_reaction_state.h"
+#include "engine/input_data.h"
+#include "engine/shared_state.h"
 #include "mainwindow_fixture.h"
 
 namespace {

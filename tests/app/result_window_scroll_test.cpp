@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "mainwindow_fixture.h"
-#include "sheet/form3.h"
+#include "sheet/result_window.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine/calc_input.h"
 #include "mainwindow_fixture.h"
 #include "platform/application.h"
-#include "sheet/form3.h"
+#include "sheet/result_window.h"
 #include "tests/support/unscripted_boxes.h"
 
 namespace kztest {

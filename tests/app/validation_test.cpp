@@ -8,11 +8,11 @@
 
 #include "app/globals.h"
 #include "engine/calc_input.h"
-#include "engine/shared_state.h"
 #include "engine/frame_reaction_state.h"
-#include "horizontal/form9.h"
+#include "engine/shared_state.h"
+#include "horizontal/stiffness_window.h"
 #include "platform/text.h"
-#include "sheet/form3.h"
+#include "sheet/result_window.h"
 #include "tables_fixture.h"
 
 namespace kztest {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/about_box.h"
-#include "app/form1.h"
-#include "app/form8.h"
-#include "datafile/form6.h"
-#include "horizontal/form9.h"
+#include "app/main_window.h"
+#include "app/notice_window.h"
+#include "datafile/file_window.h"
+#include "horizontal/stiffness_window.h"
 #include "mainwindow_fixture.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/form1.h"
-#include "engine/input_data.h"
 #include "app/data_commands.h"
+#include "app/main_window.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
+#include "engine/input_data.h"
 #include "platform/application.h"
 #include "platform/controls.h"
-#include "sheet/form7.h"
+#include "sheet/print_settings_window.h"
 #include "tests/datafile/fixture_files.h"
 #include "tests/datafile/main_window_fixture.h"
 

@@ -6,8 +6,8 @@
 #include "engine/input_data.h"
 #include "engine/shared_state.h"
 #include "platform/text.h"
-#include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
 #include "tests/datafile/main_window_fixture.h"
 
 using datafile_test::MainWindowTest;

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/form1.h"
 #include "app/data_commands.h"
+#include "app/main_window.h"
 #include "datafile/file_identity.h"
-#include "datafile/form6.h"
+#include "datafile/file_window.h"
 #include "engine/frame_reaction_state.h"
 #include "platform/application.h"
 #include "tests/program_windows.h"

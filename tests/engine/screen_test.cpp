@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine_fixture.h"
 #include "platform/application.h"
 #include "platform/text.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "fire/certificate_table.h"
 #include "fire/fire_check.h"
-#include "fire/form10.h"
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 #include "tests/fire/certificate_rules.h"
 #include "tests/fire/fire_fixture.h"
 

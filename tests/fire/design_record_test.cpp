@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/design_reading.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine/shared_state.h"
 #include "engine/shown_design.h"
 #include "platform/application.h"

@@ -9,20 +9,20 @@
 #include <functional>
 #include <string>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "engine/calc_input.h"
 #include "engine/input_defaults.h"
 #include "engine/shared_state.h"
 #include "engine/shown_design.h"
 #include "engine/vertical_values.h"
+#include "fire/certificate_table.h"
 #include "fire/fire_check.h"
-#include "fire/form10.h"
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 #include "platform/application.h"
 #include "platform/text.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "sheet/window_wiring.h"
 #include "tests/support/design_record.h"
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/unscripted_boxes.h"
 #include "engine/shown_design.h"
 #include "fire/fire_check.h"
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 #include "tests/fire/certificate_rules.h"
 #include "tests/fire/fire_fixture.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 

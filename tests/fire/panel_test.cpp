@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "fire/fire_check.h"
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 #include "sheet/calculation_view.h"
-#include "sheet/form3.h"
+#include "sheet/result_window.h"
 #include "tests/fire/fire_fixture.h"
 
 namespace {

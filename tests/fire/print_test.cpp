@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "fire/fire_check.h"
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 #include "platform/printer.h"
 #include "sheet/calculation_view.h"
-#include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/print_settings.h"
+#include "sheet/result_window.h"
 #include "tests/fire/certificate_rules.h"
 #include "tests/fire/fire_fixture.h"
 #include "tests/support/tools.h"

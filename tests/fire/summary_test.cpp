@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "fire/fire_appendix.h"
 #include "fire/fire_check.h"
-#include "fire/fire_summary.h"
 #include "platform/canvas.h"
 #include "sheet/output.h"
 #include "tests/fire/fire_fixture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine/calc_input.h"
 #include "engine/input_defaults.h"
 #include "engine/shared_state.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "engine/calc_input.h"
 #include "engine/frame_reactions.h"
 #include "engine/horizontal_values.h"
@@ -30,13 +30,13 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "tests/horizontal/hframe_fixture.h"
 #include "tests/sheet/window_fixture.h"
-#include "tests/support/tools.h"
 #include "tests/support/sheet_warm_up.h"
+#include "tests/support/tools.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "engine/calc_input.h"
 #include "platform/metafile.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
-#include "sheet/form7.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
 #include "tests/horizontal/hframe_fixture.h"
 #include "tests/platform/metafile_bytes.h"
 #include "tests/sheet/window_fixture.h"

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/form1.h"
+#include "app/main_window.h"
+#include "horizontal/horizontal_sheet.h"
 #include "platform/application.h"
 #include "platform/printer.h"
-#include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
+#include "sheet/result_window.h"
 #include "tests/sheet/window_fixture.h"
-#include "horizontal/horizontal_sheet.h"
 #include "vertical/vertical_sheet.h"
 
 namespace hframe {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/printer.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "tests/horizontal/hframe_fixture.h"
 #include "tests/sheet/window_fixture.h"
 #include "tests/support/ink_layout.h"

@@ -49,7 +49,7 @@ std::vector<std::string> LayoutViolations(const QString& root) {
         const auto it = FolderLevels().find(target);
         if (it == FolderLevels().end() || target == folder) continue;
         const QString name = QDir(root).relativeFilePath(path) + ": " + target + "/" + m.captured(2);
-        if (target == "app" && m.captured(2) == "form1.h")
+        if (target == "app" && m.captured(2) == "main_window.h")
           found.push_back((name + " (the main window, included below app/)").toStdString());
         else if (it->second == level)
           found.push_back((name + " (a sheet folder including another)").toStdString());
@@ -81,10 +81,10 @@ TEST(IncludeLayout, APlantedIncludeIsReported) {
     const char* include;
     const char* why;  // empty: allowed
   } cases[] = {
-      {"app/form1.cpp", "datafile/data_format.h", ""},
+      {"app/main_window.cpp", "datafile/data_format.h", ""},
       {"vertical/sheet.cpp", "sheet/output.h", ""},
-      {"sheet/closing.cpp", "app/form1.h", "the main window"},
-      {"fire/check.cpp", "app/form1.h", "the main window"},
+      {"sheet/closing.cpp", "app/main_window.h", "the main window"},
+      {"fire/check.cpp", "app/main_window.h", "the main window"},
       {"engine/frame_reactions.h", "horizontal/frame_reaction_state.h", "a folder above engine/"},
       {"horizontal/design_conditions.cpp", "vertical/design_loads.h", "a sheet folder including another"},
       {"datafile/apply.cpp", "app/input_data.h", "a folder above datafile/"},

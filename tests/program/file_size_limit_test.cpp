@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "datafile/file_identity.h"
 #include "platform/printer.h"
-#include "sheet/form3.h"
+#include "sheet/result_window.h"
 #include "tests/app/mainwindow_fixture.h"
 
 namespace {

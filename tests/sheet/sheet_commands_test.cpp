@@ -15,13 +15,13 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "sheet/calculation_view.h"
-#include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/result_window.h"
 #include "tests/sheet/window_fixture.h"
-#include "tests/support/unscripted_boxes.h"
 #include "tests/support/tools.h"
+#include "tests/support/unscripted_boxes.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "tests/sheet/window_fixture.h"
 #include "tests/support/unscripted_boxes.h"
 

@@ -18,12 +18,12 @@
 #include "platform/canvas.h"
 #include "sheet/calculation_view.h"
 #include "sheet/closing.h"
-#include "sheet/form3.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/result_window.h"
 #include "tests/sheet/window_fixture.h"
+#include "vertical/vertical_sheet.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "platform/application.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "tests/sheet/window_fixture.h"
 
 namespace {

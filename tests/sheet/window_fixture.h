@@ -4,15 +4,15 @@
 // record built without a main window (the start-up design or a variation of it), for the drawing tests.
 #pragma once
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
 #include "sheet/output.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "tests/program_windows.h"
 #include "tests/vertical/slab_case_fixture.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/startup.h"
+#include "horizontal/horizontal_sheet.h"
 #include "platform/canvas.h"
 #include "sheet/calculation_view.h"
-#include "sheet/form3.h"
 #include "sheet/pages.h"
-#include "horizontal/horizontal_sheet.h"
+#include "sheet/result_window.h"
 #include "vertical/vertical_sheet.h"
 
 namespace kztest {

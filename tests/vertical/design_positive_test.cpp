@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "sheet/closing.h"

@@ -17,24 +17,24 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine/shown_design.h"
 #include "fire/fire_check.h"
+#include "horizontal/horizontal_sheet.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/calculation_view.h"
 #include "sheet/closing.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
 #include "sheet/output.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "horizontal/horizontal_sheet.h"
-#include "vertical/vertical_sheet.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "tests/sheet/window_fixture.h"
 #include "tests/support/ink_layout.h"
 #include "tests/support/unscripted_boxes.h"
 #include "tests/vertical/slab_case_fixture.h"
+#include "vertical/vertical_sheet.h"
 
 namespace {
 

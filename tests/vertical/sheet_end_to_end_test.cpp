@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/tables.h"
 #include "engine/calc_input.h"
 #include "engine/shared_state.h"
@@ -26,15 +26,15 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "sheet/closing.h"
-#include "sheet/form3.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/result_window.h"
 #include "tests/sheet/paper_fixture.h"
 #include "tests/sheet/window_fixture.h"
-#include "tests/vertical/slab_case_fixture.h"
-#include "vertical/vertical_sheet.h"
 #include "tests/support/sheet_warm_up.h"
 #include "tests/support/tools.h"
+#include "tests/vertical/slab_case_fixture.h"
+#include "vertical/vertical_sheet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/design_reading.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "platform/text.h"
 #include "tests/program_windows.h"
 #include "tests/support/design_record.h"

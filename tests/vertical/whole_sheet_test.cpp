@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "engine/calc_input.h"
 #include "engine/vertical_values.h"
 #include "platform/application.h"
 #include "sheet/closing.h"
-#include "sheet/form3.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
-#include "tests/vertical/slab_case_fixture.h"
+#include "sheet/result_window.h"
 #include "tests/vertical/calculation_part_fixture.h"
+#include "tests/vertical/slab_case_fixture.h"
 #include "vertical/vertical_sheet.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "sheet/form7.h"
+#include "sheet/print_settings_window.h"
 
 #include "platform/application.h"
 #include "platform/text.h"
 #include "sheet/print_settings.h"
-#include "sheet/result_window.h"
 #include "sheet/window_wiring.h"
 
 TForm7* Form7 = nullptr;

@@ -16,10 +16,10 @@
 #include "engine/calc_input.h"
 #include "platform/printer.h"
 #include "platform/text.h"
-#include "sheet/form3.h"
-#include "tests/support/unscripted_boxes.h"
-#include "tests/horizontal/form9_fixture.h"
+#include "sheet/result_window.h"
+#include "tests/horizontal/stiffness_window_fixture.h"
 #include "tests/support/tools.h"
+#include "tests/support/unscripted_boxes.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

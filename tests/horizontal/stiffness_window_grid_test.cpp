@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "horizontal/form9.h"
+#include "horizontal/stiffness_window.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
-#include "tests/horizontal/form9_fixture.h"
+#include "tests/horizontal/stiffness_window_fixture.h"
 
 using form9_test::Centre;
 using form9_test::SendClick;
@@ -301,7 +301,7 @@ TEST_F(StiffnessGridInProgram, WindowLooksAsDrawn) {
   ASSERT_EQ(Form9->MaskEdit1->EditText(), "___400");
   ASSERT_TRUE(Form9->Image1->Visible());
   const QImage shot = Form9->Widget()->grab().toImage();
-  if (const char* dir = std::getenv("KZ_SCREENSHOT_DIR")) shot.save(QString(dir) + "/form9.png");
+  if (const char* dir = std::getenv("KZ_SCREENSHOT_DIR")) shot.save(QString(dir) + "/stiffness_window.png");
 
   const auto pixel_at = [&](TControl* c, int x, int y) {
     const QPoint p = c->Widget()->mapTo(Form9->Widget(), QPoint(x, y));

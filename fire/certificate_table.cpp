@@ -1,4 +1,4 @@
-#include "fire/form10.h"
+#include "fire/certificate_table.h"
 
 TForm10* Form10 = nullptr;
 

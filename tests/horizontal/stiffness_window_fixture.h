@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "datafile/form6.h"
-#include "horizontal/form9.h"
+#include "app/main_window.h"
+#include "datafile/file_window.h"
 #include "engine/frame_reaction_state.h"
+#include "horizontal/stiffness_window.h"
 #include "platform/application.h"
-#include "sheet/form3.h"
-#include "sheet/form7.h"
+#include "sheet/print_settings_window.h"
+#include "sheet/result_window.h"
 #include "tests/app/mainwindow_fixture.h"
 
 namespace form9_test {

@@ -1,10 +1,10 @@
-#include "app/form4.h"
+#include "app/help_window.h"
 
 #include <exception>
 #include <utility>
 
-#include "app/form1.h"
 #include "app/globals.h"
+#include "app/main_window.h"
 #include "platform/metafile.h"
 #include "platform/screen.h"
 

@@ -1,4 +1,4 @@
-#include "app/taika.h"
+#include "app/fire_figure_windows.h"
 
 #include <exception>
 

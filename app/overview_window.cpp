@@ -1,4 +1,4 @@
-#include "app/introduce.h"
+#include "app/overview_window.h"
 
 #include <cstdlib>
 #include <string>

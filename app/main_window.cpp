@@ -1,5 +1,5 @@
 // The main window: its controls and layout, and its life from creation to closing.
-#include "app/form1.h"
+#include "app/main_window.h"
 
 #include <QBackingStore>
 #include <QElapsedTimer>
@@ -14,19 +14,19 @@
 #include <utility>
 
 #include "app/about_box.h"
-#include "app/form8.h"
-#include "app/globals.h"
-#include "app/option_look.h"
 #include "app/data_commands.h"
-#include "datafile/file_identity.h"
+#include "app/globals.h"
+#include "app/notice_window.h"
+#include "app/option_look.h"
 #include "app/screen_snapshot.h"
 #include "app/startup.h"
+#include "datafile/file_identity.h"
 #include "engine/calc_input.h"
 #include "engine/design_conventions.h"
-#include "engine/shared_state.h"
-#include "horizontal/form9.h"
 #include "engine/frame_reaction_state.h"
 #include "engine/input_defaults.h"
+#include "engine/shared_state.h"
+#include "horizontal/stiffness_window.h"
 #include "platform/application.h"
 #include "platform/os.h"
 #include "platform/screen.h"

@@ -1,4 +1,4 @@
-#include "sheet/form3.h"
+#include "sheet/result_window.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,9 +9,9 @@
 
 #include "engine/shown_design.h"
 #include "platform/application.h"
-#include "sheet/form7.h"
 #include "sheet/pages.h"
 #include "sheet/print_settings.h"
+#include "sheet/print_settings_window.h"
 #include "sheet/window_wiring.h"
 
 TForm3* Form3 = nullptr;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/horizontal/stiffness_window_fixture.h"
 #include "tests/support/unscripted_boxes.h"
-#include "tests/horizontal/form9_fixture.h"
 
 using form9_test::Centre;
 using form9_test::SendClick;

@@ -1,4 +1,4 @@
-#include "horizontal/form9.h"
+#include "horizontal/stiffness_window.h"
 
 #include <QFontMetrics>
 #include <QLabel>

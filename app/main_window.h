@@ -5,14 +5,16 @@
 // and write them through the public members below.
 //
 // Where the handlers are defined:
-//   app/form1.cpp        construction, layout, window life, caption and hint line
-//   app/groups.cpp       option look, modified mark, the small change handlers, key filters, hint hooks
-//   app/tables.cpp       building use, plate, coating, connection, total load (and the bindings of the
-//                        handlers defined in tables.cpp, stud_length.cpp and validation.cpp)
-//   app/stud_length.cpp  stud lengths and the two horizontal-check switches
-//   app/validation.cpp   leave-field validators, span coupling, input checks and the calculate command
+//   app/main_window.cpp     construction, layout, window life, caption and hint line
+//   app/groups.cpp          option look, modified mark, the small change handlers, key filters, hint hooks
+//   app/tables.cpp          building use, plate, coating, connection, total load (and the bindings of the
+//                           handlers defined in tables.cpp, stud_length.cpp and validation.cpp)
+//   app/stud_length.cpp     stud lengths and the two horizontal-check switches
+//   app/validation.cpp      leave-field validators, span coupling, input checks and the calculate command
+//   app/help_hooks.cpp      the help pages the inputs paint, the help, overview and fire-figure buttons
 //   app/get_input_data.cpp  GetInputData
-//   datafile/            the data-file commands (SaveDataAs, SaveData, LoadData, the load and save buttons)
+//   app/data_commands.cpp   the data-file commands (SaveDataAs, SaveData, LoadData, the load and save
+//                           buttons); app/apply_input_data.cpp the appliers they call
 #pragma once
 
 #include <cstdint>
@@ -224,7 +226,7 @@ class TForm1 : public TForm {
   // The fire-protection reinforcement is on (the caption of BitBtn10).
   bool FireRebarChosen() const { return BitBtn10->Caption() == kFireRebarOnCaption; }
 
-  // ----- window life (form1.cpp) ----------------------------------------------------------------------
+  // ----- window life (main_window.cpp) ----------------------------------------------------------------
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);

@@ -1,4 +1,4 @@
-#include "fire/form_tk.h"
+#include "fire/fire_panel.h"
 
 #include <map>
 

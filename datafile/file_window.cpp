@@ -1,4 +1,4 @@
-#include "datafile/form6.h"
+#include "datafile/file_window.h"
 
 #include <cstdio>
 

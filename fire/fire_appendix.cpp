@@ -1,4 +1,4 @@
-#include "fire/fire_summary.h"
+#include "fire/fire_appendix.h"
 
 #include <utility>
 

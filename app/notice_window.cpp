@@ -1,4 +1,4 @@
-#include "app/form8.h"
+#include "app/notice_window.h"
 
 #include "app/option_look.h"
 
