@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -280,6 +281,129 @@ TEST(SupportFiles, ScreenConnectionFigureReachesUnderTheSheetsLabels) {
     sheet->TextOut(x + mm(64), y - mm(0.4), "焼抜き栓溶接の接合位置");
     sheet->TextOut(x + mm(64), y + mm(36.4), "焼抜き栓溶接の接合位置");
     image.save(QString::fromStdString((fs::path(png_dir) / "fig-pw-disp-on-sheet.png").string()));
+  }
+}
+
+// A paint device that keeps the ink of texts and the ink of everything else (lines, frames, marks)
+// apart: each drawing call is painted again, in the state the painter gave it, on one of two
+// white pictures.
+class InkSplitter : public QPaintDevice {
+ public:
+  InkSplitter(int width, int height, int dpi)
+      : texts(width, height, QImage::Format_RGB32), lines(width, height, QImage::Format_RGB32), engine_(this), dpi_(dpi) {
+    texts.fill(Qt::white);
+    lines.fill(Qt::white);
+  }
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return texts.width();
+      case PdmHeight: return texts.height();
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
+      default: return texts.width();
+    }
+  }
+  QImage texts;
+  QImage lines;
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    explicit Engine(InkSplitter* owner) : owner_(owner) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath& path) override {
+      QPainter p(&owner_->lines);
+      Prepare(p);
+      p.drawPath(path);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+      QPainter p(&owner_->lines);
+      Prepare(p);
+      if (mode == PolylineMode) {
+        p.drawPolyline(points, count);
+      } else {
+        p.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+      }
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      QPainter p(&owner_->texts);
+      Prepare(p);
+      p.setFont(item.font());
+      p.drawText(at, item.text());
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+   private:
+    void Prepare(QPainter& p) const {
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setTransform(state->transform());
+      p.setPen(state->pen());
+      p.setBrush(state->brush());
+    }
+    InkSplitter* owner_;
+  };
+  mutable Engine engine_;
+  int dpi_;
+};
+
+bool Inked(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 230; }
+
+// The least distance in pixels from text ink to other ink, searched out to `reach`; reach + 1 when
+// nothing lies that close. `where` gets the text pixel of the least distance.
+double LeastClearance(const QImage& texts, const QImage& lines, int reach, QPoint* where) {
+  // Line ink counted over every rectangle from the top left corner, so that a text pixel with no line
+  // ink in the square around it is passed over at once.
+  const int w = lines.width(), h = lines.height();
+  std::vector<int> counts(static_cast<std::size_t>(w + 1) * (h + 1), 0);
+  const auto at = [&](int x, int y) -> int& { return counts[static_cast<std::size_t>(y) * (w + 1) + x]; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (Inked(lines, x, y) ? 1 : 0);
+  const auto lines_in = [&](int x0, int y0, int x1, int y1) {  // the square, clipped to the picture
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w - 1), y1 = std::min(y1, h - 1);
+    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0);
+  };
+  double least = reach + 1;
+  for (int y = 0; y < texts.height(); ++y)
+    for (int x = 0; x < texts.width(); ++x) {
+      if (!Inked(texts, x, y) || lines_in(x - reach, y - reach, x + reach, y + reach) == 0) continue;
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const double d = std::hypot(dx, dy);
+          if (d >= least) continue;
+          const int lx = x + dx, ly = y + dy;
+          if (lx < 0 || ly < 0 || lx >= lines.width() || ly >= lines.height() || !Inked(lines, lx, ly)) continue;
+          least = d;
+          *where = QPoint(x, y);
+        }
+    }
+  return least;
+}
+
+// The paper figures of the horizontal sheet, printed at 600 dpi at the size the sheet gives them:
+// every text's ink stands at least 0.5 mm clear of the lines, frames and marks of the drawing.
+TEST(SupportFiles, PaperFigureTextsStandClearOfTheirLines) {
+  const double px_per_mm = 600 / 25.4;
+  const int reach = static_cast<int>(std::ceil(0.5 * px_per_mm));
+  for (const Drawn& f : kFiles) {
+    const std::string name = f.name;
+    if (!name.ends_with(".wmf")) continue;
+    SCOPED_TRACE(name);
+    const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / name).string());
+    InkSplitter device(f.width, f.height, 600);
+    {
+      QPainter p(&device);
+      mf.Paint(p, TRect{0, 0, f.width, f.height});
+    }
+    QPoint at;
+    const double least = LeastClearance(device.texts, device.lines, reach, &at);
+    EXPECT_GE(least / px_per_mm, 0.5) << "text ink " << least / px_per_mm << " mm from a line, at (" << at.x() / px_per_mm
+                                       << ", " << at.y() / px_per_mm << ") mm";
   }
 }
 
