@@ -64,6 +64,9 @@ bool TForm4::PaintPage(const std::string& file, const std::string& caption, int 
 
   ScrollBox1->VertScrollBar().SetRange(scrollRange);
   SetHeight(windowHeight);
+  // Another page starts at its top (its heading); the same page painted again keeps the place the
+  // user scrolled to.
+  if (file != page_file_) ScrollBox1->VertScrollBar().SetPosition(0);
   if (!caption.empty()) SetCaption(caption);
   page_ = std::move(page);
   page_file_ = file;

@@ -28,8 +28,8 @@ class TForm4 : public TForm {
   // Takes a page: reads `file` from load_data first; only when it could be read does the window take
   // the scroll range, the height, the caption (an empty caption keeps the window's) and the picture,
   // 437 px wide and `figureHeight` high, painted at once while the window shows, otherwise when it
-  // next shows. A page that cannot be read leaves the previous one. Never raises. True when the page
-  // was taken.
+  // next shows. Another page than the one held starts at its top. A page that cannot be read leaves
+  // the previous one. Never raises. True when the page was taken.
   bool PaintPage(const std::string& file, const std::string& caption, int scrollRange, int windowHeight,
                  int figureHeight);
 

@@ -2,7 +2,10 @@
 // missing or damaged support file is met.
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <functional>
 #include <string>
 #include <vector>
@@ -297,6 +300,54 @@ TEST_F(HelpPages, WheelScrollsThePage) {
   EXPECT_EQ(box->VertScrollBar().Position(), 120);
   ASSERT_TRUE(box->UserWheel(240));
   EXPECT_EQ(box->VertScrollBar().Position(), 0);
+}
+
+// A real wheel turn over the help page, `notches` towards the user (down the page).
+void WheelDown(int notches) {
+  QWidget* viewport = static_cast<QScrollArea*>(Form4->ScrollBox1->Widget())->viewport();
+  const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+  QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &e);
+}
+
+// Where the help page stands in the window: the scroll bar the user sees and the page under it.
+int ShownScrollTop() {
+  auto* area = static_cast<QScrollArea*>(Form4->ScrollBox1->Widget());
+  EXPECT_EQ(area->widget()->y(), -area->verticalScrollBar()->value());
+  return area->verticalScrollBar()->value();
+}
+
+// A page that comes up starts at its top, whatever the page before it was scrolled to; the same page
+// painted again keeps the place the user scrolled to.
+TEST_F(HelpPages, EachNewPageStartsAtItsTop) {
+  StartAsUsual();
+  TForm1& f = *Form1;
+  RealClick(f.Edit10);
+  RealClick(f.BitBtn6);
+  ASSERT_TRUE(Form4->Visible());
+  ASSERT_EQ(PaintedHelpPage(), 7);
+  WheelDown(1);
+  EXPECT_EQ(ShownScrollTop(), 120);
+  RealClick(f.Edit12);  // another input of the same page
+  EXPECT_EQ(PaintedHelpPage(), 7);
+  EXPECT_EQ(ShownScrollTop(), 120) << "the page the user reads stays where it was";
+
+  RealPress(f.SpeedButton2);
+  EXPECT_EQ(PaintedHelpPage(), 2);
+  EXPECT_EQ(Form4->Caption(), "デッキ支持");
+  EXPECT_EQ(ShownScrollTop(), 0) << "the support page opens at its heading";
+  EXPECT_EQ(Form4->ScrollBox1->VertScrollBar().Position(), 0);
+
+  // The same while the window is closed: the page it shows next starts at its top.
+  WheelDown(1);
+  ASSERT_GT(ShownScrollTop(), 0);
+  RealClick(f.BitBtn6);
+  ASSERT_FALSE(Form4->Visible());
+  RealClick(f.Edit3);
+  RealClick(f.BitBtn6);
+  EXPECT_EQ(PaintedHelpPage(), 4);
+  EXPECT_EQ(ShownScrollTop(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -11,11 +11,16 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,8 +162,8 @@ TEST(SupportFiles, FiguresAndHelpPagesFillTheHeightTheyAreShownAt) {
   }
 }
 
-// Powers of units ("N/mm^{2}", "(340/L)^{2}", "cm^{4}/m") are drawn as real superscripts: smaller
-// than the text they follow and raised above its baseline.
+// Powers of units and symbols ("N/mm^{2}", "(340/L)^{2}", "cm^{4}/m", "γ^{3}") are drawn as real
+// superscripts: smaller than the text they follow and raised above its baseline.
 class PlacedTextCatcher : public kztest::TextCatcher {
  public:
   struct Item {
@@ -201,7 +206,7 @@ TEST(SupportFiles, PowersOfUnitsAreRaisedAndSmaller) {
       const std::string& t = items[i].text;
       const std::string& before = items[i - 1].text;
       if ((t != "2" && t != "3" && t != "4") || before.empty()) continue;
-      if (!(before.ends_with("m") || before.ends_with(")"))) continue;
+      if (!(before.ends_with("m") || before.ends_with(")") || before.ends_with("γ"))) continue;
       ++powers;
       EXPECT_LT(items[i].size, items[i - 1].size * 0.8) << before << t;
       EXPECT_LT(items[i].baseline, items[i - 1].baseline - 2) << before << t;
@@ -280,6 +285,129 @@ TEST(SupportFiles, ScreenConnectionFigureReachesUnderTheSheetsLabels) {
     sheet->TextOut(x + mm(64), y - mm(0.4), "焼抜き栓溶接の接合位置");
     sheet->TextOut(x + mm(64), y + mm(36.4), "焼抜き栓溶接の接合位置");
     image.save(QString::fromStdString((fs::path(png_dir) / "fig-pw-disp-on-sheet.png").string()));
+  }
+}
+
+// A paint device that keeps the ink of texts and the ink of everything else (lines, frames, marks)
+// apart: each drawing call is painted again, in the state the painter gave it, on one of two
+// white pictures.
+class InkSplitter : public QPaintDevice {
+ public:
+  InkSplitter(int width, int height, int dpi)
+      : texts(width, height, QImage::Format_RGB32), lines(width, height, QImage::Format_RGB32), engine_(this), dpi_(dpi) {
+    texts.fill(Qt::white);
+    lines.fill(Qt::white);
+  }
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return texts.width();
+      case PdmHeight: return texts.height();
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
+      default: return texts.width();
+    }
+  }
+  QImage texts;
+  QImage lines;
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    explicit Engine(InkSplitter* owner) : owner_(owner) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath& path) override {
+      QPainter p(&owner_->lines);
+      Prepare(p);
+      p.drawPath(path);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+      QPainter p(&owner_->lines);
+      Prepare(p);
+      if (mode == PolylineMode) {
+        p.drawPolyline(points, count);
+      } else {
+        p.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+      }
+    }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+      QPainter p(&owner_->texts);
+      Prepare(p);
+      p.setFont(item.font());
+      p.drawText(at, item.text());
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+   private:
+    void Prepare(QPainter& p) const {
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setTransform(state->transform());
+      p.setPen(state->pen());
+      p.setBrush(state->brush());
+    }
+    InkSplitter* owner_;
+  };
+  mutable Engine engine_;
+  int dpi_;
+};
+
+bool Inked(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 230; }
+
+// The least distance in pixels from text ink to other ink, searched out to `reach`; reach + 1 when
+// nothing lies that close. `where` gets the text pixel of the least distance.
+double LeastClearance(const QImage& texts, const QImage& lines, int reach, QPoint* where) {
+  // Line ink counted over every rectangle from the top left corner, so that a text pixel with no line
+  // ink in the square around it is passed over at once.
+  const int w = lines.width(), h = lines.height();
+  std::vector<int> counts(static_cast<std::size_t>(w + 1) * (h + 1), 0);
+  const auto at = [&](int x, int y) -> int& { return counts[static_cast<std::size_t>(y) * (w + 1) + x]; };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (Inked(lines, x, y) ? 1 : 0);
+  const auto lines_in = [&](int x0, int y0, int x1, int y1) {  // the square, clipped to the picture
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w - 1), y1 = std::min(y1, h - 1);
+    return at(x1 + 1, y1 + 1) - at(x0, y1 + 1) - at(x1 + 1, y0) + at(x0, y0);
+  };
+  double least = reach + 1;
+  for (int y = 0; y < texts.height(); ++y)
+    for (int x = 0; x < texts.width(); ++x) {
+      if (!Inked(texts, x, y) || lines_in(x - reach, y - reach, x + reach, y + reach) == 0) continue;
+      for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const double d = std::hypot(dx, dy);
+          if (d >= least) continue;
+          const int lx = x + dx, ly = y + dy;
+          if (lx < 0 || ly < 0 || lx >= lines.width() || ly >= lines.height() || !Inked(lines, lx, ly)) continue;
+          least = d;
+          *where = QPoint(x, y);
+        }
+    }
+  return least;
+}
+
+// The paper figures of the horizontal sheet, printed at 600 dpi at the size the sheet gives them:
+// every text's ink stands at least 0.5 mm clear of the lines, frames and marks of the drawing.
+TEST(SupportFiles, PaperFigureTextsStandClearOfTheirLines) {
+  const double px_per_mm = 600 / 25.4;
+  const int reach = static_cast<int>(std::ceil(0.5 * px_per_mm));
+  for (const Drawn& f : kFiles) {
+    const std::string name = f.name;
+    if (!name.ends_with(".wmf")) continue;
+    SCOPED_TRACE(name);
+    const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / name).string());
+    InkSplitter device(f.width, f.height, 600);
+    {
+      QPainter p(&device);
+      mf.Paint(p, TRect{0, 0, f.width, f.height});
+    }
+    QPoint at;
+    const double least = LeastClearance(device.texts, device.lines, reach, &at);
+    EXPECT_GE(least / px_per_mm, 0.5) << "text ink " << least / px_per_mm << " mm from a line, at (" << at.x() / px_per_mm
+                                       << ", " << at.y() / px_per_mm << ") mm";
   }
 }
 
@@ -365,6 +493,105 @@ TEST(SupportFiles, OverviewReadsBackWithItsTwoLinkLines) {
     Application->ProcessMessages();
     edit->Widget()->grab().save(QString::fromStdString((fs::path(png_dir) / "GENERAL.RTF.png").string()));
   }
+}
+
+// The overview in a rich edit the size of the overview window, as the overview window shows it.
+struct ShownOverview {
+  ShownOverview() : form("Introduce") {
+    InitApplication();
+    form.SetClientSize(567, 699);
+    edit = new TRichEdit(&form, "RichEdit1");
+    edit->SetBounds(0, 0, 567, 699);
+    edit->SetColor(RGBColor(231, 234, 238));
+    edit->Font().SetName("ＭＳ ゴシック");
+    edit->Font().SetHeight(-12);
+    edit->Font().SetColor(RGBColor(0, 0, 128));
+    edit->LoadRtf(LoadRtfFile((LoadDataDir() / "GENERAL.RTF").string()));
+    form.Show();
+    Application->ProcessMessages();
+  }
+  QPlainTextEdit* Text() const { return static_cast<QPlainTextEdit*>(edit->Widget()); }
+  PlainForm form;
+  TRichEdit* edit = nullptr;
+};
+
+// The table of symbols in the overview lines up: in every row the symbols, their meanings and the
+// second column's symbols and meanings each start at one x, as they are shown. A column starts after
+// a blank of two half widths or more (a single blank belongs to the text, as in "100 mm").
+TEST(SupportFiles, OverviewSymbolColumnsLineUp) {
+  ShownOverview shown;
+  QPlainTextEdit* text = shown.Text();
+  QTextBlock block = text->document()->firstBlock();
+  while (block.isValid() && block.text() != "主な記号") block = block.next();
+  ASSERT_TRUE(block.isValid());
+  block = block.next();
+  while (block.isValid() && block.text().trimmed().isEmpty()) block = block.next();
+
+  std::vector<std::vector<int>> starts;  // per row, the x of each column
+  for (; block.isValid() && !block.text().trimmed().isEmpty(); block = block.next()) {
+    const QString s = block.text();
+    std::vector<int> row;
+    int blank = 2;  // the line's start counts as a wide blank
+    for (int i = 0; i < s.size(); ++i) {
+      if (s[i] == u' ' || s[i] == u'\u3000') {
+        blank += s[i] == u' ' ? 1 : 2;
+        continue;
+      }
+      if (blank >= 2) {
+        QTextCursor c(block);
+        c.setPosition(block.position() + i);
+        row.push_back(text->cursorRect(c).x());
+      }
+      blank = 0;
+    }
+    starts.push_back(row);
+  }
+  ASSERT_GE(starts.size(), 9u);
+  for (std::size_t column = 0; column < 4; ++column) {
+    std::optional<int> x;
+    for (std::size_t r = 0; r < starts.size(); ++r) {
+      if (column >= starts[r].size()) continue;
+      if (!x) x = starts[r][column];
+      EXPECT_EQ(starts[r][column], *x) << "row " << r << ", column " << column;
+    }
+  }
+  for (const auto& row : starts) EXPECT_TRUE(row.size() == 2 || row.size() == 4) << row.size();
+
+  // For looking at: the table of symbols in the window.
+  if (const char* png_dir = std::getenv("KZ_SUPPORT_PNG_DIR")) {
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    Application->ProcessMessages();
+    shown.edit->Widget()->grab().save(QString::fromStdString((fs::path(png_dir) / "GENERAL.RTF-end.png").string()));
+  }
+}
+
+// Every check the sheets judge is named in the overview with its comparison, and help page 7 names
+// those of the rigid-floor sheet: the construction stage, the design stage with the creep check's
+// bottom edge and the cantilever's Mc ≦ Me, the connectors' shear, the deflections, the crack-control
+// bars, the plug welds' capacity against Qd and the rigid floor's and the shear value's checks.
+TEST(SupportFiles, OverviewAndHelpNameEveryJudgedCheck) {
+  const RtfDocument doc = LoadRtfFile((LoadDataDir() / "GENERAL.RTF").string());
+  std::string overview;
+  for (const RtfParagraph& p : doc.paragraphs) overview += p.PlainText() + "\n";
+  const char* sheet_checks[] = {
+      "σ＝M／Z ≦ F",            "δ ≦ Lw／180 かつ 20 mm", "σ ≦ F、δ ≦ Lc／180 かつ 20 mm", "σc ≦ Fc／3",
+      "σt ≦ F／1.5",            "デッキ下縁の応力度 ≦ 185 N/mm2", "σ ≦ 0.62√Fc",      "σ ≦ 0.12√Fc",
+      "Mc ≦ Me",                "τ ≦ τa",                 "δ ≦ Ld／250",                   "δ ≦ Lc／250",
+      "Pt ≧ 0.2 ％",            "q1＋q2'＋q2'' ≧ Qd",     "τx・τy ≦ Fs",                   "Gx ≧ Px、Gy ≧ Py",
+      "Qc ≧ Qx",                "Qc ≧ Qy",                "Qi ≧ Qy",                       "q／(S・Fc/10) ≧ Px・Py",
+      "Qix ≧ Qx",               "Qiy ≧ Qy",
+  };
+  for (const char* check : sheet_checks) EXPECT_NE(overview.find(check), std::string::npos) << check;
+
+  const TMetafile page7 = TMetafile::LoadFromFile((LoadDataDir() / "KZ_tag7.emf").string());
+  kztest::TextCatcher device(4000);
+  {
+    QPainter p(&device);
+    page7.Paint(p, TRect{0, 0, 437, 842});
+  }
+  const std::string& help = device.engine.text;
+  for (const char* check : {"q1＋q2'＋q2''≧Qd", "≦ Fs", "Gx＝Lx・q／Q ≧ Px", "Gx＝Lx／Nx ≧ Px"})
+    EXPECT_NE(help.find(check), std::string::npos) << check;
 }
 
 // ---- the generator's own records, against bytes worked out by hand from the formats
