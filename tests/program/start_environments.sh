@@ -7,8 +7,9 @@
 #   folders  no runtime folder (umask 002), a runtime folder with umask 002, a group-writable data
 #            folder, a read-only home, no HOME at all
 #   second   two starts: the second says "既に起動しています。" and ends with 1, the first goes on
-#   fonts    no fonts at all, and the Gothic family only: the message names what is missing and the
-#            package that brings it, then the main window shows
+#   fonts    the fonts installed, in C.UTF-8 and in a Japanese locale: the main window, no message,
+#            nothing on the output; no fonts at all (in both locales), and the Gothic family only: the
+#            message names what is missing and the package that brings it, then the main window shows
 #   limit    a file-size limit of 0 while the first-start marker is written: the program goes on
 #   names    a data file named in Shift-JIS bytes, and a Shift-JIS name for a file named in UTF-8
 #
@@ -238,13 +239,36 @@ case_second_start() {
 
 # ----- fonts -------------------------------------------------------------------------------------------
 
+# With the fonts installed, in a locale: the main window shows without a message and the program says
+# nothing on its output. (The font system names the IPA fonts in Japanese first under a Japanese
+# locale; no locale needs to be installed for that.)
+fonts_present_case() {
+  local name=$1 locale=$2
+  local home; home=$(make_home "$name" marker)
+  mkdir -m 700 "$home/run"
+  start "$name" HOME="$home" XDG_RUNTIME_DIR="$home/run" LANG="$locale" LC_ALL="$locale"
+  main_window_of "$pid" >/dev/null || { fail "$name" "no main window (a message box?)"; stop "$pid"; return; }
+  if xdotool search --all --onlyvisible --pid "$pid" --name '^KZ check$' >/dev/null 2>&1; then
+    fail "$name" "a message box shows beside the main window"; stop "$pid"; return
+  fi
+  [ -s "$work/$name.out" ] && { fail "$name" "the program wrote to its output"; stop "$pid"; return; }
+  stop "$pid"
+  pass "$name" "main window under $locale, no message"
+}
+
+case_fonts_c() { fonts_present_case fonts_c C.UTF-8; }
+case_fonts_ja() { fonts_present_case fonts_ja ja_JP.UTF-8; }
+case_fonts_ja_sjis() { fonts_present_case fonts_ja_sjis ja_JP.SJIS; }
+
+# With fonts hidden from the font system (a configuration of its own that lists only `dirs`), in a
+# locale: the message names what is missing and the package that brings it, then the main window shows.
 fonts_case() {
-  local name=$1 dirs=$2 expect=$3 absent=$4
+  local name=$1 dirs=$2 expect=$3 absent=$4 locale=${5:-C.UTF-8}
   local home; home=$(make_home "$name" marker)
   mkdir -p "$work/$name-cache"
   printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n' \
     "$dirs" "$work/$name-cache" >"$work/$name.conf"
-  start "$name" HOME="$home" FONTCONFIG_FILE="$work/$name.conf"
+  start "$name" HOME="$home" FONTCONFIG_FILE="$work/$name.conf" LANG="$locale" LC_ALL="$locale"
   local box
   box=$(window_of "$pid" '^KZ check$' "$wait_s") || { fail "$name" "no message box"; stop "$pid"; return; }
   grep -q "Install: sudo apt install $expect" "$work/$name.out" || { fail "$name" "the message does not name $expect"; stop "$pid"; return; }
@@ -258,6 +282,7 @@ fonts_case() {
 }
 
 case_no_fonts() { fonts_case no_fonts "" "fonts-ipafont-gothic fonts-ipafont-mincho" ""; }
+case_no_fonts_ja() { fonts_case no_fonts_ja "" "fonts-ipafont-gothic fonts-ipafont-mincho" "" ja_JP.UTF-8; }
 case_gothic_only() {
   fonts_case gothic_only "<dir>/usr/share/fonts/opentype/ipafont-gothic</dir>" "fonts-ipafont-mincho" "IPAGothic"
 }
@@ -308,7 +333,7 @@ case_shift_jis_argument() {
 case "$group" in
   folders) cases="case_no_runtime_folder case_runtime_folder_umask case_group_writable_data_folder case_read_only_home case_no_home" ;;
   second) cases="case_second_start" ;;
-  fonts) cases="case_no_fonts case_gothic_only" ;;
+  fonts) cases="case_fonts_c case_fonts_ja case_fonts_ja_sjis case_no_fonts case_no_fonts_ja case_gothic_only" ;;
   limit) cases="case_file_size_limit" ;;
   names) cases="case_shift_jis_file_name case_shift_jis_argument" ;;
   *) echo "unknown group: $group"; exit 2 ;;
