@@ -5,7 +5,8 @@
 #   tests/program/start_environments.sh build/kzcheck folders|second|fonts|limit|names
 #
 #   folders  no runtime folder (umask 002), a runtime folder with umask 002, a group-writable data
-#            folder, a read-only home, no HOME at all
+#            folder (made private), symbolic links planted at the marker's and the lock's names (not
+#            followed), a read-only home, no HOME at all
 #   second   two starts: the second says "既に起動しています。" and ends with 1, the first goes on
 #   fonts    the fonts installed, in C.UTF-8 and in a Japanese locale: the main window, no message,
 #            nothing on the output; no fonts at all (in both locales), and the Gothic family only: the
@@ -188,14 +189,44 @@ case_runtime_folder_umask() {
 
 case_group_writable_data_folder() {
   local home; home=$(make_home group_writable marker)
-  chmod 775 "$home/.local/share/Zelmo_DeckPlate"
+  local data="$home/.local/share/Zelmo_DeckPlate"
+  chmod 775 "$data"
   start group_writable HOME="$home"
   main_window_of "$pid" >/dev/null || { fail group_writable "no main window"; return; }
-  [ "$(mode_of "$home/.local/share/Zelmo_DeckPlate")" = 775 ] || { fail group_writable "the folder's mode was changed"; stop "$pid"; return; }
-  grep -q "without the single-instance check" "$work/group_writable.out" || { fail group_writable "no word of the missing guard"; stop "$pid"; return; }
+  [ "$(mode_of "$data")" = 700 ] || { fail group_writable "data folder left $(mode_of "$data"), not made 700"; stop "$pid"; return; }
+  [ -f "$data/KZ_check.lock" ] || { fail group_writable "the lock is not in the data folder made private"; stop "$pid"; return; }
   stop "$pid"
-  pass group_writable "main window, started without the guard"
+  pass group_writable "main window; the data folder made 700 holds the lock"
 }
+
+# Symbolic links planted at the marker's and the lock's names in a group-writable data folder by
+# somebody of the group: one points to a file of the user's, the other nowhere. Nothing is written
+# through either and nothing is created; the links stay; the folder is made private; with no file of
+# its own at the marker's name the program shows the notice, and it starts without the guard.
+planted_links_case() {
+  local name=$1 marker_link=$2 lock_link=$3
+  local home; home=$(make_home "$name" none)
+  local data="$home/.local/share/Zelmo_DeckPlate"
+  mkdir -p "$data"
+  chmod 775 "$data"
+  printf 'export PATH=/usr/bin\n' >"$home/.profile"
+  ln -s "$home/$marker_link" "$data/kzcheck_type10.dat"
+  ln -s "$home/$lock_link" "$data/KZ_check.lock"
+  start "$name" HOME="$home"
+  local problems=""
+  close_notice "$pid" || problems+="the terms-of-use notice did not show; "
+  main_window_of "$pid" >/dev/null || { fail "$name" "${problems}no main window"; return; }
+  [ "$(cat "$home/.profile")" = "export PATH=/usr/bin" ] || problems+="the linked file was written; "
+  [ -e "$home/nowhere" ] && problems+="the dangling link's target was created; "
+  { [ -L "$data/kzcheck_type10.dat" ] && [ -L "$data/KZ_check.lock" ]; } || problems+="a link was replaced; "
+  [ "$(mode_of "$data")" = 700 ] || problems+="data folder left $(mode_of "$data"), not made 700; "
+  grep -q "without the single-instance check" "$work/$name.out" || problems+="no word of the missing guard; "
+  stop "$pid"
+  if [ -n "$problems" ]; then fail "$name" "$problems"; else pass "$name" "links not followed, folder made 700"; fi
+}
+
+case_planted_marker_link() { planted_links_case marker_link .profile nowhere; }
+case_planted_lock_link() { planted_links_case lock_link nowhere .profile; }
 
 case_read_only_home() {
   local home; home=$(make_home read_only marker)
@@ -331,7 +362,7 @@ case_shift_jis_argument() {
 }
 
 case "$group" in
-  folders) cases="case_no_runtime_folder case_runtime_folder_umask case_group_writable_data_folder case_read_only_home case_no_home" ;;
+  folders) cases="case_no_runtime_folder case_runtime_folder_umask case_group_writable_data_folder case_planted_marker_link case_planted_lock_link case_read_only_home case_no_home" ;;
   second) cases="case_second_start" ;;
   fonts) cases="case_fonts_c case_fonts_ja case_fonts_ja_sjis case_no_fonts case_no_fonts_ja case_gothic_only" ;;
   limit) cases="case_file_size_limit" ;;
