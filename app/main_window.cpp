@@ -766,7 +766,7 @@ void TForm1::ApplicationHint(TObject* /*Sender*/) { StatusBar1->SetSimpleText(Ap
 
 void TForm1::UpdateCaption() {
   std::string caption = Application->Title() + " ver." + GetExeVersionString() + " [";
-  caption += DataFilePath.empty() ? std::string("データ読込無し") : DataFilePath;
+  caption += DataFilePath.empty() ? std::string("データ読込無し") : DisplayPath(DataFilePath);
   if (Modified) caption += "(更新)";
   caption += "]";
   SetCaption(caption);

@@ -398,6 +398,23 @@ std::string IncludeTrailingPathDelimiter(const std::string& folder) {
   return folder + "/";
 }
 
+std::string DisplayPath(const std::string& path) {
+  std::string shown;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = start;
+    // Split at "/" only: the second byte of a code page 932 character may be "\" (0x5C).
+    while (end < path.size() && path[end] != '/') ++end;
+    const std::string part = path.substr(start, end - start);
+    std::string reading;
+    shown += (!IsUtf8(part) && TryCp932ToUtf8(part, reading)) ? reading : part;
+    if (end == path.size()) break;
+    shown += path[end];
+    start = end + 1;
+  }
+  return shown;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   return IncludeTrailingPathDelimiter(folder) + name;

@@ -127,6 +127,10 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext);
 // Joins with "/" unless `folder` is empty or already ends with a separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
 std::string IncludeTrailingPathDelimiter(const std::string& folder);
+// A path as the user reads it (in a caption): each part between "/" that is not UTF-8 but reads as
+// code page 932 (a name copied from a Windows machine) in that reading, the rest as it is. Only for
+// showing: the path that opens the file stays the bytes.
+std::string DisplayPath(const std::string& path);
 std::string HomeFolder();
 
 // ----- date and time -------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os.h"
@@ -411,6 +412,21 @@ TEST(OsCommandLine, FileNamesAreBytesWithACodePage932Reading) {
     EXPECT_EQ(ParamStr(1), c.taken) << c.given;
   }
   SetCommandLineForTesting({});
+}
+
+// A name copied from a Windows machine is shown as the Japanese it is; a path's UTF-8 parts stay, and
+// bytes that read as neither are left for the toolkit to mark.
+TEST(OsPaths, DisplayPathReadsPartsThatAreNotUtf8AsCodePage932) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/home/kz/\x8F\xB0\x94\xC5.kd10", "/home/kz/床版.kd10"},
+      {"/home/kz/データ/\x8F\xB0\x94\xC5.kd10", "/home/kz/データ/床版.kd10"},
+      {"/home/kz/\x95\x5C.kd10", "/home/kz/表.kd10"},  // a second byte that is "\"
+      {"/home/\x8E\x9A/plan.kd10", "/home/字/plan.kd10"},
+      {"/home/kz/床版.kd10", "/home/kz/床版.kd10"},
+      {"/home/\x8F\xB0/\xFF.kd10", "/home/床/\xFF.kd10"},
+      {"", ""},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(DisplayPath(path), shown) << path;
 }
 
 TEST(OsUrl, OnlyHttpsAddressesAreOpened) {

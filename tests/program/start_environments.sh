@@ -12,7 +12,8 @@
 #            nothing on the output; no fonts at all (in both locales), and the Gothic family only: the
 #            message names what is missing and the package that brings it, then the main window shows
 #   limit    a file-size limit of 0 while the first-start marker is written: the program goes on
-#   names    a data file named in Shift-JIS bytes, and a Shift-JIS name for a file named in UTF-8
+#   names    a data file named in Shift-JIS bytes (the caption shows its name in Japanese), and a
+#            Shift-JIS name for a file named in UTF-8
 #
 # The cases of a group run side by side, each waited for a bounded time. Exit 0 when all passed,
 # 1 otherwise, 77 (skipped) without Xvfb or xdotool.
@@ -341,9 +342,10 @@ case_shift_jis_file_name() {
   start sjis_name HOME="$home" -- "$file"
   local id; id=$(main_window_of "$pid") || { fail sjis_name "no main window"; return; }
   local title; title=$(title_of "$id")
+  # Loaded, and the caption shows the name as the Japanese it is.
   case "$title" in
-    *"$home/"*.kd10*) pass sjis_name "loaded: $title" ;;
-    *) fail sjis_name "not loaded: $title" ;;
+    *"[$home/床版.kd10]"*) pass sjis_name "loaded: $title" ;;
+    *) fail sjis_name "not loaded, or the name not shown in Japanese: $title" ;;
   esac
   stop "$pid"
 }
