@@ -328,6 +328,16 @@ bool ForceDirectories(const std::string& path) { return MakePrivateFolders(path)
 
 bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
+std::string FileBehindLink(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return "";
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
 std::string MakeHiddenTemporary(const std::string& target, const std::string& marker) {
   std::string pattern = JoinPath(ExtractFileDir(target).empty() ? "." : ExtractFileDir(target),
                                  "." + ExtractFileName(target) + marker + "XXXXXX");

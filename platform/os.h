@@ -105,6 +105,11 @@ bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 bool DeleteFile(const std::string& path);
 
+// The file that a save or print to `path` replaces: `path` itself, or, when `path` is a symbolic link,
+// the file it points to, so that the link stays and that file gets the new contents (its temporary
+// file then lives in that file's folder). "" with errno set when the link leads nowhere.
+std::string FileBehindLink(const std::string& path);
+
 // Temporary files that a save or print writes beside its target before renaming it into place are
 // named "." + target name + marker + six random characters. Creates one (empty, private) for `target`
 // and returns its path; "" when the folder takes no new file.
