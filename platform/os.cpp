@@ -85,7 +85,7 @@ bool MakeOwnFolderPrivate(const std::string& dir) {
   if (fd < 0) return false;
   struct stat st {};
   bool own = ::fstat(fd, &st) == 0 && st.st_uid == getuid();
-  if (own && (st.st_mode & 077) != 0) own = ::fchmod(fd, st.st_mode & 07700) == 0;
+  if (own && (st.st_mode & 07077) != 0) own = ::fchmod(fd, st.st_mode & 0700) == 0;
   ::close(fd);
   return own;
 }

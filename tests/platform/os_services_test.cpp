@@ -120,6 +120,7 @@ TEST(OsGuard, TheDataFolderIsMadePrivateAndNoLinkAtTheLocksNameIsFollowed) {
   } cases[] = {
       {"group-writable folder", 0775, nullptr, InstanceGuard::State::Acquired},
       {"folder all may read", 0755, nullptr, InstanceGuard::State::Acquired},
+      {"folder shared with its group (set-group-ID)", 02775, nullptr, InstanceGuard::State::Acquired},
       {"link to a file at the lock's name", 0775, "victim", InstanceGuard::State::Unguarded},
       {"dangling link at the lock's name", 0775, "nowhere", InstanceGuard::State::Unguarded},
   };
@@ -139,7 +140,7 @@ TEST(OsGuard, TheDataFolderIsMadePrivateAndNoLinkAtTheLocksNameIsFollowed) {
     EXPECT_EQ(guard->state(), c.state);
     struct stat st {};
     ASSERT_EQ(lstat(folder.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
     if (c.state == InstanceGuard::State::Acquired) {
       EXPECT_EQ(guard->LockPath(), folder + "/KZ_check.lock");
     }
