@@ -538,17 +538,18 @@ namespace {
 constexpr std::int32_t kMarkerValue = 301;
 
 // The first-start marker: the notice is shown while the marker folder or file is missing; afterwards
-// the file holds 301. A folder that cannot be had or written only means the notice shows again next
+// the file holds 301. A folder that cannot be had or written, or something else than a file of ours at
+// the marker's name (a symbolic link, which is never followed), only means the notice shows again next
 // time.
 void CheckFirstStartMarker(TForm1* owner) {
   const std::string folder = UserDataFolder();
   const std::string file = folder.empty() ? std::string() : JoinPath(folder, "kzcheck_type10.dat");
-  if (folder.empty() || !DirectoryExists(folder) || !FileExists(file)) {
+  if (folder.empty() || !DirectoryExists(folder) || !OwnFileExists(file)) {
     auto* notice = MakeForm<TForm8>(owner);
     notice->ShowModal();
     if (folder.empty()) return;
     if (!DirectoryExists(folder)) ForceDirectories(folder);
-    if (!FileExists(file)) CreateEmptyFile(file);
+    if (!OwnFileExists(file)) CreateEmptyFile(file);
   }
   const long long size = FileSize(file);
   if (size < 0) return;
@@ -765,7 +766,7 @@ void TForm1::ApplicationHint(TObject* /*Sender*/) { StatusBar1->SetSimpleText(Ap
 
 void TForm1::UpdateCaption() {
   std::string caption = Application->Title() + " ver." + GetExeVersionString() + " [";
-  caption += DataFilePath.empty() ? std::string("データ読込無し") : DataFilePath;
+  caption += DataFilePath.empty() ? std::string("データ読込無し") : DisplayPath(DataFilePath);
   if (Modified) caption += "(更新)";
   caption += "]";
   SetCaption(caption);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -412,10 +411,9 @@ std::vector<MissingFont> MissingJapaneseFonts() {
       {"IPAMincho", "fonts-ipafont-mincho"},
       {"IPAPMincho", "fonts-ipafont-mincho"},
   };
-  const QStringList installed = QFontDatabase::families();
   std::vector<MissingFont> missing;
   for (const MissingFont& font : kNeeded)
-    if (!installed.contains(QString::fromStdString(font.family), Qt::CaseInsensitive)) missing.push_back(font);
+    if (!FontFamilyInstalled(font.family)) missing.push_back(font);
   return missing;
 }
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/os.h"
@@ -58,12 +57,8 @@ constexpr const char* kTempMarker = ".kzsave-";
 // The file a save really replaces: a symbolic link is followed, so that the link stays and the file
 // it points to gets the new contents.
 std::string ResolveSaveTarget(const std::string& path) {
-  struct stat link;
-  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) RaiseFileError("ファイルを保存できません", path, errno);
-  std::string target = resolved;
-  std::free(resolved);
+  std::string target = FileBehindLink(path);
+  if (target.empty()) RaiseFileError("ファイルを保存できません", path, errno);
   return target;
 }
 

@@ -36,6 +36,23 @@ void InstallFontSubstitutions() {
   }
 }
 
+bool FontFamilyInstalled(const std::string& family) {
+  const QString wanted = QString::fromStdString(family);
+  FcPattern* any = FcPatternCreate();
+  FcObjectSet* families = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = (any != nullptr && families != nullptr) ? FcFontList(nullptr, any, families) : nullptr;
+  bool found = false;
+  for (int i = 0; fonts != nullptr && i < fonts->nfont && !found; ++i) {
+    FcChar8* name = nullptr;
+    for (int k = 0; !found && FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
+      found = QString::fromUtf8(reinterpret_cast<const char*>(name)).compare(wanted, Qt::CaseInsensitive) == 0;
+  }
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  if (families != nullptr) FcObjectSetDestroy(families);
+  if (any != nullptr) FcPatternDestroy(any);
+  return found;
+}
+
 QFont MakeQFont(const TFont& font, int ppi) {
   static const bool installed = (InstallFontSubstitutions(), true);
   (void)installed;

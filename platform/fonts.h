@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <string>
 #include <thread>
 
 class TFont;
@@ -11,6 +12,12 @@ class TFont;
 // ("ＭＳ Ｐゴシック" -> IPAPGothic, "Times New Roman" -> Liberation Serif, ...). Call once after the
 // QApplication is made; calling it again changes nothing.
 void InstallFontSubstitutions();
+
+// True when an installed font has `family` among its family names, in whichever language the font
+// system lists it: a font named in several languages ("IPAGothic" and "IPAゴシック") is found by each
+// of them under every locale, although the toolkit's list of families holds only the name of the
+// locale's language. Letter case is not compared.
+bool FontFamilyInstalled(const std::string& family);
 
 // The Qt font for a TFont drawn at `ppi` pixels per inch: the pixel size is the em height
 // |Height| = MulDiv(Size, ppi, 72); bold and underline as set; no hinting and no kerning, so that

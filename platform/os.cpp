@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "platform/application.h"
@@ -79,6 +78,18 @@ bool IsPrivateFolder(const std::string& dir) {
   return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// An existing folder of this user's, itself and not a symbolic link to one, loses the access of its
+// group and of others (a 0775 folder becomes 0700). True when the folder is there and this user's.
+bool MakeOwnFolderPrivate(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool own = ::fstat(fd, &st) == 0 && st.st_uid == getuid();
+  if (own && (st.st_mode & 07077) != 0) own = ::fchmod(fd, st.st_mode & 0700) == 0;
+  ::close(fd);
+  return own;
+}
+
 // Creates the folder and its missing parents, each new one 0700: the umask may only take bits away,
 // so the mode is set again after the folder is made.
 bool MakePrivateFolders(const std::string& dir) {
@@ -101,15 +112,30 @@ bool MakePrivateFolders(const std::string& dir) {
 }
 
 // Where the lock file may live, in the order they are tried: the session's runtime folder when it is
-// private to this user, then the user's own data folder when it is (made) private.
+// private to this user, then the user's own data folder, made private (an existing one of this user's
+// included, whatever an earlier version or the umask left it with).
 std::vector<std::string> LockFolders() {
   std::vector<std::string> folders;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (IsAbsoluteFolder(runtime) && IsPrivateFolder(runtime)) folders.push_back(runtime);
   const std::string data = UserDataFolder();
-  if (!data.empty() && (DirectoryExists(data) || MakePrivateFolders(data)) && IsPrivateFolder(data))
+  if (!data.empty() && (MakeOwnFolderPrivate(data) || MakePrivateFolders(data)) && IsPrivateFolder(data))
     folders.push_back(data);
   return folders;
+}
+
+// Opens one of the program's own files without following a symbolic link at its name, and keeps it
+// only when it is a regular file owned by this user: a link, pipe or device planted at the name, or
+// somebody else's file, gives -1 and is left as it is (a dangling link creates nothing).
+int OpenOwnFile(const std::string& path, int flags, mode_t mode = 0600) {
+  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, mode);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace
@@ -121,8 +147,10 @@ std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name) {
   for (const std::string& dir : LockFolders()) {
     const std::string path = dir + "/" + file + ".lock";
     // The lock belongs to the open file: it goes with the process, however the process ends.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) continue;  // a folder that takes no file (read-only, full): the next one
+    // A folder that takes no file (read-only, full), or something else than our file at the name: the
+    // next folder.
+    const int fd = OpenOwnFile(path, O_RDWR | O_CREAT);
+    if (fd < 0) continue;
     guard->path_ = path;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int error = errno;
@@ -153,10 +181,12 @@ std::string UserDataFolder(const std::string& app) {
 }
 
 std::optional<std::int32_t> ReadMarkerValue(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  const int fd = OpenOwnFile(path, O_RDONLY);
+  if (fd < 0) return std::nullopt;
   unsigned char b[4];
-  if (!in.read(reinterpret_cast<char*>(b), 4)) return std::nullopt;
+  const bool whole = ::pread(fd, b, 4, 0) == 4;
+  ::close(fd);
+  if (!whole) return std::nullopt;
   const std::uint32_t u = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
                           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
   return static_cast<std::int32_t>(u);
@@ -164,7 +194,7 @@ std::optional<std::int32_t> ReadMarkerValue(const std::string& path) {
 
 bool WriteMarkerValue(const std::string& path, std::int32_t value) {
   // Overwrites the first four bytes in place (the file is created when missing).
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = OpenOwnFile(path, O_WRONLY | O_CREAT, 0644);
   if (fd < 0) return false;
   const auto u = static_cast<std::uint32_t>(value);
   const unsigned char b[4] = {static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>((u >> 8) & 0xFF),
@@ -175,17 +205,21 @@ bool WriteMarkerValue(const std::string& path, std::int32_t value) {
 }
 
 long long FileSize(const std::string& path) {
+  const int fd = OpenOwnFile(path, O_RDONLY);
+  if (fd < 0) return -1;
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<long long>(st.st_size);
+  const bool known = ::fstat(fd, &st) == 0;
+  ::close(fd);
+  return known ? static_cast<long long>(st.st_size) : -1;
 }
 
+bool OwnFileExists(const std::string& path) { return FileSize(path) >= 0; }
+
 bool CreateEmptyFile(const std::string& path) {
-  if (FileExists(path)) return true;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = OpenOwnFile(path, O_WRONLY | O_CREAT, 0644);
   if (fd < 0) return false;
-  close(fd);
-  return FileExists(path);
+  ::close(fd);
+  return true;
 }
 
 // ----- version -------------------------------------------------------------------------------------
@@ -294,6 +328,16 @@ bool ForceDirectories(const std::string& path) { return MakePrivateFolders(path)
 
 bool DeleteFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
+std::string FileBehindLink(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return "";
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
 std::string MakeHiddenTemporary(const std::string& target, const std::string& marker) {
   std::string pattern = JoinPath(ExtractFileDir(target).empty() ? "." : ExtractFileDir(target),
                                  "." + ExtractFileName(target) + marker + "XXXXXX");
@@ -362,6 +406,23 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
 std::string IncludeTrailingPathDelimiter(const std::string& folder) {
   if (!folder.empty() && IsSeparator(folder.back())) return folder;
   return folder + "/";
+}
+
+std::string DisplayPath(const std::string& path) {
+  std::string shown;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = start;
+    // Split at "/" only: the second byte of a code page 932 character may be "\" (0x5C).
+    while (end < path.size() && path[end] != '/') ++end;
+    const std::string part = path.substr(start, end - start);
+    std::string reading;
+    shown += (!IsUtf8(part) && TryCp932ToUtf8(part, reading)) ? reading : part;
+    if (end == path.size()) break;
+    shown += path[end];
+    start = end + 1;
+  }
+  return shown;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

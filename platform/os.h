@@ -13,12 +13,14 @@
 
 // ----- single instance -----------------------------------------------------------------------------
 // A per-user lock named after `name` ("KZ check"), in a folder only this user can write: the runtime
-// folder ($XDG_RUNTIME_DIR) when it is such a folder, else the user's data folder (created private
-// when missing; an existing one only when it is owned by this user and writable by no one else). The
-// shared temporary folder is never used. When no such folder takes the lock file (no runtime folder,
-// a home that is read-only or unset, a data folder others may write to) the state is Unguarded: the
-// program runs without the guard. Keep the returned guard for the whole run; it releases the lock
-// when destroyed.
+// folder ($XDG_RUNTIME_DIR) when it is such a folder, else the user's data folder. The data folder is
+// made private here in any case, before anything is written in it: created 0700 when missing, and an
+// existing one of this user's (not a symbolic link) loses the access of its group and others. The
+// shared temporary folder is never used. The lock file is opened as the program's own files are (see
+// below). When no such folder takes the lock file (no runtime folder, a home that is read-only or
+// unset, a data folder of somebody else's, something else than our file at the lock's name) the state
+// is Unguarded: the program runs without the guard. Keep the returned guard for the whole run; it
+// releases the lock when destroyed.
 class InstanceGuard {
  public:
   enum class State { Acquired, AlreadyRunning, Unguarded };
@@ -40,13 +42,20 @@ std::unique_ptr<InstanceGuard> AcquireInstanceGuard(const std::string& name);
 // $XDG_DATA_HOME (else $HOME/.local/share) + "/" + app ("Zelmo_DeckPlate"); "" when neither
 // variable gives an absolute folder. The folder is not created.
 std::string UserDataFolder(const std::string& app = "Zelmo_DeckPlate");
+// The program's own files in its data folder (the first-start marker, the lock): opened without
+// following a symbolic link at their name, and used only when they are regular files owned by this
+// user. Anything else at the name (a link, even a dangling one, a pipe, somebody else's file) counts
+// as no file of ours: it is neither read nor written, and nothing is created through it.
+//
 // Reads a little-endian int32 from the first 4 bytes; nullopt when the file cannot be read or is short.
 std::optional<std::int32_t> ReadMarkerValue(const std::string& path);
 // Writes the value as 4 little-endian bytes at the start of the file (created when missing).
 bool WriteMarkerValue(const std::string& path, std::int32_t value);
-// Size of a file in bytes, -1 when it does not exist.
+// Size of the file in bytes, -1 when there is no file of ours at the name.
 long long FileSize(const std::string& path);
-// Creates an empty file when missing; true when the file exists afterwards.
+// True when a file of ours is at the name.
+bool OwnFileExists(const std::string& path);
+// Creates an empty file when missing; true when a file of ours is there afterwards.
 bool CreateEmptyFile(const std::string& path);
 
 // ----- version -------------------------------------------------------------------------------------
@@ -96,6 +105,11 @@ bool DirectoryExists(const std::string& path);
 bool ForceDirectories(const std::string& path);
 bool DeleteFile(const std::string& path);
 
+// The file that a save or print to `path` replaces: `path` itself, or, when `path` is a symbolic link,
+// the file it points to, so that the link stays and that file gets the new contents (its temporary
+// file then lives in that file's folder). "" with errno set when the link leads nowhere.
+std::string FileBehindLink(const std::string& path);
+
 // Temporary files that a save or print writes beside its target before renaming it into place are
 // named "." + target name + marker + six random characters. Creates one (empty, private) for `target`
 // and returns its path; "" when the folder takes no new file.
@@ -118,6 +132,10 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext);
 // Joins with "/" unless `folder` is empty or already ends with a separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
 std::string IncludeTrailingPathDelimiter(const std::string& folder);
+// A path as the user reads it (in a caption): each part between "/" that is not UTF-8 but reads as
+// code page 932 (a name copied from a Windows machine) in that reading, the rest as it is. Only for
+// showing: the path that opens the file stays the bytes.
+std::string DisplayPath(const std::string& path);
 std::string HomeFolder();
 
 // ----- date and time -------------------------------------------------------------------------------

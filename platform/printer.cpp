@@ -160,14 +160,18 @@ bool IsWholePdf(const std::string& path) {
 
 }  // namespace
 
-// Plays the recorded pages onto the printer. A PDF goes to a temporary file beside the target first
-// and replaces the target only when it was written completely.
+// Plays the recorded pages onto the printer. A PDF goes to a temporary file beside the file it
+// replaces first (for a symbolic link, the file the link points to, as a save does) and replaces that
+// file only when it was written completely.
 void TPrinter::SendToPrinter() {
   const std::string target = PdfFileName();
+  std::string replaced;
   std::string temporary;
   if (!target.empty()) {
-    RemoveAbandonedTemporaries(ExtractFileDir(target).empty() ? "." : ExtractFileDir(target), kPrintTempMarker);
-    temporary = MakeHiddenTemporary(target, kPrintTempMarker);
+    replaced = FileBehindLink(target);
+    if (replaced.empty()) throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
+    RemoveAbandonedTemporaries(ExtractFileDir(replaced).empty() ? "." : ExtractFileDir(replaced), kPrintTempMarker);
+    temporary = MakeHiddenTemporary(replaced, kPrintTempMarker);
     if (temporary.empty()) throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
     printer_->setOutputFileName(QString::fromStdString(temporary));
   }
@@ -211,7 +215,7 @@ void TPrinter::SendToPrinter() {
     ::umask(mask);
     ::chmod(temporary.c_str(), 0666 & ~mask);
     std::error_code error;
-    std::filesystem::rename(temporary, target, error);
+    std::filesystem::rename(temporary, replaced, error);
     if (error) {
       std::filesystem::remove(temporary, error);
       throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);

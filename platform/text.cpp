@@ -448,6 +448,37 @@ bool TryCp932ToUtf8(std::string_view bytes, std::string& utf8) {
   return true;
 }
 
+bool IsUtf8(std::string_view bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t more = 0;
+    std::uint32_t code = 0, least = 0;
+    if ((lead >> 5) == 0x6) {
+      more = 1, code = lead & 0x1Fu, least = 0x80;
+    } else if ((lead >> 4) == 0xE) {
+      more = 2, code = lead & 0x0Fu, least = 0x800;
+    } else if ((lead >> 3) == 0x1E) {
+      more = 3, code = lead & 0x07u, least = 0x10000;
+    } else {
+      return false;
+    }
+    if (bytes.size() - i <= more) return false;
+    for (size_t k = 1; k <= more; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += more + 1;
+  }
+  return true;
+}
+
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
   return static_cast<int>(Utf8ToCp932(utf8).size());

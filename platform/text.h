@@ -18,6 +18,9 @@ std::string Utf8ToCp932(std::string_view utf8);
 // Raises EConvertError when the bytes are not valid code page 932.
 std::string Cp932ToUtf8(std::string_view bytes);
 bool TryCp932ToUtf8(std::string_view bytes, std::string& utf8);
+// True when the bytes are well-formed UTF-8 (no stray or missing continuation bytes, no overlong forms,
+// no surrogates, nothing past U+10FFFF).
+bool IsUtf8(std::string_view bytes);
 // Byte length of a UTF-8 text once encoded in code page 932 (full-width 2, half-width katakana 1).
 int Cp932Length(std::string_view utf8);
 

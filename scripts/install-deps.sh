@@ -11,11 +11,17 @@ PACKAGES=(
   poppler-utils xvfb xauth dbus-daemon xdotool imagemagick libx11-dev libxext-dev libxtst-dev libxdamage-dev
 )
 
+# One query for all of them, as this runs before every start. It lists each package the system knows
+# with its state; one it does not know is only named on the error stream and makes the query end with
+# 1, so the answer is read whatever the exit code.
+declare -A installed=()
+while read -r name state; do
+  if [ "$state" = "install ok installed" ]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

@@ -496,6 +496,10 @@ TEST_F(StartupSequence, CaptionShowsTheFileAndTheModifiedMark) {
   DataFilePath = "/home/user/slab.kd10";
   Form1->SetModified(true);
   EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [/home/user/slab.kd10(更新)]");
+  // A name in code page 932 bytes (copied from a Windows machine) shows as the Japanese it is.
+  DataFilePath = "/home/user/\x8F\xB0\x94\xC5.kd10";
+  Form1->SetModified(false);
+  EXPECT_EQ(Form1->Caption(), "KZ check ver.1.0 [/home/user/床版.kd10]");
 }
 
 TEST_F(StartupSequence, StatusBarShowsTheLongPartOfTheHint) {

@@ -81,21 +81,30 @@ TEST(CanvasFont, HeightFollowsSizeAndFontResolution) {
   EXPECT_EQ(paper->Font().PixelsPerInch(), 600);
 }
 
+// The family a face is drawn with, by the name the font system gives it first: the IPA fonts' Japanese
+// names under a Japanese locale (a process of its own runs this test so, tests/platform/fonts_test.cpp).
 TEST(CanvasFont, FaceNamesMapOntoInstalledFamilies) {
   KZ_REQUIRE_FONTS("IPAGothic", "IPAPGothic", "IPAMincho", "IPAPMincho", "Liberation Serif", "Liberation Sans");
-  const std::pair<const char*, const char*> cases[] = {
-      {"ＭＳ ゴシック", "IPAGothic"},       {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ Ｐ明朝", "IPAPMincho"},
-      {"ＭＳ 明朝", "IPAMincho"},           {"メイリオ", "IPAPGothic"},       {"Times New Roman", "Liberation Serif"},
-      {"Arial", "Liberation Sans"},         {"Trebuchet MS", "Liberation Sans"},
+  struct Case {
+    const char* face;
+    const char* family;
+    const char* japaneseName;
   };
+  const Case cases[] = {
+      {"ＭＳ ゴシック", "IPAGothic", "IPAゴシック"},   {"ＭＳ Ｐゴシック", "IPAPGothic", "IPA Pゴシック"},
+      {"ＭＳ Ｐ明朝", "IPAPMincho", "IPA P明朝"},       {"ＭＳ 明朝", "IPAMincho", "IPA明朝"},
+      {"メイリオ", "IPAPGothic", "IPA Pゴシック"},      {"Times New Roman", "Liberation Serif", "Liberation Serif"},
+      {"Arial", "Liberation Sans", "Liberation Sans"}, {"Trebuchet MS", "Liberation Sans", "Liberation Sans"},
+  };
+  const bool japanese = kztest::JapaneseFontNamesFirst();
   InstallFontSubstitutions();  // a second call changes nothing
-  for (const auto& [face, family] : cases) {
-    SCOPED_TRACE(face);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.face);
     TFont font;
-    font.SetName(face);
+    font.SetName(c.face);
     font.SetSize(10);
     const QFont q = MakeQFont(font, 96);
-    EXPECT_EQ(QFontInfo(q).family().toStdString(), family);
+    EXPECT_EQ(QFontInfo(q).family().toStdString(), japanese ? c.japaneseName : c.family);
     EXPECT_EQ(q.pixelSize(), 13);
   }
 }

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/os.h"
 #include "platform/text.h"
@@ -64,6 +67,16 @@ TEST(OsGuard, WithNoPrivateFolderForTheLockTheProgramRunsUnguarded) {
   ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
   ASSERT_EQ(mkdir((shared + "/Zelmo_DeckPlate").c_str(), 0700), 0);
   ASSERT_EQ(chmod((shared + "/Zelmo_DeckPlate").c_str(), 0775), 0);  // made under umask 002
+  // A data folder reached through a symbolic link: neither used nor changed through the link.
+  const std::string linked = home.path().toStdString() + "/linked";
+  ASSERT_EQ(mkdir(linked.c_str(), 0700), 0);
+  ASSERT_EQ(symlink((shared + "/Zelmo_DeckPlate").c_str(), (linked + "/Zelmo_DeckPlate").c_str()), 0);
+  // Somebody else's data folder (only the superuser can make one here).
+  const std::string foreign = home.path().toStdString() + "/foreign";
+  ASSERT_EQ(mkdir(foreign.c_str(), 0700), 0);
+  ASSERT_EQ(mkdir((foreign + "/Zelmo_DeckPlate").c_str(), 0700), 0);
+  ASSERT_EQ(chmod((foreign + "/Zelmo_DeckPlate").c_str(), 0775), 0);
+  const bool canChown = chown((foreign + "/Zelmo_DeckPlate").c_str(), 65534, 65534) == 0;
   struct Case {
     const char* what;
     const char* dataHome;
@@ -71,7 +84,8 @@ TEST(OsGuard, WithNoPrivateFolderForTheLockTheProgramRunsUnguarded) {
   } cases[] = {
       {"no home", nullptr, nullptr},
       {"data folder that cannot be made", "/proc/kz", nullptr},
-      {"group-writable data folder", shared.c_str(), nullptr},
+      {"data folder reached through a link", linked.c_str(), nullptr},
+      {"data folder of another user", canChown ? foreign.c_str() : nullptr, nullptr},
   };
   for (const Case& c : cases) {
     EnvVar dataHome("XDG_DATA_HOME", c.dataHome);
@@ -80,10 +94,63 @@ TEST(OsGuard, WithNoPrivateFolderForTheLockTheProgramRunsUnguarded) {
     EXPECT_EQ(guard->state(), InstanceGuard::State::Unguarded) << c.what;
     EXPECT_EQ(guard->LockPath(), "") << c.what;
   }
-  struct stat st {};
-  ASSERT_EQ(stat((shared + "/Zelmo_DeckPlate").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0775u);
-  EXPECT_FALSE(FileExists(shared + "/Zelmo_DeckPlate/KZ_check.lock"));
+  for (const std::string& folder : {shared, foreign}) {
+    struct stat st {};
+    ASSERT_EQ(stat((folder + "/Zelmo_DeckPlate").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0775u) << folder;
+    EXPECT_FALSE(FileExists(folder + "/Zelmo_DeckPlate/KZ_check.lock")) << folder;
+  }
+}
+
+// The user's own data folder, left open to its group or to all by an earlier version or the umask, is
+// made private before the lock goes in; at the lock's name only a file of ours is used: a symbolic
+// link planted there is not followed (its target keeps its bytes, a dangling one creates nothing) and
+// the program runs unguarded.
+TEST(OsGuard, TheDataFolderIsMadePrivateAndNoLinkAtTheLocksNameIsFollowed) {
+  EnvVar runtime("XDG_RUNTIME_DIR", nullptr);
+  QTemporaryDir home;
+  const std::string base = home.path().toStdString();
+  const std::string victim = base + "/victim";
+  { std::ofstream(victim, std::ios::binary) << "keep me"; }
+  struct Case {
+    const char* what;
+    mode_t mode;
+    const char* lockLinkTo;  // nullptr: nothing at the lock's name
+    InstanceGuard::State state;
+  } cases[] = {
+      {"group-writable folder", 0775, nullptr, InstanceGuard::State::Acquired},
+      {"folder all may read", 0755, nullptr, InstanceGuard::State::Acquired},
+      {"folder shared with its group (set-group-ID)", 02775, nullptr, InstanceGuard::State::Acquired},
+      {"link to a file at the lock's name", 0775, "victim", InstanceGuard::State::Unguarded},
+      {"dangling link at the lock's name", 0775, "nowhere", InstanceGuard::State::Unguarded},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dataHome = base + "/d" + std::to_string(n++);
+    const std::string folder = dataHome + "/Zelmo_DeckPlate";
+    ASSERT_EQ(mkdir(dataHome.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
+    if (c.lockLinkTo != nullptr) {
+      ASSERT_EQ(symlink((base + "/" + c.lockLinkTo).c_str(), (folder + "/KZ_check.lock").c_str()), 0);
+    }
+    EnvVar dataVar("XDG_DATA_HOME", dataHome.c_str());
+    auto guard = AcquireInstanceGuard("KZ check");
+    EXPECT_EQ(guard->state(), c.state);
+    struct stat st {};
+    ASSERT_EQ(lstat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    if (c.state == InstanceGuard::State::Acquired) {
+      EXPECT_EQ(guard->LockPath(), folder + "/KZ_check.lock");
+    }
+    if (c.lockLinkTo != nullptr) {
+      ASSERT_EQ(lstat((folder + "/KZ_check.lock").c_str(), &st), 0);
+      EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays";
+    }
+  }
+  EXPECT_EQ(ReadBytes(victim), "keep me");
+  EXPECT_FALSE(FileExists(base + "/nowhere"));
 }
 
 TEST(OsGuard, TheLockNeverLivesInAFolderOthersCanWrite) {
@@ -178,6 +245,50 @@ TEST(OsMarker, MarkerHoldsALittleEndianInt32) {
   { std::ofstream(marker, std::ios::binary) << "ab"; }
   EXPECT_EQ(ReadMarkerValue(marker), std::nullopt);  // too short
   EXPECT_FALSE(WriteMarkerValue(dir.path().toStdString() + "/missing/x.dat", 301));
+}
+
+// Only a regular file of ours at the marker's name is read or written. A symbolic link planted there
+// (to a file of the user's, or dangling), a pipe, or somebody else's file counts as no marker: nothing
+// is read or written through it, nothing is created, and nothing waits on the pipe.
+TEST(OsMarker, NothingButAFileOfOursAtTheMarkersNameIsReadOrWritten) {
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString();
+  const std::string victim = base + "/victim";
+  { std::ofstream(victim, std::ios::binary) << std::string("\x07\x00\x00\x00 shell start-up", 19); }
+  const std::string linked = base + "/linked.dat";
+  ASSERT_EQ(symlink(victim.c_str(), linked.c_str()), 0);
+  const std::string dangling = base + "/dangling.dat";
+  ASSERT_EQ(symlink((base + "/nowhere").c_str(), dangling.c_str()), 0);
+  const std::string pipe = base + "/pipe.dat";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string foreign = base + "/foreign.dat";
+  { std::ofstream(foreign, std::ios::binary) << std::string("\x07\x00\x00\x00", 4); }
+  const bool canChown = chown(foreign.c_str(), 65534, 65534) == 0;
+  std::vector<std::string> names = {linked, dangling, pipe};
+  if (canChown) names.push_back(foreign);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(OwnFileExists(name));
+    EXPECT_EQ(FileSize(name), -1);
+    EXPECT_EQ(ReadMarkerValue(name), std::nullopt);
+    EXPECT_FALSE(CreateEmptyFile(name));
+    EXPECT_FALSE(WriteMarkerValue(name, 301));
+  }
+  EXPECT_EQ(ReadBytes(victim), std::string("\x07\x00\x00\x00 shell start-up", 19));
+  if (canChown) {
+    EXPECT_EQ(ReadBytes(foreign), std::string("\x07\x00\x00\x00", 4));
+  }
+  EXPECT_FALSE(FileExists(base + "/nowhere"));
+  struct stat st {};
+  ASSERT_EQ(lstat(linked.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  // A file of ours at the name is used.
+  const std::string own = base + "/own.dat";
+  EXPECT_FALSE(OwnFileExists(own));
+  ASSERT_TRUE(CreateEmptyFile(own));
+  EXPECT_TRUE(OwnFileExists(own));
+  ASSERT_TRUE(WriteMarkerValue(own, 301));
+  EXPECT_EQ(ReadMarkerValue(own), 301);
 }
 
 TEST(OsVersion, VersionComesFromTheBuild) { EXPECT_EQ(GetExeVersionString(), "1.0"); }
@@ -302,6 +413,21 @@ TEST(OsCommandLine, FileNamesAreBytesWithACodePage932Reading) {
     EXPECT_EQ(ParamStr(1), c.taken) << c.given;
   }
   SetCommandLineForTesting({});
+}
+
+// A name copied from a Windows machine is shown as the Japanese it is; a path's UTF-8 parts stay, and
+// bytes that read as neither are left for the toolkit to mark.
+TEST(OsPaths, DisplayPathReadsPartsThatAreNotUtf8AsCodePage932) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/home/kz/\x8F\xB0\x94\xC5.kd10", "/home/kz/床版.kd10"},
+      {"/home/kz/データ/\x8F\xB0\x94\xC5.kd10", "/home/kz/データ/床版.kd10"},
+      {"/home/kz/\x95\x5C.kd10", "/home/kz/表.kd10"},  // a second byte that is "\"
+      {"/home/\x8E\x9A/plan.kd10", "/home/字/plan.kd10"},
+      {"/home/kz/床版.kd10", "/home/kz/床版.kd10"},
+      {"/home/\x8F\xB0/\xFF.kd10", "/home/床/\xFF.kd10"},
+      {"", ""},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(DisplayPath(path), shown) << path;
 }
 
 TEST(OsUrl, OnlyHttpsAddressesAreOpened) {

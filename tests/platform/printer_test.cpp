@@ -277,6 +277,69 @@ TEST_F(PrinterTest, TheNextPrintRemovesTheLeftoverOfAKilledOne) {
   EXPECT_NE(PdfText(pdf).find("whole sheet"), std::string::npos);
 }
 
+// A print to a name that is a symbolic link does as a save does: the file the link points to gets the
+// printed sheet (its temporary file beside it) and the link stays. A print that cannot be completed
+// leaves that file as it was; a link that leads nowhere is refused and creates nothing.
+TEST_F(PrinterTest, APrintToASymbolicLinkReplacesTheFileItPointsToAndKeepsTheLink) {
+  KZ_REQUIRE_TOOL("pdftotext");
+  namespace fs = std::filesystem;
+  const std::string real_folder = dir.filePath("real").toStdString();
+  fs::create_directory(real_folder);
+  const std::string real = real_folder + "/sheet.pdf";
+  { std::ofstream(real, std::ios::binary) << "earlier output"; }
+  const QString link = dir.filePath("sheet.pdf");
+  fs::create_symlink(real, link.toStdString());
+  const auto no_temporaries = [&] {
+    for (const std::string& folder : {dir.path().toStdString(), real_folder})
+      for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+  };
+
+  ChoosePdf("sheet.pdf", 300);
+  TPrinter& printer = *Printer();
+  printer.BeginDoc();
+  printer.Canvas()->TextOut(100, 100, "whole sheet");
+  printer.EndDoc();
+  ASSERT_TRUE(fs::is_symlink(link.toStdString())) << "the link was replaced";
+  EXPECT_EQ(fs::read_symlink(link.toStdString()).string(), real);
+  EXPECT_NE(PdfText(QString::fromStdString(real)).find("whole sheet"), std::string::npos);
+  no_temporaries();
+
+  // A disk that fills up half-way: the printed file stays whole, the link stays.
+  const std::string printed = ReadFile(QString::fromStdString(real));
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  printer.BeginDoc();
+  for (int i = 0; i < 200; ++i) printer.Canvas()->TextOut(100, 100 + 40 * i, "合成スラブの検討 " + std::to_string(i));
+  bool raised = false;
+  try {
+    printer.EndDoc();
+  } catch (const std::runtime_error&) {
+    raised = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(ReadFile(QString::fromStdString(real)), printed);
+  EXPECT_TRUE(fs::is_symlink(link.toStdString()));
+  no_temporaries();
+
+  // A link that leads nowhere.
+  const std::string nowhere = real_folder + "/gone.pdf";
+  fs::create_symlink(nowhere, dir.filePath("gone.pdf").toStdString());
+  ChoosePdf("gone.pdf", 300);
+  printer.BeginDoc();
+  printer.Canvas()->TextOut(100, 100, "lost");
+  EXPECT_THROW(printer.EndDoc(), std::runtime_error);
+  EXPECT_FALSE(fs::exists(nowhere));
+  EXPECT_TRUE(fs::is_symlink(dir.filePath("gone.pdf").toStdString()));
+  no_temporaries();
+}
+
 TEST_F(PrinterTest, MisuseAndOutputErrorsRaise) {
   ChoosePdf("unused.pdf", 300);
   TPrinter& printer = *Printer();

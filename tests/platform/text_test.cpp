@@ -69,6 +69,25 @@ TEST(TextCp932, InvalidBytesRaiseOrReportFalse) {
   EXPECT_EQ(out, "あ字");
 }
 
+TEST(TextUtf8, WellFormedBytesOnly) {
+  const struct {
+    const char* bytes;
+    bool utf8;
+  } cases[] = {
+      {"", true},
+      {"plan.kd10", true},
+      {"床版.kd10", true},
+      {"\xF0\x9F\x98\x80", true},  // U+1F600, four bytes
+      {"\x8F\xB0\x94\xC5.kd10", false},  // "床版" in code page 932
+      {"\xE5\xBA", false},                // cut short
+      {"\xC0\xAF", false},                // "/" in two bytes (overlong)
+      {"\xED\xA0\x80", false},            // a surrogate
+      {"\xF4\x90\x80\x80", false},        // past U+10FFFF
+      {"a\x80", false},                    // a stray continuation byte
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << Hex(c.bytes);
+}
+
 TEST(TextConversions, StrToIntAcceptance) {
   const std::pair<const char*, int> accepted[] = {
       {"0", 0},           {"123", 123},         {"  42", 42},         {"-17", -17},   {"+5", 5},

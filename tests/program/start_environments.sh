@@ -5,12 +5,15 @@
 #   tests/program/start_environments.sh build/kzcheck folders|second|fonts|limit|names
 #
 #   folders  no runtime folder (umask 002), a runtime folder with umask 002, a group-writable data
-#            folder, a read-only home, no HOME at all
+#            folder (made private), symbolic links planted at the marker's and the lock's names (not
+#            followed), a read-only home, no HOME at all
 #   second   two starts: the second says "既に起動しています。" and ends with 1, the first goes on
-#   fonts    no fonts at all, and the Gothic family only: the message names what is missing and the
-#            package that brings it, then the main window shows
+#   fonts    the fonts installed, in C.UTF-8 and in a Japanese locale: the main window, no message,
+#            nothing on the output; no fonts at all (in both locales), and the Gothic family only: the
+#            message names what is missing and the package that brings it, then the main window shows
 #   limit    a file-size limit of 0 while the first-start marker is written: the program goes on
-#   names    a data file named in Shift-JIS bytes, and a Shift-JIS name for a file named in UTF-8
+#   names    a data file named in Shift-JIS bytes (the caption shows its name in Japanese), and a
+#            Shift-JIS name for a file named in UTF-8
 #
 # The cases of a group run side by side, each waited for a bounded time. Exit 0 when all passed,
 # 1 otherwise, 77 (skipped) without Xvfb or xdotool.
@@ -187,14 +190,44 @@ case_runtime_folder_umask() {
 
 case_group_writable_data_folder() {
   local home; home=$(make_home group_writable marker)
-  chmod 775 "$home/.local/share/Zelmo_DeckPlate"
+  local data="$home/.local/share/Zelmo_DeckPlate"
+  chmod 775 "$data"
   start group_writable HOME="$home"
   main_window_of "$pid" >/dev/null || { fail group_writable "no main window"; return; }
-  [ "$(mode_of "$home/.local/share/Zelmo_DeckPlate")" = 775 ] || { fail group_writable "the folder's mode was changed"; stop "$pid"; return; }
-  grep -q "without the single-instance check" "$work/group_writable.out" || { fail group_writable "no word of the missing guard"; stop "$pid"; return; }
+  [ "$(mode_of "$data")" = 700 ] || { fail group_writable "data folder left $(mode_of "$data"), not made 700"; stop "$pid"; return; }
+  [ -f "$data/KZ_check.lock" ] || { fail group_writable "the lock is not in the data folder made private"; stop "$pid"; return; }
   stop "$pid"
-  pass group_writable "main window, started without the guard"
+  pass group_writable "main window; the data folder made 700 holds the lock"
 }
+
+# Symbolic links planted at the marker's and the lock's names in a group-writable data folder by
+# somebody of the group: one points to a file of the user's, the other nowhere. Nothing is written
+# through either and nothing is created; the links stay; the folder is made private; with no file of
+# its own at the marker's name the program shows the notice, and it starts without the guard.
+planted_links_case() {
+  local name=$1 marker_link=$2 lock_link=$3
+  local home; home=$(make_home "$name" none)
+  local data="$home/.local/share/Zelmo_DeckPlate"
+  mkdir -p "$data"
+  chmod 775 "$data"
+  printf 'export PATH=/usr/bin\n' >"$home/.profile"
+  ln -s "$home/$marker_link" "$data/kzcheck_type10.dat"
+  ln -s "$home/$lock_link" "$data/KZ_check.lock"
+  start "$name" HOME="$home"
+  local problems=""
+  close_notice "$pid" || problems+="the terms-of-use notice did not show; "
+  main_window_of "$pid" >/dev/null || { fail "$name" "${problems}no main window"; return; }
+  [ "$(cat "$home/.profile")" = "export PATH=/usr/bin" ] || problems+="the linked file was written; "
+  [ -e "$home/nowhere" ] && problems+="the dangling link's target was created; "
+  { [ -L "$data/kzcheck_type10.dat" ] && [ -L "$data/KZ_check.lock" ]; } || problems+="a link was replaced; "
+  [ "$(mode_of "$data")" = 700 ] || problems+="data folder left $(mode_of "$data"), not made 700; "
+  grep -q "without the single-instance check" "$work/$name.out" || problems+="no word of the missing guard; "
+  stop "$pid"
+  if [ -n "$problems" ]; then fail "$name" "$problems"; else pass "$name" "links not followed, folder made 700"; fi
+}
+
+case_planted_marker_link() { planted_links_case marker_link .profile nowhere; }
+case_planted_lock_link() { planted_links_case lock_link nowhere .profile; }
 
 case_read_only_home() {
   local home; home=$(make_home read_only marker)
@@ -238,13 +271,36 @@ case_second_start() {
 
 # ----- fonts -------------------------------------------------------------------------------------------
 
+# With the fonts installed, in a locale: the main window shows without a message and the program says
+# nothing on its output. (The font system names the IPA fonts in Japanese first under a Japanese
+# locale; no locale needs to be installed for that.)
+fonts_present_case() {
+  local name=$1 locale=$2
+  local home; home=$(make_home "$name" marker)
+  mkdir -m 700 "$home/run"
+  start "$name" HOME="$home" XDG_RUNTIME_DIR="$home/run" LANG="$locale" LC_ALL="$locale"
+  main_window_of "$pid" >/dev/null || { fail "$name" "no main window (a message box?)"; stop "$pid"; return; }
+  if xdotool search --all --onlyvisible --pid "$pid" --name '^KZ check$' >/dev/null 2>&1; then
+    fail "$name" "a message box shows beside the main window"; stop "$pid"; return
+  fi
+  [ -s "$work/$name.out" ] && { fail "$name" "the program wrote to its output"; stop "$pid"; return; }
+  stop "$pid"
+  pass "$name" "main window under $locale, no message"
+}
+
+case_fonts_c() { fonts_present_case fonts_c C.UTF-8; }
+case_fonts_ja() { fonts_present_case fonts_ja ja_JP.UTF-8; }
+case_fonts_ja_sjis() { fonts_present_case fonts_ja_sjis ja_JP.SJIS; }
+
+# With fonts hidden from the font system (a configuration of its own that lists only `dirs`), in a
+# locale: the message names what is missing and the package that brings it, then the main window shows.
 fonts_case() {
-  local name=$1 dirs=$2 expect=$3 absent=$4
+  local name=$1 dirs=$2 expect=$3 absent=$4 locale=${5:-C.UTF-8}
   local home; home=$(make_home "$name" marker)
   mkdir -p "$work/$name-cache"
   printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig>%s<cachedir>%s</cachedir></fontconfig>\n' \
     "$dirs" "$work/$name-cache" >"$work/$name.conf"
-  start "$name" HOME="$home" FONTCONFIG_FILE="$work/$name.conf"
+  start "$name" HOME="$home" FONTCONFIG_FILE="$work/$name.conf" LANG="$locale" LC_ALL="$locale"
   local box
   box=$(window_of "$pid" '^KZ check$' "$wait_s") || { fail "$name" "no message box"; stop "$pid"; return; }
   grep -q "Install: sudo apt install $expect" "$work/$name.out" || { fail "$name" "the message does not name $expect"; stop "$pid"; return; }
@@ -258,6 +314,7 @@ fonts_case() {
 }
 
 case_no_fonts() { fonts_case no_fonts "" "fonts-ipafont-gothic fonts-ipafont-mincho" ""; }
+case_no_fonts_ja() { fonts_case no_fonts_ja "" "fonts-ipafont-gothic fonts-ipafont-mincho" "" ja_JP.UTF-8; }
 case_gothic_only() {
   fonts_case gothic_only "<dir>/usr/share/fonts/opentype/ipafont-gothic</dir>" "fonts-ipafont-mincho" "IPAGothic"
 }
@@ -285,9 +342,10 @@ case_shift_jis_file_name() {
   start sjis_name HOME="$home" -- "$file"
   local id; id=$(main_window_of "$pid") || { fail sjis_name "no main window"; return; }
   local title; title=$(title_of "$id")
+  # Loaded, and the caption shows the name as the Japanese it is.
   case "$title" in
-    *"$home/"*.kd10*) pass sjis_name "loaded: $title" ;;
-    *) fail sjis_name "not loaded: $title" ;;
+    *"[$home/床版.kd10]"*) pass sjis_name "loaded: $title" ;;
+    *) fail sjis_name "not loaded, or the name not shown in Japanese: $title" ;;
   esac
   stop "$pid"
 }
@@ -306,9 +364,9 @@ case_shift_jis_argument() {
 }
 
 case "$group" in
-  folders) cases="case_no_runtime_folder case_runtime_folder_umask case_group_writable_data_folder case_read_only_home case_no_home" ;;
+  folders) cases="case_no_runtime_folder case_runtime_folder_umask case_group_writable_data_folder case_planted_marker_link case_planted_lock_link case_read_only_home case_no_home" ;;
   second) cases="case_second_start" ;;
-  fonts) cases="case_no_fonts case_gothic_only" ;;
+  fonts) cases="case_fonts_c case_fonts_ja case_fonts_ja_sjis case_no_fonts case_no_fonts_ja case_gothic_only" ;;
   limit) cases="case_file_size_limit" ;;
   names) cases="case_shift_jis_file_name case_shift_jis_argument" ;;
   *) echo "unknown group: $group"; exit 2 ;;

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 #include <initializer_list>
 #include <string>
+
+#include "platform/fonts.h"
 
 namespace kztest {
 
@@ -39,11 +40,22 @@ inline std::string WithoutBlanks(const std::string& s) {
   return out;
 }
 
-// The first of `families` that is not installed, or "" when all are.
+// The first of `families` that is not installed, or "" when all are (found by any of a font's names,
+// so that under a Japanese locale "IPAGothic" is found too).
 inline std::string MissingFontFamily(std::initializer_list<const char*> families) {
   for (const char* family : families)
-    if (!QFontDatabase::hasFamily(QString::fromUtf8(family))) return family;
+    if (!FontFamilyInstalled(family)) return family;
   return "";
+}
+
+// True when the font system of this process names fonts in Japanese first: its language comes from
+// FC_LANG, else LC_ALL, LC_CTYPE or LANG (the first that is set), as the font system takes it.
+inline bool JapaneseFontNamesFirst() {
+  for (const char* variable : {"FC_LANG", "LC_ALL", "LC_CTYPE", "LANG"}) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty()) return value.startsWith(QStringLiteral("ja"));
+  }
+  return false;
 }
 
 }  // namespace kztest
