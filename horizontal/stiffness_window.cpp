@@ -1,8 +1,5 @@
 #include "horizontal/stiffness_window.h"
 
-#include <QFontMetrics>
-#include <QLabel>
-
 #include <algorithm>
 #include <string>
 
@@ -96,13 +93,11 @@ TForm9::TForm9() : TForm("Form9") {
   const int unit_width = width_of("kN");
   int unit_left = width_of(words + blanks + "kN") - unit_width;
   if (unit_left - words_width < widest + 2 * gap) {
-    auto* shown = static_cast<QLabel*>(Label4->Widget());
-    QString wide = QString::fromStdString(words);
-    while (QFontMetrics(shown->font()).horizontalAdvance(wide) - words_width < widest + 2 * gap)
-      wide += QChar(0x2002);
-    unit_left = QFontMetrics(shown->font()).horizontalAdvance(wide);
-    shown->setText(wide + QStringLiteral("kN"));
-    Label4->SetAutoSize(true);  // fits the label to the text it shows
+    const std::string enSpace = "\u2002";
+    std::string wide = words;
+    while (Label4->TextWidth(wide) - words_width < widest + 2 * gap) wide += enSpace;
+    unit_left = Label4->TextWidth(wide);
+    Label4->SetShownText(wide + "kN");
   }
   Label5 = MakeLabel(this, "Label5", "1568", 0, 16);
   Label5->SetAutoSize(false);

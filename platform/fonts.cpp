@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 
@@ -54,4 +55,12 @@ EarlyFontConfiguration::~EarlyFontConfiguration() { Join(); }
 
 void EarlyFontConfiguration::Join() {
   if (reader_.joinable()) reader_.join();
+}
+
+std::vector<std::string> FontFamiliesNotInstalled(const std::vector<std::string>& families) {
+  const QStringList installed = QFontDatabase::families();
+  std::vector<std::string> absent;
+  for (const std::string& family : families)
+    if (!installed.contains(QString::fromStdString(family), Qt::CaseInsensitive)) absent.push_back(family);
+  return absent;
 }

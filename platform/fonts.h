@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QFont>
+#include <string>
 #include <thread>
+#include <vector>
 
 class TFont;
 
@@ -32,3 +34,6 @@ class EarlyFontConfiguration {
  private:
   std::thread reader_;
 };
+
+// Those of `families` that no installed font carries (names compared without regard to case).
+std::vector<std::string> FontFamiliesNotInstalled(const std::vector<std::string>& families);
