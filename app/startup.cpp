@@ -208,6 +208,20 @@ void CreateMainWindow() {
   StiffnessWindowLink.chooseShearValueMethod = [] {
     if (!Form1->CheckBox3->Checked()) Form1->CheckBox3->SetChecked(true);
   };
+  // A hook left empty here is a fault of this function: said now, before any window can call it.
+  const std::vector<std::string> unwired = UnwiredHooks();
+  if (!unwired.empty()) {
+    std::string names;
+    for (const std::string& name : unwired) names += (names.empty() ? "" : ", ") + name;
+    throw UnwiredHook(names);
+  }
+}
+
+std::vector<std::string> UnwiredHooks() {
+  std::vector<std::string> names = SheetEntries.Unwired();
+  for (const std::string& name : MainWindowLink.Unwired()) names.push_back(name);
+  for (const std::string& name : StiffnessWindowLink.Unwired()) names.push_back(name);
+  return names;
 }
 
 void EnsureProgramWindows() {

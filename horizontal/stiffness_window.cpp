@@ -55,14 +55,16 @@ bool IsNumber(const std::string& text, double& value) {
   }
 }
 
-// The slab shear Q as the main window's field shows it; false without a main window or a number there.
-bool ReadShownTransferShear(double& q) {
-  return StiffnessWindowLink.transferShearText && IsNumber(StiffnessWindowLink.transferShearText(), q);
-}
+// The slab shear Q as the main window's field shows it; false without a number there.
+bool ReadShownTransferShear(double& q) { return IsNumber(StiffnessWindowLink.transferShearText(), q); }
 
 }  // namespace
 
 TStiffnessWindowLink StiffnessWindowLink;
+
+std::vector<std::string> TStiffnessWindowLink::Unwired() const {
+  return UnwiredSlots(frameCountXText, frameCountYText, transferShearText, chooseShearValueMethod);
+}
 
 TForm9::TForm9() : TForm("Form9") {
   SetCaption("水平剛性比");
@@ -183,12 +185,10 @@ TForm9::TForm9() : TForm("Form9") {
 // ----- frame counts and the grid as a table ----------------------------------------------------------
 
 int TForm9::FrameCountX() {
-  if (!StiffnessWindowLink.frameCountXText) return 6;
   return std::clamp(StrToIntDef(Trim(StiffnessWindowLink.frameCountXText()), 1), 1, kMaxFrames);
 }
 
 int TForm9::FrameCountY() {
-  if (!StiffnessWindowLink.frameCountYText) return 4;
   return std::clamp(StrToIntDef(Trim(StiffnessWindowLink.frameCountYText()), 1), 1, kMaxFrames);
 }
 
@@ -389,7 +389,7 @@ void TForm9::Button1Click(TObject* /*Sender*/) {
   MarkFrameReactionsConfirmed();
 
   ReturnToMainWindow();
-  if (MainWindowLink.markModified) MainWindowLink.markModified();
+  MainWindowLink.markModified();
   Hide();
 }
 
@@ -410,9 +410,8 @@ void TForm9::Button2Click(TObject* /*Sender*/) {
 }
 
 void TForm9::ReturnToMainWindow() {
-  if (MainWindowLink.window == nullptr) return;
   MainWindowLink.window->Show();
-  if (StiffnessWindowLink.chooseShearValueMethod) StiffnessWindowLink.chooseShearValueMethod();
+  StiffnessWindowLink.chooseShearValueMethod();
 }
 
 // ----- grid --------------------------------------------------------------------------------------------

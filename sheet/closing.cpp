@@ -102,7 +102,7 @@ void DrawFireAppendixEnd() {
   LineText = kSignificantFiguresNote;
   DrawLineText(OriginX + MmToPx(41), OriginY - MmToPx(3.1));
   DrawLine(OriginX, OriginY, OriginX + MmToPx(174), OriginY);
-  if (SheetEntries.drawFireAppendix) SheetEntries.drawFireAppendix();
+  SheetEntries.drawFireAppendix();
   TrackPen();
   SetFontSize(9);
   DrawLine(OriginX, CurY + MmToPx(4), OriginX + MmToPx(174), CurY + MmToPx(4));

@@ -258,8 +258,8 @@ SheetTarget TForm3::HorizontalSheetTarget(TCanvas* screenCanvas) {
 
 void TForm3::N1Click(TObject*) {
   // The fire appendix and the fire panel show the verdicts of the design as it is printed.
-  if (MainWindowLink.takeDesign) MainWindowLink.takeDesign();
-  if (SheetEntries.runFireCheck) SheetEntries.runFireCheck();
+  MainWindowLink.takeDesign();
+  SheetEntries.runFireCheck();
   PreparePrintLayoutFlags();
   PrintDialog1->SetOptions(0);
   if (!PrintDialog1->Execute()) return;
@@ -310,7 +310,7 @@ void TForm3::CloseOpenPrintSettings() {
 void TForm3::N5Click(TObject*) {
   CloseOpenPrintSettings();
   Hide();
-  if (MainWindowLink.window != nullptr) MainWindowLink.window->Show();
+  MainWindowLink.window->Show();
   PrintWithFireAppendix = 0;
 }
 
@@ -365,9 +365,9 @@ void TForm3::SpeedButton1Click(TObject*) {
 void TForm3::N4Click(TObject*) { Form7->Show(); }
 
 void TForm3::SpeedButton4Click(TObject*) {
-  if (MainWindowLink.takeDesign) MainWindowLink.takeDesign();
-  if (SheetEntries.runFireCheck) SheetEntries.runFireCheck();
-  if (SheetEntries.showFirePanel) SheetEntries.showFirePanel();
+  MainWindowLink.takeDesign();
+  SheetEntries.runFireCheck();
+  SheetEntries.showFirePanel();
 }
 
 void TForm3::FormShow(TObject*) {
@@ -389,7 +389,7 @@ void TForm3::FormShow(TObject*) {
 
 void TForm3::FormCloseQuery(TObject*, bool& CanClose) {
   CloseOpenPrintSettings();
-  if (MainWindowLink.window != nullptr) MainWindowLink.window->Show();
+  MainWindowLink.window->Show();
   CanClose = true;
 }
 
