@@ -349,7 +349,7 @@ void TForm1::BuildControls() {
   Edit13 = MakeEdit(GroupBox15, "Edit13", "300", 130, 58, 100);
   UpDown13 = MakeSpinner(GroupBox15, "UpDown13", Edit13, 50, 600, 10);
 
-  // Shear-value mode: transferred shear, frames, outer distances and pitches.
+  // Shear-value method: the slab shear Q, frames, outer distances and pitches.
   GroupBox10 = MakeGroupBox(Panel10, "GroupBox10", "スラブ伝達水平せん断力[kN]", 4, 62, 252, 56);
   MaskEdit4 = MakeMaskEdit(GroupBox10, "MaskEdit4", "######;1;_", "  1568", 8, 24, 70);
   BitBtn9 = new TBitBtn(GroupBox10, "BitBtn9");

@@ -162,7 +162,7 @@ class TForm1 : public TForm {
   TUpDown* UpDown9;
   TGroupBox* GroupBox16;          // "層せん断力係数:Ci"
   TMaskEdit* MaskEdit1;
-  // Shear-value mode.
+  // Shear-value method.
   TGroupBox* GroupBox10;          // "スラブ伝達水平せん断力[kN]"
   TMaskEdit* MaskEdit4;
   TBitBtn* BitBtn9;               // "構面の水平剛性比を設定 "
@@ -319,7 +319,7 @@ class TForm1 : public TForm {
   void ComboBox7Change(TObject* Sender);
   void MaskEdit2Exit(TObject* Sender);
 
-  // ----- stud lengths and horizontal-check modes (stud_length.cpp) ------------------------------------
+  // ----- stud lengths and horizontal-check methods (stud_length.cpp) ----------------------------------
   void SetStudLength();
   void CheckBox1Click(TObject* Sender);
   void CheckBox3Click(TObject* Sender);

@@ -172,8 +172,8 @@ void DrawHorizontalClosing() {
   OriginX = MmToPx(OnScreen() ? 4 : 13);
   DrawJudgementBox();
 
-  const bool shearValueMode = ShownDesign.ShearValueMode;
-  if (!shearValueMode)
+  const bool shearValueMethod = ShownDesign.ShearValueMode;
+  if (!shearValueMethod)
     LineText = HorizontalClosingMessage(false, headedStuds, PlugWeldShearNG, InPlaneShearNG, ConnectionSpacingNG);
   else if (headedStuds)
     LineText = HorizontalClosingMessage(true, true, StudSpacingNG, SlabShearXNG, SlabShearYNG);

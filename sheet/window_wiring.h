@@ -77,8 +77,8 @@ struct TSheetEntries {
   TWiringSlot<void (*)()> runFireCheck{"SheetEntries.runFireCheck"};
   // Shows the fire check's result panel modally.
   TWiringSlot<void (*)()> showFirePanel{"SheetEntries.showFirePanel"};
-  // The fire appendix of the printed vertical sheet, drawn by the closing block in place of the
-  // judgement box after the fire check has run.
+  // The fire appendix of the printed vertical sheet (DrawFireSuitabilitySummary, fire/fire_appendix.h),
+  // drawn by the closing block in place of the judgement box after the fire check has run.
   TWiringSlot<void (*)()> drawFireAppendix{"SheetEntries.drawFireAppendix"};
 
   // The names of the hooks left empty.
