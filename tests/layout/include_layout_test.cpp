@@ -159,6 +159,34 @@ std::string Joined(const std::vector<std::string>& lines) {
   return s;
 }
 
+// A planted file and what a check of the tree should find in it: nothing (`why` empty), or one finding
+// that names the file and holds `why`.
+struct PlantedCase {
+  const char* file;
+  std::string text;
+  const char* why;
+};
+
+void ExpectFindings(const PlantedCase& c, std::vector<std::string> (*check)(const QString& root)) {
+  SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(c.file);
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(c.text));
+  file.close();
+  const std::vector<std::string> found = check(dir.path());
+  if (std::string(c.why).empty()) {
+    EXPECT_TRUE(found.empty()) << Joined(found);
+  } else {
+    ASSERT_EQ(found.size(), 1u) << Joined(found);
+    EXPECT_NE(found[0].find(c.why), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find(c.file), std::string::npos) << found[0];
+  }
+}
+
 TEST(IncludeLayout, TheProductFoldersIncludeOnlyFoldersBelowThem) {
   const QString root = QDir(KZ_TEST_SOURCE_DIR "/..").absolutePath();
   ASSERT_TRUE(QDir(root).exists("engine")) << root.toStdString();
@@ -182,25 +210,9 @@ TEST(IncludeLayout, APlantedIncludeIsReported) {
       {"datafile/apply.cpp", "app/input_data.h", "a folder above datafile/"},
       {"platform/canvas.cpp", "sheet/output.h", "a folder above platform/"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " includes " + c.include);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(c.file);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("#include <string>\n#include \"") + c.include + "\"\n");
-    file.close();
-    const std::vector<std::string> violations = LayoutViolations(dir.path());
-    if (std::string(c.why).empty()) {
-      EXPECT_TRUE(violations.empty()) << Joined(violations);
-    } else {
-      ASSERT_EQ(violations.size(), 1u) << Joined(violations);
-      EXPECT_NE(violations[0].find(c.why), std::string::npos) << violations[0];
-      EXPECT_NE(violations[0].find(c.file), std::string::npos) << violations[0];
-    }
-  }
+  for (const Case& c : cases)
+    ExpectFindings({c.file, std::string("#include <string>\n#include \"") + c.include + "\"\n", c.why},
+                   &LayoutViolations);
 }
 
 TEST(ToolkitWall, NoProductFileOutsidePlatformUsesTheToolkit) {
@@ -213,11 +225,7 @@ TEST(ToolkitWall, NoProductFileOutsidePlatformUsesTheToolkit) {
 // A small tree with one file, once for each kind of toolkit use and once for each thing that only
 // looks like one.
 TEST(ToolkitWall, APlantedToolkitUseIsReported) {
-  struct Case {
-    const char* file;
-    const char* text;
-    const char* why;  // empty: allowed
-  } cases[] = {
+  const PlantedCase cases[] = {
       {"main.cpp", "#include <QApplication>\n", "main.cpp:1: #include <QApplication> (a toolkit header)"},
       {"sheet/output.cpp", "#include <string>\n#include <QPainter>\n", "sheet/output.cpp:2: #include <QPainter> (a toolkit header)"},
       {"app/startup.h", "#  include \"QtWidgets/QWidget\"\n", "(a toolkit header)"},
@@ -236,25 +244,7 @@ TEST(ToolkitWall, APlantedToolkitUseIsReported) {
       {"horizontal/shear.cpp", "double Qx = 1, Qd = 2; const char* c = u8\"Q\"; int quality = 0;\n", ""},
       {"tools/gen.cpp", "#include <QImage>\n", ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + ": " + c.text);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(c.file);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(c.text);
-    file.close();
-    const std::vector<std::string> uses = ToolkitUses(dir.path());
-    if (std::string(c.why).empty()) {
-      EXPECT_TRUE(uses.empty()) << Joined(uses);
-    } else {
-      ASSERT_EQ(uses.size(), 1u) << Joined(uses);
-      EXPECT_NE(uses[0].find(c.why), std::string::npos) << uses[0];
-      EXPECT_NE(uses[0].find(c.file), std::string::npos) << uses[0];
-    }
-  }
+  for (const PlantedCase& c : cases) ExpectFindings(c, &ToolkitUses);
 }
 
 }  // namespace
