@@ -8,6 +8,7 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/overview_window.h"
+#include "fire/fire_check.h"
 #include "platform/application.h"
 #include "platform/rtf.h"
 
@@ -77,8 +78,8 @@ struct FireFigure {
   int height;
 };
 
-FireFigure ChooseFireFigure(int hours, bool deck50, bool reinforced) {
-  if (hours == 1) {
+FireFigure ChooseFireFigure(FireHours hours, bool deck50, bool reinforced) {
+  if (hours == FireHours::One) {
     if (deck50) return reinforced ? FireFigure{"taika1-50T.emf", 952} : FireFigure{"taika1-50.emf", 2097};
     return reinforced ? FireFigure{"taika1-75T.emf", 952} : FireFigure{"taika1-75.emf", 1929};
   }
@@ -86,10 +87,11 @@ FireFigure ChooseFireFigure(int hours, bool deck50, bool reinforced) {
   return reinforced ? FireFigure{"taika2-75T.emf", 3636} : FireFigure{"taika2-75.emf", 3390};
 }
 
-// Fills and shows the fire window of `hours`; a figure that cannot be read leaves the window as it was
-// and is reported when `report` is set (a click on the window's button).
-void ShowFireFigure(TForm1& form, int hours, bool report) {
-  TFireFigureForm* window = hours == 1 ? static_cast<TFireFigureForm*>(Taika1) : static_cast<TFireFigureForm*>(Taika2);
+// Fills and shows the fire window of `hours` (TTaika1 for 1 hour, TTaika2 for 2); a figure that cannot be
+// read leaves the window as it was and is reported when `report` is set (a click on the window's button).
+void ShowFireFigure(TForm1& form, FireHours hours, bool report) {
+  TFireFigureForm* window =
+      hours == FireHours::One ? static_cast<TFireFigureForm*>(Taika1) : static_cast<TFireFigureForm*>(Taika2);
   if (window == nullptr) return;
   const FireFigure figure =
       ChooseFireFigure(hours, form.RadioButton1->Checked(), form.BitBtn10->Caption() != kFireRebarOff);
@@ -137,14 +139,14 @@ void TForm1::BitBtn5Click(TObject*) {
   Introduce->Show();
 }
 
-void TForm1::BitBtn4Click(TObject* Sender) { ShowFireFigure(*this, 1, Sender == BitBtn4); }
+void TForm1::BitBtn4Click(TObject* Sender) { ShowFireFigure(*this, FireHours::One, Sender == BitBtn4); }
 
-void TForm1::BitBtn3Click(TObject* Sender) { ShowFireFigure(*this, 2, Sender == BitBtn3); }
+void TForm1::BitBtn3Click(TObject* Sender) { ShowFireFigure(*this, FireHours::Two, Sender == BitBtn3); }
 
 void TForm1::RefreshFireFigures() {
   try {
-    if (Taika1 != nullptr && Taika1->Visible()) ShowFireFigure(*this, 1, false);
-    if (Taika2 != nullptr && Taika2->Visible()) ShowFireFigure(*this, 2, false);
+    if (Taika1 != nullptr && Taika1->Visible()) ShowFireFigure(*this, FireHours::One, false);
+    if (Taika2 != nullptr && Taika2->Visible()) ShowFireFigure(*this, FireHours::Two, false);
   } catch (const std::exception&) {
     // A figure is only a view of the design; the change that asked for it goes on.
   }
@@ -164,7 +166,7 @@ void TForm1::BindHelpHooks() {
   const auto page6 = [this] { ShowHelpPage6(); };
   const auto page7 = [this] { ShowHelpPage7(); };
   const auto page8 = [this] { ShowHelpPage8(); };
-  // The stud and connection inputs belong to the page of the horizontal-check mode in force.
+  // The stud and connection inputs belong to the page of the horizontal-check method in force.
   const auto page7or8 = [this] {
     if (CheckBox3->Checked()) {
       ShowHelpPage8();

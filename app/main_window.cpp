@@ -1,15 +1,6 @@
 // The main window: its controls and layout, and its life from creation to closing.
 #include "app/main_window.h"
 
-#include <QBackingStore>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QImage>
-#include <QPainter>
-#include <QPointer>
-#include <QTimer>
-#include <QWindow>
-#include <QWidget>
 #include <functional>
 #include <utility>
 
@@ -28,6 +19,7 @@
 #include "engine/shared_state.h"
 #include "horizontal/stiffness_window.h"
 #include "platform/application.h"
+#include "platform/first_paint.h"
 #include "platform/os.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -41,11 +33,12 @@ constexpr int kFieldHeight = 21;
 constexpr int kOptionHeight = 19;
 
 // Number fields and lists: navy background, white bold text, no input method.
-void SetInputLook(TControl* c) {
+template <class Field>
+void SetInputLook(Field* c) {
   c->SetColor(look::kNavy);
   c->Font().SetColor(clWhite);
   c->Font().SetBold(true);
-  c->Widget()->setAttribute(Qt::WA_InputMethodEnabled, false);
+  c->SetImeEnabled(false);
 }
 
 // Group headings: set the font before the caption, so that the label sizes itself to it.
@@ -356,7 +349,7 @@ void TForm1::BuildControls() {
   Edit13 = MakeEdit(GroupBox15, "Edit13", "300", 130, 58, 100);
   UpDown13 = MakeSpinner(GroupBox15, "UpDown13", Edit13, 50, 600, 10);
 
-  // Shear-value mode: transferred shear, frames, outer distances and pitches.
+  // Shear-value method: the slab shear Q, frames, outer distances and pitches.
   GroupBox10 = MakeGroupBox(Panel10, "GroupBox10", "スラブ伝達水平せん断力[kN]", 4, 62, 252, 56);
   MaskEdit4 = MakeMaskEdit(GroupBox10, "MaskEdit4", "######;1;_", "  1568", 8, 24, 70);
   BitBtn9 = new TBitBtn(GroupBox10, "BitBtn9");
@@ -561,80 +554,6 @@ void CheckFirstStartMarker(TForm1* owner) {
   if (stored != kMarkerValue) WriteMarkerValue(file, kMarkerValue);
 }
 
-// While the splash box waits its second, the main window is made ready: once the splash has painted,
-// its controls are made and given their first state (`build`) and the window (still hidden) is drawn
-// once off the screen, so that its fonts, glyphs and style pieces are loaded when it shows. The rest of
-// the second goes to the sheet's glyphs, in short steps that stop well before the wait ends. Nothing
-// changes on the screen; ends with the wait.
-class FirstPaintPreparation : public QObject {
- public:
-  FirstPaintPreparation(QWidget* splash, QWidget* mainWindow, std::function<void()> build, int waitMs)
-      : splash_(splash->windowHandle()), main_window_(mainWindow), build_(std::move(build)), wait_ms_(waitMs) {
-    waiting_.start();
-    if (splash_ != nullptr) splash_->installEventFilter(this);
-  }
-  ~FirstPaintPreparation() override {
-    if (splash_ != nullptr) splash_->removeEventFilter(this);
-  }
-  FirstPaintPreparation(const FirstPaintPreparation&) = delete;
-  FirstPaintPreparation& operator=(const FirstPaintPreparation&) = delete;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == splash_ && event->type() == QEvent::Expose && !scheduled_) {
-      scheduled_ = true;
-      // After the splash has painted (it paints as its window is exposed).
-      QTimer::singleShot(0, this, [this] {
-        Application->Dispatch(build_);
-        DrawOffScreen();
-        WarmUpGlyphs();
-      });
-    }
-    return false;
-  }
-
- private:
-  // Each part of the main window on its own, hidden ones too (the first show reveals some), so that
-  // the window's size at this moment clips nothing.
-  void DrawOffScreen() {
-    for (QWidget* part : main_window_->findChildren<QWidget*>()) {
-      if (part->parentWidget() != main_window_ && !part->isHidden()) continue;
-      if (part->width() <= 0 || part->height() <= 0) continue;
-      QImage scratch(part->size(), QImage::Format_ARGB32_Premultiplied);
-      part->render(&scratch);
-    }
-    // The window's own surface on the display, made and its memory touched once at its size: the
-    // first paint fills it anew.
-    (void)main_window_->winId();
-    if (QBackingStore* store = main_window_->backingStore()) {
-      store->resize(main_window_->size());
-      const QRect all(QPoint(0, 0), main_window_->size());
-      store->beginPaint(all);
-      if (QPaintDevice* device = store->paintDevice()) {
-        QPainter painter(device);
-        painter.fillRect(all, main_window_->palette().window());
-      }
-      store->endPaint();
-    }
-  }
-
-  // A step takes a few milliseconds; none starts in the wait's last kMarginMs, so that the main window
-  // shows when the second is over.
-  void WarmUpGlyphs() {
-    constexpr qint64 kMarginMs = 50;
-    if (waiting_.elapsed() > wait_ms_ - kMarginMs) return;
-    bool more = false;
-    Application->Dispatch([&] { more = WarmUpSheetGlyphs(); });
-    if (more) QTimer::singleShot(0, this, [this] { WarmUpGlyphs(); });
-  }
-
-  QPointer<QWindow> splash_;
-  QWidget* main_window_;
-  std::function<void()> build_;
-  int wait_ms_;
-  QElapsedTimer waiting_;
-  bool scheduled_ = false;
-};
-
 }  // namespace
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
@@ -660,8 +579,22 @@ void TForm1::FormCreate(TObject* /*Sender*/) {
     SetStartState();
   };
   {
+    // Once the splash has painted (it paints as its window is exposed): the controls and their first
+    // state, then the window (still hidden) drawn once off the screen, so that its fonts, glyphs and
+    // style pieces are loaded when it shows. The rest of the second goes to the sheet's glyphs, in
+    // short steps (a few milliseconds each) of which none starts in the wait's last kMarginMs, so that
+    // the main window shows when the second is over. Nothing changes on the screen.
     constexpr int kSplashMs = 1000;
-    const FirstPaintPreparation preparation(splash->Widget(), Widget(), prepare, kSplashMs);
+    constexpr int kMarginMs = 50;
+    const TSplashWork preparation(
+        splash,
+        [&] {
+          Application->Dispatch(prepare);
+          PaintPartsOffScreen(this);
+          HandleNeeded(this);
+          PrepareWindowSurface(this);
+        },
+        &WarmUpSheetGlyphs, kSplashMs, kMarginMs);
     WaitMs(kSplashMs);
   }
   // Where the splash could not be painted within its second (or the wait does not wait).

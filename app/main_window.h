@@ -1,8 +1,10 @@
 // The main window: every control that holds a design condition, the handlers of the input screen and
 // the window's own life (start-up work, caption, first show, closing).
 //
-// The design conditions live in the controls themselves; the engine, the sheets and the data files read
-// and write them through the public members below.
+// The design conditions live in the controls themselves. A command takes them once into the record of
+// the design (ShownDesign, app/design_reading.h), which the engine, the sheets and the fire check read;
+// the data-file commands read and write the controls through the public members below. Nothing below
+// app/ includes this header: the windows there reach this one through sheet/window_wiring.h.
 //
 // Where the handlers are defined:
 //   app/main_window.cpp     construction, layout, window life, caption and hint line
@@ -160,7 +162,7 @@ class TForm1 : public TForm {
   TUpDown* UpDown9;
   TGroupBox* GroupBox16;          // "層せん断力係数:Ci"
   TMaskEdit* MaskEdit1;
-  // Shear-value mode.
+  // Shear-value method.
   TGroupBox* GroupBox10;          // "スラブ伝達水平せん断力[kN]"
   TMaskEdit* MaskEdit4;
   TBitBtn* BitBtn9;               // "構面の水平剛性比を設定 "
@@ -317,7 +319,7 @@ class TForm1 : public TForm {
   void ComboBox7Change(TObject* Sender);
   void MaskEdit2Exit(TObject* Sender);
 
-  // ----- stud lengths and horizontal-check modes (stud_length.cpp) ------------------------------------
+  // ----- stud lengths and horizontal-check methods (stud_length.cpp) ----------------------------------
   void SetStudLength();
   void CheckBox1Click(TObject* Sender);
   void CheckBox3Click(TObject* Sender);

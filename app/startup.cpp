@@ -2,22 +2,12 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
-
-#include <QApplication>
-#include <QBackingStore>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QRegion>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
-#include <iterator>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/fire_figure_windows.h"
@@ -34,6 +24,7 @@
 #include "horizontal/stiffness_window.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/first_paint.h"
 #include "platform/fonts.h"
 #include "platform/os.h"
 #include "platform/screen.h"
@@ -49,9 +40,7 @@ namespace {
 // platforms) a box could never be answered, so the text goes to the error stream only there.
 void ShowStartNotice(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
-  const QString platform = QGuiApplication::platformName();
-  if (platform == "offscreen" || platform == "minimal") return;
-  ShowMessage(text);
+  if (DisplayIsSeen()) ShowMessage(text);
 }
 
 // A face of the sheet: its size and weight.
@@ -93,91 +82,38 @@ std::vector<std::string> CharacterPieces(const std::string& text, int count) {
   return pieces;
 }
 
-// Work that the first calculation would otherwise do while the user waits for it: the result window's
-// native window, styles, backing store and first painting, the busy popup's, the code page
-// conversion, the sheet images' bitmaps, and the sheet's font faces with the glyphs a sheet draws at
-// its sizes (begun in the splash's second). Done in short steps at idle once the main window has
-// painted, so that neither the main window nor the user's first click waits for it; while a command
-// runs (the hourglass up) the steps wait, as one would only lengthen it.
-class WarmUp : public QObject {
- public:
-  explicit WarmUp(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
-    setObjectName("StartupWarmUp");
-    mainWindow->installEventFilter(this);
+// One step of the warm-up after the main window's first paint; false after the last.
+bool WarmUpStep(int step) {
+  if (Form3 == nullptr) return false;
+  if (step == 0) {
+    // The result window's native window, styles and first painting, and its surface on the display
+    // at its size, so that the first show paints into it instead of into new memory.
+    HandleNeeded(Form3);
+    PaintOffScreen(Form3);
+    PrepareWindowSurface(Form3);
+    return true;
   }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == main_window_ && event->type() == QEvent::Paint && !started_) {
-      started_ = true;
-      main_window_->removeEventFilter(this);
-      // After this paint has reached the screen.
-      QTimer::singleShot(kDelayMs, this, [this] { Step(0); });
-    }
-    return false;
+  if (step == 1) {
+    auto* popup = MakeForm<TForm5>(Form1);
+    PaintOffScreen(popup);
+    popup->Release();
+    // The code page conversion the sheets lay figures out with, loaded on its first use.
+    (void)Cp932Length("計算");
+    return true;
   }
-
- private:
-  static constexpr int kDelayMs = 50;
-  static constexpr int kBusyDelayMs = 50;
-
-  void Step(int step) {
-    // While a command runs, or before the windows below the main window are made.
-    if ((Screen != nullptr && Screen->Cursor() == crHourGlass) || (Form1 != nullptr && Form3 == nullptr)) {
-      QTimer::singleShot(kBusyDelayMs, this, [this, step] { Step(step); });
-      return;
-    }
-    bool more = true;
-    Application->Dispatch([&] { more = RunStep(step); });
-    if (more) QTimer::singleShot(0, this, [this, step] { Step(step + 1); });
-    else deleteLater();
+  // The sheet images' bitmaps (the horizontal one is made when first drawn on), made and their
+  // memory touched before the first sheet is drawn, one a step.
+  if (step == 2) {
+    Form3->PrepareSheetBitmap(Form3->Image1);
+    return true;
   }
-
-  // One step of the warm-up; false after the last.
-  bool RunStep(int step) {
-    if (Form3 == nullptr) return false;
-    if (step == 0) {
-      QWidget* result = Form3->Widget();
-      (void)result->winId();
-      (void)result->grab();
-      // The window's backing store at the window's size with its memory touched, so that the first
-      // show paints into it instead of into new memory (nothing is shown or flushed).
-      if (QBackingStore* store = result->backingStore()) {
-        store->resize(result->size());
-        const QRegion all(QRect(QPoint(0, 0), result->size()));
-        store->beginPaint(all);
-        if (QPaintDevice* device = store->paintDevice()) {
-          QPainter painter(device);
-          painter.fillRect(all.boundingRect(), result->palette().window());
-        }
-        store->endPaint();
-      }
-      return true;
-    }
-    if (step == 1) {
-      auto* popup = MakeForm<TForm5>(Form1);
-      (void)popup->Widget()->grab();
-      popup->Release();
-      // The code page conversion the sheets lay figures out with, loaded on its first use.
-      (void)Cp932Length("計算");
-      return true;
-    }
-    // The sheet images' bitmaps (the horizontal one is made when first drawn on), made and their
-    // memory touched before the first sheet is drawn, one a step.
-    if (step == 2) {
-      Form3->PrepareSheetBitmap(Form3->Image1);
-      return true;
-    }
-    if (step == 3) {
-      Form3->PrepareSheetBitmap(Form3->Image3);
-      return true;
-    }
-    // The sheet's glyphs, where the splash's second left them.
-    return WarmUpSheetGlyphs();
+  if (step == 3) {
+    Form3->PrepareSheetBitmap(Form3->Image3);
+    return true;
   }
-
-  QWidget* main_window_;
-  bool started_ = false;
-};
+  // The sheet's glyphs, where the splash's second left them.
+  return WarmUpSheetGlyphs();
+}
 
 }  // namespace
 
@@ -208,9 +144,24 @@ const std::string& SheetWarmUpCharacters() {
   return characters;
 }
 
+// Work that the first calculation would otherwise do while the user waits for it: the result window's
+// native window, styles, surface and first painting, the busy popup's, the code page conversion, the
+// sheet images' bitmaps, and the sheet's font faces with the glyphs a sheet draws at its sizes (begun in
+// the splash's second). Done in short steps at idle once the main window has painted (50 ms after, so
+// that the paint has reached the screen), so that neither the main window nor the user's first click
+// waits for it; while a command runs (the hourglass up) or before the windows below the main window
+// are made, the steps wait, as one would only lengthen it.
 void WarmUpAfterMainWindowShows() {
-  if (Form1 == nullptr || Form1->Widget() == nullptr) return;
-  new WarmUp(Form1->Widget());
+  if (Form1 == nullptr) return;
+  TStepsAfterFirstPaint steps;
+  steps.name = "StartupWarmUp";
+  steps.delayMs = 50;
+  steps.holdBack = [] {
+    return (Screen != nullptr && Screen->Cursor() == crHourGlass) || (Form1 != nullptr && Form3 == nullptr);
+  };
+  steps.holdBackMs = 50;
+  steps.step = &WarmUpStep;
+  RunStepsAfterFirstPaint(Form1, std::move(steps));
 }
 
 bool WarmUpSheetGlyphs() {
@@ -257,6 +208,20 @@ void CreateMainWindow() {
   StiffnessWindowLink.chooseShearValueMethod = [] {
     if (!Form1->CheckBox3->Checked()) Form1->CheckBox3->SetChecked(true);
   };
+  // A hook left empty here is a fault of this function: said now, before any window can call it.
+  const std::vector<std::string> unwired = UnwiredHooks();
+  if (!unwired.empty()) {
+    std::string names;
+    for (const std::string& name : unwired) names += (names.empty() ? "" : ", ") + name;
+    throw UnwiredHook(names);
+  }
+}
+
+std::vector<std::string> UnwiredHooks() {
+  std::vector<std::string> names = SheetEntries.Unwired();
+  for (const std::string& name : MainWindowLink.Unwired()) names.push_back(name);
+  for (const std::string& name : StiffnessWindowLink.Unwired()) names.push_back(name);
+  return names;
 }
 
 void EnsureProgramWindows() {
@@ -280,72 +245,14 @@ void CreateProgramWindows() {
   EnsureProgramWindows();
 }
 
-namespace {
-
-// Makes the windows below the main window once the main window's first paint has reached the screen.
-// Should anything reach the program before that (a click, a key, a close request), they are made first.
-class WindowsAfterFirstPaint : public QObject {
- public:
-  explicit WindowsAfterFirstPaint(QWidget* mainWindow) : QObject(mainWindow), main_window_(mainWindow) {
-    setObjectName("StartupWindowsAfterFirstPaint");
-    mainWindow->installEventFilter(this);
-    qApp->installEventFilter(this);
-  }
-  ~WindowsAfterFirstPaint() override { qApp->removeEventFilter(this); }
-  WindowsAfterFirstPaint(const WindowsAfterFirstPaint&) = delete;
-  WindowsAfterFirstPaint& operator=(const WindowsAfterFirstPaint&) = delete;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::Paint:
-        if (watched == main_window_ && !scheduled_) {
-          scheduled_ = true;
-          // Once this paint has reached the screen: made at once, they would keep the paint waiting
-          // in the connection to the display, and then share the processor with the display taking
-          // it in.
-          QTimer::singleShot(kDelayMs, this, [this] { Make(); });
-        }
-        break;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-      case QEvent::TouchBegin:
-      case QEvent::TabletPress:
-      case QEvent::Close:
-        Make();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  void Make() {
-    if (made_) return;
-    made_ = true;
-    main_window_->removeEventFilter(this);
-    qApp->removeEventFilter(this);
-    Application->Dispatch([] { EnsureProgramWindows(); });
-    deleteLater();
-  }
-
-  static constexpr int kDelayMs = 30;
-
-  QWidget* main_window_;
-  bool scheduled_ = false;
-  bool made_ = false;
-};
-
-}  // namespace
-
 void CreateProgramWindowsAfterFirstPaint() {
-  if (Form1 == nullptr || Form1->Widget() == nullptr) return;
-  new WindowsAfterFirstPaint(Form1->Widget());
+  if (Form1 == nullptr) return;
+  // Once the main window's paint has reached the screen: made at once, they would keep the paint
+  // waiting in the connection to the display, and then share the processor with the display taking
+  // it in. Should anything reach the program before that (a click, a key, a close request), they are
+  // made first.
+  constexpr int kDelayMs = 30;
+  RunOnceAfterFirstPaintOrInput(Form1, "StartupWindowsAfterFirstPaint", kDelayMs, [] { EnsureProgramWindows(); });
 }
 
 void DestroyProgramWindows() {
@@ -375,27 +282,6 @@ void DestroyProgramWindows() {
   delete Form1;
   Form1 = nullptr;
 }
-
-namespace {
-
-QtMessageHandler g_qt_default_handler = nullptr;
-
-// Qt ends the process with abort() on a fatal error, such as a display it cannot connect to; say why
-// and end with the program's error exit code instead of a crash with no word of explanation.
-void ReportFatalQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtFatalMsg) {
-    std::fprintf(stderr, "KZ check: 起動できませんでした: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
-  if (g_qt_default_handler != nullptr) {
-    g_qt_default_handler(type, context, message);
-  } else {
-    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
-  }
-}
-
-}  // namespace
 
 void PrepareProcess() {
   // Past a file-size limit (ulimit -f) a write must fail like one on a full disk, which the save and
@@ -436,9 +322,10 @@ std::string MissingFontsMessage(const std::vector<MissingFont>& missing) {
 
 int RunKzCheck(int argc, char** argv) {
   PrepareProcess();
-  g_qt_default_handler = qInstallMessageHandler(ReportFatalQtMessages);
+  // A display the toolkit cannot connect to, say: the reason, and the program's error exit code.
+  ExitOnFatalToolkitError("KZ check: 起動できませんでした: ", 1);
   EarlyFontConfiguration font_configuration;
-  QApplication qt_application(argc, argv);
+  const TToolkitApplication toolkit(argc, argv);
   font_configuration.Join();
   // After the toolkit has taken its own options out.
   TakeCommandLine(argc, argv);

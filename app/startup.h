@@ -58,5 +58,9 @@ const std::string& SheetWarmUpCharacters();
 // (sheet/window_wiring.h). CreateProgramWindows does it first.
 void WireSheetEntries();
 
+// The hooks of sheet/window_wiring.h and of the stiffness-ratio window left empty, by name. The main
+// window's creation (CreateMainWindow) wires them all and raises UnwiredHook when one is left.
+std::vector<std::string> UnwiredHooks();
+
 // Deletes the windows made by CreateProgramWindows, the last made first.
 void DestroyProgramWindows();

@@ -292,7 +292,7 @@ bool TForm1::CheckInputs() {
     }
   }
   if (horizontal && shear_value) {
-    // The transferred shear divides the frames' reactions: it must be there and not zero.
+    // The slab shear Q divides into the frames' reactions: it must be there and not zero.
     if (Trim(MaskEdit4->Text()).empty()) {
       Refuse(kShearMissingMessage, MaskEdit4);
       return false;
@@ -351,7 +351,7 @@ bool TForm1::CheckInputs() {
 
   // Reactions the user set belong to the frame counts and the slab shear they were set with: once
   // either has changed they no longer describe the floor, and the calculation waits until they are
-  // confirmed again (or the shear-value mode is left). The engine's own reactions follow both anyway,
+  // confirmed again (or the shear-value method is left). The engine's own reactions follow both anyway,
   // and without the horizontal-load check no reaction is used.
   if (horizontal && shear_value && FrameReactionsStale(StrToInt(Edit14->Text()), StrToInt(Edit19->Text()),
                                          StrToFloatDef(Trim(MaskEdit4->Text()), 0))) {

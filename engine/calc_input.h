@@ -1,6 +1,7 @@
 // Calculation inputs and design limits: the first step of a calculation.
 //
-// PrepareCalcInput reads the design conditions from the main window, turns them into the engine's
+// PrepareCalcInput reads the design conditions from the record of the design as the main window
+// showed it (ShownDesign, engine/shown_design.h), never from the window, turns them into the engine's
 // input values in the engine's units, sets the design limits, takes the deck's section constants from
 // DeckSectionTable, chooses the crack-control bar, completes the deck weight and, with the
 // horizontal-load check on, takes the horizontal-load inputs and the default frame reactions.
@@ -192,9 +193,11 @@ inline double& LimitInPlaneShear = DesignLimits.LimitInPlaneShear;
 inline int& LimitSpacingX = DesignLimits.LimitSpacingX;
 inline int& LimitSpacingY = DesignLimits.LimitSpacingY;
 
-// ---- The screen as a calculation reads it -----------------------------------------------------------
+// ---- The design record as a calculation reads it --------------------------------------------------
+//
+// Each field's comment names the main window's control the record took it from.
 
-// What SetDesignLimits reads from the main window.
+// What SetDesignLimits reads of the design record.
 struct TLimitConditions {
   int ThicknessIndex = 1;        // plate 0, 1, 2 = 1.0, 1.2, 1.6 mm (from ComboBox4)
   int Coating = 1;               // coating code 0..7 (from ComboBox7, rows counted as the data file does)
@@ -205,7 +208,7 @@ struct TLimitConditions {
   bool operator==(const TLimitConditions&) const = default;
 };
 
-// The design conditions of the main window, converted, as one calculation reads them. Values that the
+// The design conditions of the record, converted, as one calculation reads them. Values that the
 // calculation does not read in the case in hand (the horizontal inputs with the check off, the
 // shear-value inputs in the rigid-floor method and so on) stay at their defaults here.
 struct TCalcConditions {
@@ -256,7 +259,7 @@ struct TCalcConditions {
 };
 
 // The conditions of the last calculation; CalcCompositeSection and CalcVerticalChecks read the
-// switches of the main window from here, so that only the first step touches the window.
+// design's switches from here, so that only the first step reads the record.
 extern TCalcConditions CalcConditions;
 
 // Reads the design as the main window showed it. Conversions that the calculation needs strictly

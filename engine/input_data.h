@@ -60,14 +60,14 @@ class CInputData {
   int32_t StudDiameterIndex;      // 0..3 = 13, 16, 19, 22 mm
   int32_t StudLength;             // mm
   int32_t StudThroughDeck;        // 1 through the deck, 0 directly on the flange
-  int32_t ShearValueMode;         // 1 = from a given shear force
+  int32_t ShearValueMode;         // 1 = the shear-value method (from a given slab shear)
   int32_t SlabTransferShear;      // kN
   int32_t FrameCountX;            // Nx
   int32_t FrameCountY;            // Ny
   int32_t OuterFrameDistanceX;    // Ltx, mm
   int32_t OuterFrameDistanceY;    // Lty, mm
-  int32_t ShearJointSpacingX;     // Px in the shear-value mode, mm
-  int32_t ShearJointSpacingY;     // Py in the shear-value mode, mm
+  int32_t ShearJointSpacingX;     // Px in the shear-value method, mm
+  int32_t ShearJointSpacingY;     // Py in the shear-value method, mm
   std::array<double, kStiffnessCount> StiffnessRatioX;
   std::array<double, kStiffnessCount> StiffnessRatioY;
   int32_t FrameReactionY;         // Ry, kN

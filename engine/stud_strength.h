@@ -1,10 +1,11 @@
 // Shear strength of one headed-stud connection.
 //
 // The main window's CalcStudStrength (app/design_reading.h) runs this whenever an input the strength
-// depends on changes (not only on the calculate command). It stores the stud values below and, with
-// headed studs chosen, the strength as ConnectorStrength and as the text of the main window's strength
-// field MaskEdit2, from which the calculation reads it back. With another connection it refreshes the
-// stud values only.
+// depends on changes (not only on the calculate command), on the record of the design as the window
+// shows it at that moment (engine/shown_design.h), never on the window itself. It stores the stud values
+// below and, with headed studs chosen, the strength as ConnectorStrength and as the text of the main
+// window's strength field MaskEdit2, which the calculation reads back through the design record. With
+// another connection it refreshes the stud values only.
 #pragma once
 
 #include <string>
@@ -37,7 +38,8 @@ inline double& StudRibFactor = StudCheck.StudRibFactor;
 inline double& StudReducedStrength = StudCheck.StudReducedStrength;
 // ConcreteFc (also refreshed here) and ConnectorStrength live in calc_input.h.
 
-// What CalcStudStrength reads from the main window.
+// What CalcStudStrength reads of the design record; each field's comment names the main window's
+// control the record took it from.
 struct TStudConditions {
   int ConnectionType = 1;          // ComboBox5
   bool NormalConcrete = true;      // SpeedButton4 down

@@ -33,7 +33,7 @@ std::string JoinLine(std::initializer_list<Certificate> certificates) {
 
 }  // namespace
 
-std::vector<std::string> FireSummaryLines() {
+std::vector<std::string> FireAppendixLines() {
   const bool deck75 = DeckHeight == 75;
   if (ShownDesign.FireBars) {
     if (!deck75) return {JoinLine({{"FP060FL-A003", 2}, {"FP120FL-A004", 3}})};
@@ -54,10 +54,10 @@ std::vector<std::string> FireSummaryLines() {
 void DrawFireSuitabilitySummary() {
   TrackPen();
   SetFontSize(BaseFontSize);
-  LineText = kFireSummaryHeading;
+  LineText = kFireAppendixHeading;
   DrawLineText(OriginX + MmToPx(3), CurY + MmToPx(1));
   SetFontSize(8);
-  LineText = FireSummaryNote();
+  LineText = FireAppendixNote();
   DrawLineText(OriginX + MmToPx(50), CurY + MmToPx(1));
   SetFontSize(BaseFontSize);
   TrackPen();
@@ -72,7 +72,7 @@ void DrawFireSuitabilitySummary() {
     CheckFireSpec2();
     CheckFireSpec3And5();
   }
-  for (const std::string& line : FireSummaryLines()) {
+  for (const std::string& line : FireAppendixLines()) {
     LineCursor += LinePitch;
     LineText = line;
     DrawLineText(OriginX + MmToPx(20), CurY + MmToPx(LineCursor));

@@ -65,7 +65,7 @@ namespace {
 // One data row of a certificate table.
 struct CertificateRow {
   std::string concrete;
-  int hours = 0;
+  FireHours hours = FireHours::One;
   int span = 0;
   int thickness = 0;
   int mesh = 0;
@@ -90,15 +90,18 @@ bool ParseInt(std::string_view s, int& v) {
   return ec == std::errc() && ptr == end;
 }
 
-// Reads a data row: a concrete word and five whole numbers (the last, a load, is not used). False for a
-// row that does not read so; such a row, like one of other hours than 1 or 2, never applies.
+// Reads a data row: a concrete word, the hours (1 or 2) and four more whole numbers (the last, a load,
+// is not used). False for a row that does not read so, or of other hours; such a row never applies.
 bool ReadRow(std::string_view line, CertificateRow& row) {
   const auto f = Fields(line, 6);
   if (f.size() < 6) return false;
+  int hours = 0;
   int load = 0;
   row.concrete = std::string(f[0]);
-  return ParseInt(f[1], row.hours) && ParseInt(f[2], row.span) && ParseInt(f[3], row.thickness) &&
-         ParseInt(f[4], row.mesh) && ParseInt(f[5], load);
+  if (!ParseInt(f[1], hours) || (hours != 1 && hours != 2)) return false;
+  row.hours = hours == 1 ? FireHours::One : FireHours::Two;
+  return ParseInt(f[2], row.span) && ParseInt(f[3], row.thickness) && ParseInt(f[4], row.mesh) &&
+         ParseInt(f[5], load);
 }
 
 // The end of a table: certificates of the scanned support whose load was admissible but that found no
@@ -143,16 +146,15 @@ void ScanCertificateTable(const TMemo* memo, int lineCount, int kind) {
     const auto first = Fields(line, 1);
     if (!first.empty() && first[0] == "DATA_END") break;
     CertificateRow row;
-    if (!ReadRow(line, row) || (row.hours != 1 && row.hours != 2)) continue;
+    if (!ReadRow(line, row)) continue;
     const bool concreteFits = (row.concrete == "C" && fc::NormalConcrete()) || (row.concrete == "LC" && !fc::NormalConcrete());
     if (!concreteFits || fc::Span() > row.span || row.thickness > ConcreteThickness) continue;
     const bool meshConflict = (row.mesh == 100 && fc::MeshPhi6At150()) || (row.mesh == 0 && fc::MeshPhi6());
     // A row of 1 hour decides the 1-hour certificates, one of 2 hours the 2-hour ones.
-    const FireHours hours = row.hours == 1 ? FireHours::One : FireHours::Two;
     for (int s = 0; s < 4; ++s) {
-      if (AssociationHours(s) != hours || FireResults.CertStates[s] != 1) continue;
+      if (AssociationHours(s) != row.hours || FireResults.CertStates[s] != 1) continue;
       FireResults.CertStates[s] = 2;
-      if (meshConflict) ++FireResults.MeshConflicts(hours);
+      if (meshConflict) ++FireResults.MeshConflicts(row.hours);
     }
   }
   // A table that ends without its end marker is closed all the same.
@@ -228,7 +230,7 @@ std::string FirePanelAdvice() {
   return "   適合[○]  不適[×]";
 }
 
-std::string FireSummaryNote() {
+std::string FireAppendixNote() {
   const int c = FireResults.MeshConflict1h + FireResults.MeshConflict2h;
   if (c >= 1 && FireResults.BeamCaution == 0) return "溶接金網は耐火内容を確認して下さい";
   if (c == 0 && FireResults.BeamCaution == 1 && fc::Shoring()) return "単純梁は支持梁(S･RC･SRC)の確認要";

@@ -95,5 +95,5 @@ bool MakerApplies(int index);
 
 // The advice line of the panel for the current results.
 std::string FirePanelAdvice();
-// The note printed beside the appendix heading for the current results.
-std::string FireSummaryNote();
+// The note printed beside the fire appendix's heading for the current results.
+std::string FireAppendixNote();

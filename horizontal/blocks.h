@@ -1,7 +1,8 @@
 // The calculation blocks of the horizontal-load sheet: the strength of one connection, the rigid-floor
-// checks and the checks against the shear transferred by each frame. DrawHorizontalSheet chooses which
-// blocks are drawn and in which order from the check mode (Form1->CheckBox3) and the connection type
-// (Form1->ComboBox5: 0 plug weld, 1 headed stud, 2 shot pin).
+// checks and the checks of the shear-value method. DrawHorizontalSheet chooses which blocks are drawn and
+// in which order from the design record (engine/shown_design.h): the method (ShownDesign.ShearValueMode,
+// the main window's CheckBox3) and the connection (ShownDesign.ConnectionIndex, its ComboBox5: 0 plug
+// weld, 1 headed stud, 2 shot pin).
 //
 // Every block draws on SheetCanvas from the output state the sheet frame has set, computes no
 // structural value (the engine's globals are shown as they are stored, in each line's format) and
@@ -27,7 +28,7 @@ inline int SectionEndCursor = 0;
 // ---- Strength of the connection -------------------------------------------------------------------
 
 // Ultimate shear strength q of one headed stud: shank area and Ec, qs1, the rib reduction α (only
-// with the deck welded through across the beam, Form1->RadioButton16) and q.
+// with the studs welded through the deck laid on across the beam, ShownDesign.StudsThroughDeck) and q.
 // Entry: LineCursor on the block's title line plus the small gap the frame adds after it.
 // Exit: LineCursor on the last line of the block (the q line). JudgeColumn, CheckFailed, the flags and
 // SectionEndCursor are not touched; the frame continues from the pen.
@@ -60,7 +61,7 @@ void DrawInPlaneShearCheck();
 // JudgeColumn 175 / 160; ConnectionSpacingNG := 1 on a failure.
 void DrawSlabBeamConnectionCheck();
 
-// ---- Transferred-shear method (Form1->CheckBox3 checked) --------------------------------------------
+// ---- Shear-value method (ShownDesign.ShearValueMode) ------------------------------------------------
 
 // Plug welds and shot pins: the allowable joint shear along the outer frames, Qc(x) against Qx and
 // Qc(y) against Qy, and the allowable interface shear Qi against Qy (a capacity equal to the reaction

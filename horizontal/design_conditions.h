@@ -13,5 +13,5 @@
 // origin and line pitch of the sheet's head (5 mm on screen, 4 mm on paper).
 // Rigid-floor method; SectionEndCursor := the last line of the left column.
 void DrawRigidFloorSpecs();
-// Transferred-shear method; SectionEndCursor := half a pitch below the frame-shear line.
+// Shear-value method; SectionEndCursor := half a pitch below the frame-shear line.
 void DrawShearValueSpecs();

@@ -46,11 +46,11 @@ double LongTermConnectorStrength(int connectionType, int plateThicknessCode) {
 
 // Height of the design-conditions frame below its top in device px: each part truncated on its own on
 // screen.
-int SpecFrameHeightPx(bool shearValueMode, int connectionType, int concreteThickness) {
+int SpecFrameHeightPx(bool shearValueMethod, int connectionType, int concreteThickness) {
   const bool thick = concreteThickness > 100;
   if (OnScreen()) {
     int h = 0;
-    if (shearValueMode) {
+    if (shearValueMethod) {
       h = MmToPx(45);
       if (connectionType == kHeadedStud) h += MmToPx(5);
     } else {
@@ -60,7 +60,7 @@ int SpecFrameHeightPx(bool shearValueMode, int connectionType, int concreteThick
     if (thick) h += MmToPx(4.5);
     return h;
   }
-  if (shearValueMode) return MmToPx(40);
+  if (shearValueMethod) return MmToPx(40);
   if (connectionType != kShotPin) return MmToPx(thick ? 50 : 45);
   return MmToPx(thick ? 45 : 40);
 }

@@ -1,6 +1,6 @@
 // The horizontal-load calculation sheet ("－水平荷重時－"): device set-up, the sheet's judgement flags,
 // the head with the framed design-conditions block, the connector line, the calculation part with
-// the strength and check blocks the check mode and connection call for, the connection note, the
+// the strength and check blocks the method and connection call for, the connection note, the
 // figures, the note on stud strengths, the remarks, the closing block and the page numbers.
 //
 // It computes nothing: every number comes from the engine's results of the last calculation. It is

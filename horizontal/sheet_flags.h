@@ -4,9 +4,9 @@
 //
 // The flags themselves are declared with the closing block (sheet/closing.h), which reads both
 // sheets' flags:
-//   rigid-floor method:                PlugWeldShearNG, InPlaneShearNG, ConnectionSpacingNG
-//   transferred shear, headed studs:   StudSpacingNG, SlabShearXNG, SlabShearYNG
-//   transferred shear, welds and pins: JointShearXNG, JointShearYNG, InterfaceShearNG
+//   rigid-floor method:                 PlugWeldShearNG, InPlaneShearNG, ConnectionSpacingNG
+//   shear-value method, headed studs:   StudSpacingNG, SlabShearXNG, SlabShearYNG
+//   shear-value method, welds and pins: JointShearXNG, JointShearYNG, InterfaceShearNG
 #pragma once
 
 #include "sheet/closing.h"

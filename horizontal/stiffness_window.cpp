@@ -1,8 +1,5 @@
 #include "horizontal/stiffness_window.h"
 
-#include <QFontMetrics>
-#include <QLabel>
-
 #include <algorithm>
 #include <string>
 
@@ -58,14 +55,16 @@ bool IsNumber(const std::string& text, double& value) {
   }
 }
 
-// The slab shear Q as the main window's field shows it; false without a main window or a number there.
-bool ReadShownTransferShear(double& q) {
-  return StiffnessWindowLink.transferShearText && IsNumber(StiffnessWindowLink.transferShearText(), q);
-}
+// The slab shear Q as the main window's field shows it; false without a number there.
+bool ReadShownTransferShear(double& q) { return IsNumber(StiffnessWindowLink.transferShearText(), q); }
 
 }  // namespace
 
 TStiffnessWindowLink StiffnessWindowLink;
+
+std::vector<std::string> TStiffnessWindowLink::Unwired() const {
+  return UnwiredSlots(frameCountXText, frameCountYText, transferShearText, chooseShearValueMethod);
+}
 
 TForm9::TForm9() : TForm("Form9") {
   SetCaption("水平剛性比");
@@ -96,13 +95,11 @@ TForm9::TForm9() : TForm("Form9") {
   const int unit_width = width_of("kN");
   int unit_left = width_of(words + blanks + "kN") - unit_width;
   if (unit_left - words_width < widest + 2 * gap) {
-    auto* shown = static_cast<QLabel*>(Label4->Widget());
-    QString wide = QString::fromStdString(words);
-    while (QFontMetrics(shown->font()).horizontalAdvance(wide) - words_width < widest + 2 * gap)
-      wide += QChar(0x2002);
-    unit_left = QFontMetrics(shown->font()).horizontalAdvance(wide);
-    shown->setText(wide + QStringLiteral("kN"));
-    Label4->SetAutoSize(true);  // fits the label to the text it shows
+    const std::string enSpace = "\u2002";
+    std::string wide = words;
+    while (Label4->TextWidth(wide) - words_width < widest + 2 * gap) wide += enSpace;
+    unit_left = Label4->TextWidth(wide);
+    Label4->SetShownText(wide + "kN");
   }
   Label5 = MakeLabel(this, "Label5", "1568", 0, 16);
   Label5->SetAutoSize(false);
@@ -188,12 +185,10 @@ TForm9::TForm9() : TForm("Form9") {
 // ----- frame counts and the grid as a table ----------------------------------------------------------
 
 int TForm9::FrameCountX() {
-  if (!StiffnessWindowLink.frameCountXText) return 6;
   return std::clamp(StrToIntDef(Trim(StiffnessWindowLink.frameCountXText()), 1), 1, kMaxFrames);
 }
 
 int TForm9::FrameCountY() {
-  if (!StiffnessWindowLink.frameCountYText) return 4;
   return std::clamp(StrToIntDef(Trim(StiffnessWindowLink.frameCountYText()), 1), 1, kMaxFrames);
 }
 
@@ -394,7 +389,7 @@ void TForm9::Button1Click(TObject* /*Sender*/) {
   MarkFrameReactionsConfirmed();
 
   ReturnToMainWindow();
-  if (MainWindowLink.markModified) MainWindowLink.markModified();
+  MainWindowLink.markModified();
   Hide();
 }
 
@@ -415,9 +410,8 @@ void TForm9::Button2Click(TObject* /*Sender*/) {
 }
 
 void TForm9::ReturnToMainWindow() {
-  if (MainWindowLink.window == nullptr) return;
   MainWindowLink.window->Show();
-  if (StiffnessWindowLink.chooseShearValueMethod) StiffnessWindowLink.chooseShearValueMethod();
+  StiffnessWindowLink.chooseShearValueMethod();
 }
 
 // ----- grid --------------------------------------------------------------------------------------------

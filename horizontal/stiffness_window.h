@@ -6,22 +6,28 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/frame_reaction_state.h"
 #include "horizontal/stiffness_table.h"
 #include "platform/forms.h"
 #include "platform/grid.h"
+#include "sheet/window_wiring.h"
 
 // The fields of the main window the stiffness window reads while it is open, and the switch it turns
-// on when it leads back, wired at start-up before the window is made (app/startup.cpp). Without them
-// the window takes 6 X and 4 Y frames and no slab shear. Showing and hiding the main window and
-// marking the design changed go through the main-window link of sheet/window_wiring.h.
+// on when it leads back, wired at start-up before the window is made (app/startup.cpp). Showing and
+// hiding the main window and marking the design changed go through the main-window link of
+// sheet/window_wiring.h.
 struct TStiffnessWindowLink {
-  std::function<std::string()> frameCountXText;    // frames in X (Edit14)
-  std::function<std::string()> frameCountYText;    // frames in Y (Edit19)
-  std::function<std::string()> transferShearText;  // slab shear Q in kN (MaskEdit4)
+  TWiringSlot<std::function<std::string()>> frameCountXText{"StiffnessWindowLink.frameCountXText"};  // frames in X (Edit14)
+  TWiringSlot<std::function<std::string()>> frameCountYText{"StiffnessWindowLink.frameCountYText"};  // frames in Y (Edit19)
+  // Slab shear Q in kN (MaskEdit4).
+  TWiringSlot<std::function<std::string()>> transferShearText{"StiffnessWindowLink.transferShearText"};
   // Chooses the shear-value method (CheckBox3) when it is not chosen.
-  std::function<void()> chooseShearValueMethod;
+  TWiringSlot<std::function<void()>> chooseShearValueMethod{"StiffnessWindowLink.chooseShearValueMethod"};
+
+  // The names of the hooks left empty.
+  std::vector<std::string> Unwired() const;
 };
 extern TStiffnessWindowLink StiffnessWindowLink;
 

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QThread>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/forms.h"
@@ -309,3 +311,41 @@ ScriptedUi::~ScriptedUi() {
   script_->Clear();
 }
 
+
+TToolkitApplication::TToolkitApplication(int& argc, char** argv)
+    : application_(std::make_unique<QApplication>(argc, argv)) {}
+
+TToolkitApplication::~TToolkitApplication() = default;
+
+namespace {
+
+QtMessageHandler g_toolkit_default_handler = nullptr;
+std::string g_fatal_prefix;
+int g_fatal_exit_code = 1;
+
+void ExitOnFatalMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s%s\n", g_fatal_prefix.c_str(), message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(g_fatal_exit_code);
+  }
+  if (g_toolkit_default_handler != nullptr) {
+    g_toolkit_default_handler(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+  }
+}
+
+}  // namespace
+
+void ExitOnFatalToolkitError(const std::string& prefix, int exitCode) {
+  g_fatal_prefix = prefix;
+  g_fatal_exit_code = exitCode;
+  const QtMessageHandler previous = qInstallMessageHandler(ExitOnFatalMessage);
+  if (previous != ExitOnFatalMessage) g_toolkit_default_handler = previous;
+}
+
+bool DisplayIsSeen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != "offscreen" && platform != "minimal";
+}

@@ -26,12 +26,14 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/object.h"
 
+class QApplication;
 class TForm;
 
 // MessageBox flags (buttons | icon) and results.
@@ -235,3 +237,26 @@ class ScriptedUi {
  private:
   UiScript* script_;
 };
+
+// The toolkit's own application object, made once at the start of the program, before InitApplication,
+// and kept for the whole run. It takes the toolkit's options out of argc and argv; argc must outlive it.
+class TToolkitApplication {
+ public:
+  TToolkitApplication(int& argc, char** argv);
+  ~TToolkitApplication();
+  TToolkitApplication(const TToolkitApplication&) = delete;
+  TToolkitApplication& operator=(const TToolkitApplication&) = delete;
+
+ private:
+  std::unique_ptr<QApplication> application_;
+};
+
+// A fatal error of the toolkit (a display it cannot connect to, say), which would end the process with
+// an abort and no word of explanation, writes `prefix` and the toolkit's message to the error stream
+// and ends the process with `exitCode`. Other toolkit messages go where they went. Installed before the
+// toolkit's application object is made.
+void ExitOnFatalToolkitError(const std::string& prefix, int exitCode);
+
+// Whether the windows are shown where someone can see them: false on the offscreen and minimal
+// platforms (tests, runs without a display), where a message box could never be answered.
+bool DisplayIsSeen();

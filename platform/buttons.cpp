@@ -1,5 +1,6 @@
 // Buttons, check and radio boxes, speed buttons, labels, group boxes, panels, shapes, status bar.
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -292,6 +293,15 @@ TLabel* MakeLabel(TControl* parent, const std::string& name, const std::string& 
 void TLabel::SetCaption(const std::string& c) {
   caption_ = c;
   static_cast<QLabel*>(widget_)->setText(QStr(c));
+  Fit();
+}
+
+int TLabel::TextWidth(const std::string& text) const {
+  return QFontMetrics(widget_->font()).horizontalAdvance(QStr(text));
+}
+
+void TLabel::SetShownText(const std::string& text) {
+  static_cast<QLabel*>(widget_)->setText(QStr(text));
   Fit();
 }
 

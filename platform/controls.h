@@ -458,6 +458,8 @@ class TComboBox : public TControl {
   std::string Text() const;
   int DropDownCount() const { return drop_down_count_; }
   void SetDropDownCount(int n) { drop_down_count_ = n; }
+  // Input method (Japanese conversion) on or off while the list has the focus.
+  void SetImeEnabled(bool on);
   bool Focusable() const override { return true; }
 
   TNotifyEvent OnChange;
@@ -598,6 +600,10 @@ class TLabel : public TControl {
   void SetWordWrap(bool w);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool t);
+  // Width in pixels of `text` in the label's font, as the label would show it.
+  int TextWidth(const std::string& text) const;
+  // Shows `text` in place of the caption, sized as the caption would be; Caption() keeps its value.
+  void SetShownText(const std::string& text);
   void HandleMouseUp(int x, int y, TMouseButton button, TShiftState shift) override;
 
  protected:
@@ -825,12 +831,18 @@ class TImage : public TControl {
   TCanvas* Canvas();
   // The bitmap (null before the first canvas access).
   QImage* Bitmap() const { return bitmap_.get(); }
+  bool HasBitmap() const { return bitmap_ != nullptr; }
+  // The bitmap's size (0 x 0 before it is made).
+  int BitmapWidth() const;
+  int BitmapHeight() const;
   // Makes the bitmap again at the control's current size, filled with `fill`; the canvas keeps its
   // font, pen, brush and pen position.
   void RemakeBitmap(TColor fill);
   // The same at a size of its own (at least 1 x 1): a bitmap larger than the control shows only the
   // control's part.
   void RemakeBitmap(TColor fill, int width, int height);
+  // The same, keeping the picture on the bitmap it replaces at the top-left corner.
+  void RemakeBitmapKeepingPicture(TColor fill, int width, int height);
   // Fixes the size the bitmap is first made at to the control's present size, however the control is
   // sized afterwards; nothing is made yet, and a bitmap that exists is left alone.
   void FixFirstBitmapSize();

@@ -692,6 +692,8 @@ void TComboBox::ShowIndex() {
   cb->setCurrentIndex(item_index_);
 }
 
+void TComboBox::SetImeEnabled(bool on) { widget_->setAttribute(Qt::WA_InputMethodEnabled, on); }
+
 void TComboBox::SetItemIndex(int i) {
   item_index_ = (i >= 0 && i < items_.Count()) ? i : -1;
   ShowIndex();

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <string>
 #include <thread>
+#include <vector>
 
 class TFont;
 

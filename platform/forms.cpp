@@ -132,6 +132,7 @@ TForm::TForm(const std::string& name, TForm* owner) : TControl(name), owner_(own
 }
 
 TForm::~TForm() {
+  life_.reset();
   destroying_ = true;
   auto& stack = ModalStack();
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());

@@ -21,6 +21,7 @@
 // Visible() is the form's own flag (true while shown), whatever its owner does.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ class TForm : public TControl {
   TControl* FocusedControl() const { return focused_control_; }
 
   TMainMenu* Menu() const { return menu_; }
+  // Expires when the form is deleted (see TFormPointer).
+  std::weak_ptr<void> LifeToken() const { return life_; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -158,6 +161,7 @@ class TForm : public TControl {
   TControl* active_control_ = nullptr;
   TControl* focused_control_ = nullptr;
   void* modal_loop_ = nullptr;
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
   friend class TControl;
   friend class FormWidget;
 };
@@ -169,3 +173,16 @@ T* MakeForm(Args&&... args) {
   form->DoCreate();
   return form;
 }
+
+// A pointer to a form that reads null once the form has been deleted (with its owner, say).
+template <class T>
+class TFormPointer {
+ public:
+  TFormPointer() = default;
+  explicit TFormPointer(T* form) : form_(form), life_(form != nullptr ? form->LifeToken() : std::weak_ptr<void>()) {}
+  T* Get() const { return life_.expired() ? nullptr : form_; }
+
+ private:
+  T* form_ = nullptr;
+  std::weak_ptr<void> life_;
+};

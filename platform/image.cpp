@@ -111,6 +111,19 @@ void TImage::RemakeBitmap(TColor fill, int width, int height) {
   Invalidate();
 }
 
+void TImage::RemakeBitmapKeepingPicture(TColor fill, int width, int height) {
+  const QImage drawn = bitmap_ ? *bitmap_ : QImage();
+  RemakeBitmap(fill, width, height);
+  if (!drawn.isNull()) {
+    QPainter painter(bitmap_.get());
+    painter.drawImage(0, 0, drawn);
+  }
+}
+
+int TImage::BitmapWidth() const { return bitmap_ ? bitmap_->width() : 0; }
+
+int TImage::BitmapHeight() const { return bitmap_ ? bitmap_->height() : 0; }
+
 void TImage::FixFirstBitmapSize() {
   if (bitmap_) return;
   first_fixed_ = true;

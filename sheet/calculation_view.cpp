@@ -133,10 +133,10 @@ void DrawCalculationSheets(const std::function<void()>& runEngine) {
     const int height = CantileverSpan > 0 ? kSheetHeightWithCantilever : kSheetHeight;
     Form3->SetSheetHeight(height);
     DrawSheetOnScreen(height, &TForm3::SizeVerticalSheetImage, &TForm3::VerticalSheetTarget,
-                      SheetEntries.drawVerticalSheet);
+                      SheetEntries.drawVerticalSheet.Get());
     if (ShownDesign.HorizontalCheck)
       DrawSheetOnScreen(height, &TForm3::SizeHorizontalSheetImage, &TForm3::HorizontalSheetTarget,
-                        SheetEntries.drawHorizontalSheet);
+                        SheetEntries.drawHorizontalSheet.Get());
     SheetOutputMode = 0;
   } catch (...) {
     SheetOutputMode = 0;
@@ -161,11 +161,11 @@ std::vector<CanvasRecord> RecordScreenSheet(SheetTarget (TForm3::*target)(TCanva
 }
 
 void ShowCalculationSheets(const std::function<void()>& runEngine) {
-  BusyPopup popup(MainWindowLink.window, "　計算中 ・・・");
+  BusyPopup popup(MainWindowLink.window.Get(), "　計算中 ・・・");
   DrawCalculationSheets(runEngine);
   if (!ShownDesign.HorizontalCheck) Form3->ShowVerticalView();
   Form3->SetCaption("KZ check [ 計算結果の表示 ]");
-  if (MainWindowLink.window != nullptr) MainWindowLink.window->Hide();
+  MainWindowLink.window->Hide();
   Screen->SetCursor(crDefault);
   Form3->Show();
 }

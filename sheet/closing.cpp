@@ -102,7 +102,7 @@ void DrawFireAppendixEnd() {
   LineText = kSignificantFiguresNote;
   DrawLineText(OriginX + MmToPx(41), OriginY - MmToPx(3.1));
   DrawLine(OriginX, OriginY, OriginX + MmToPx(174), OriginY);
-  if (SheetEntries.drawFireAppendix) SheetEntries.drawFireAppendix();
+  SheetEntries.drawFireAppendix();
   TrackPen();
   SetFontSize(9);
   DrawLine(OriginX, CurY + MmToPx(4), OriginX + MmToPx(174), CurY + MmToPx(4));
@@ -172,8 +172,8 @@ void DrawHorizontalClosing() {
   OriginX = MmToPx(OnScreen() ? 4 : 13);
   DrawJudgementBox();
 
-  const bool shearValueMode = ShownDesign.ShearValueMode;
-  if (!shearValueMode)
+  const bool shearValueMethod = ShownDesign.ShearValueMode;
+  if (!shearValueMethod)
     LineText = HorizontalClosingMessage(false, headedStuds, PlugWeldShearNG, InPlaneShearNG, ConnectionSpacingNG);
   else if (headedStuds)
     LineText = HorizontalClosingMessage(true, true, StudSpacingNG, SlabShearXNG, SlabShearYNG);

@@ -22,11 +22,11 @@ struct THorizontalJudgement {
   int PlugWeldShearNG = 0;
   int InPlaneShearNG = 0;
   int ConnectionSpacingNG = 0;
-  // Transferred shear with headed studs:
+  // Shear-value method with headed studs:
   int StudSpacingNG = 0;
   int SlabShearXNG = 0;
   int SlabShearYNG = 0;
-  // Transferred shear with plug welds or shot pins:
+  // Shear-value method with plug welds or shot pins:
   int JointShearXNG = 0;
   int JointShearYNG = 0;
   int InterfaceShearNG = 0;
@@ -53,11 +53,11 @@ inline constexpr const char* kFireCaution =
 
 // Summary message of the vertical sheet for its three flags.
 std::string VerticalClosingMessage(int constructionNg, int designNg, int crackRebarNg);
-// Summary message of the horizontal sheet: the family follows the check mode (transferred shear when
-// shearValueMode) and, in that mode, the connection (headed studs or not); a, b, c are the family's
+// Summary message of the horizontal sheet: the family follows the method (the shear-value method when
+// shearValueMethod) and, in that method, the connection (headed studs or not); a, b, c are the family's
 // three flags in the order PlugWeldShearNG/InPlaneShearNG/ConnectionSpacingNG,
 // StudSpacingNG/SlabShearXNG/SlabShearYNG or JointShearXNG/JointShearYNG/InterfaceShearNG.
-std::string HorizontalClosingMessage(bool shearValueMode, bool headedStuds, int a, int b, int c);
+std::string HorizontalClosingMessage(bool shearValueMethod, bool headedStuds, int a, int b, int c);
 // "ＺＥＬＭＯ建材株式会社 [" + DateText + "]" (DateText: the date in the short format, ShortDateText)
 std::string MakerLine();
 

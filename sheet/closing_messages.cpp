@@ -25,7 +25,7 @@ std::string VerticalClosingMessage(int constructionNg, int designNg, int crackRe
   }
 }
 
-std::string HorizontalClosingMessage(bool shearValueMode, bool headedStuds, int a, int b, int c) {
+std::string HorizontalClosingMessage(bool shearValueMethod, bool headedStuds, int a, int b, int c) {
   const std::string allClear = kBlanks24 + "全てクリアしています。";
   const std::string changeAll = kBlanks24 + "設定を変更して下さい。";
   const std::string out = "の検討でアウトになります。設定を変えて下さい。";
@@ -33,7 +33,7 @@ std::string HorizontalClosingMessage(bool shearValueMode, bool headedStuds, int 
   const int i = Index3(a, b, c);
   if (i == 0) return allClear;
   if (i == 0b111) return changeAll;
-  if (!shearValueMode) {
+  if (!shearValueMethod) {
     switch (i) {
       case 0b100: return "「水平せん断耐力」" + out;
       case 0b010: return "「面内せん断力」" + out;

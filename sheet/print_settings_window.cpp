@@ -195,7 +195,7 @@ void TForm7::FinishButton(bool modified) {
   SetModalResult(mrNone);
   if (TForm* sheets = ResultWindow()) sheets->SetEnabled(true);
   Hide();
-  if (modified && MainWindowLink.markModified) MainWindowLink.markModified();
+  if (modified) MainWindowLink.markModified();
   if (TForm* sheets = ResultWindow()) sheets->SetFocus();
 }
 

@@ -1,9 +1,5 @@
 #include "sheet/result_window.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPointer>
-#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -76,17 +72,13 @@ namespace {
 // The popup of the last command, hidden, kept for the next command of the same owner: making,
 // showing for the first time and deleting a window on every command costs more than showing one
 // again. It goes with its owner.
-struct KeptPopup {
-  TForm5* form = nullptr;
-  QPointer<QWidget> window;  // null once the form has gone with its owner
-};
-KeptPopup g_kept_popup;
+TFormPointer<TForm5> g_kept_popup;  // null once the form has gone with its owner
 
 TForm5* TakeKeptPopup(TForm* owner) {
-  KeptPopup kept = std::exchange(g_kept_popup, KeptPopup());
-  if (kept.form == nullptr || kept.window.isNull()) return nullptr;
-  if (kept.form->Owner() == owner) return kept.form;
-  kept.form->Release();
+  TForm5* kept = std::exchange(g_kept_popup, TFormPointer<TForm5>()).Get();
+  if (kept == nullptr) return nullptr;
+  if (kept->Owner() == owner) return kept;
+  kept->Release();
   return nullptr;
 }
 
@@ -105,9 +97,9 @@ BusyPopup::~BusyPopup() {
   Screen->SetCursor(crDefault);
   form_->Hide();
   // A popup without an owner, or one while another is kept (a command within a command), is not kept.
-  const bool keep = form_->Owner() != nullptr && (g_kept_popup.form == nullptr || g_kept_popup.window.isNull());
+  const bool keep = form_->Owner() != nullptr && g_kept_popup.Get() == nullptr;
   if (keep) {
-    g_kept_popup = KeptPopup{form_, form_->Widget()};
+    g_kept_popup = TFormPointer<TForm5>(form_);
   } else {
     form_->Release();
   }
@@ -232,14 +224,13 @@ void TForm3::SizeSheetImage(TImage* image, TScrollBox* box, int width, int heigh
   // size would be made again on nearly every calculation. The control shows only its own part.
   // A bitmap not made yet is made once, at the size it would have grown to from its first size (white
   // where that holds the sheet, as a first canvas access makes it).
-  const QImage* bitmap = image->Bitmap();
-  if (bitmap == nullptr && width <= firstWidth && height <= firstHeight)
+  if (!image->HasBitmap() && width <= firstWidth && height <= firstHeight)
     image->RemakeBitmap(clWhite, firstWidth, firstHeight);
-  else if (bitmap == nullptr)
+  else if (!image->HasBitmap())
     image->RemakeBitmap(kScreenSheetBackground, GrownSheetSide(width, firstWidth), GrownSheetSide(height, firstHeight));
-  else if (bitmap->width() < width || bitmap->height() < height)
-    image->RemakeBitmap(kScreenSheetBackground, GrownSheetSide(width, bitmap->width()),
-                        GrownSheetSide(height, bitmap->height()));
+  else if (image->BitmapWidth() < width || image->BitmapHeight() < height)
+    image->RemakeBitmap(kScreenSheetBackground, GrownSheetSide(width, image->BitmapWidth()),
+                        GrownSheetSide(height, image->BitmapHeight()));
   box->HorzScrollBar().SetRange(width);
   box->VertScrollBar().SetRange(height);
 }
@@ -248,15 +239,9 @@ void TForm3::PrepareSheetBitmap(TImage* image) {
   // The designed size and the room a bitmap grows by (sheets run up to some 40 px wider and higher).
   const int width = kSheetImageWidth + kSheetImageWidth / 8;
   const int height = kSheetImageHeight + kSheetImageHeight / 8;
-  const QImage* bitmap = image->Bitmap();
-  if (bitmap != nullptr && bitmap->width() >= width && bitmap->height() >= height) return;
+  if (image->HasBitmap() && image->BitmapWidth() >= width && image->BitmapHeight() >= height) return;
   // A sheet already drawn on the bitmap stays on it.
-  const QImage drawn = bitmap != nullptr ? *bitmap : QImage();
-  image->RemakeBitmap(kScreenSheetBackground, width, height);
-  if (!drawn.isNull()) {
-    QPainter painter(image->Bitmap());
-    painter.drawImage(0, 0, drawn);
-  }
+  image->RemakeBitmapKeepingPicture(kScreenSheetBackground, width, height);
 }
 
 void TForm3::SizeVerticalSheetImage(int width, int height) { SizeSheetImage(Image1, ScrollBox1, width, height); }
@@ -273,8 +258,8 @@ SheetTarget TForm3::HorizontalSheetTarget(TCanvas* screenCanvas) {
 
 void TForm3::N1Click(TObject*) {
   // The fire appendix and the fire panel show the verdicts of the design as it is printed.
-  if (MainWindowLink.takeDesign) MainWindowLink.takeDesign();
-  if (SheetEntries.runFireCheck) SheetEntries.runFireCheck();
+  MainWindowLink.takeDesign();
+  SheetEntries.runFireCheck();
   PreparePrintLayoutFlags();
   PrintDialog1->SetOptions(0);
   if (!PrintDialog1->Execute()) return;
@@ -325,7 +310,7 @@ void TForm3::CloseOpenPrintSettings() {
 void TForm3::N5Click(TObject*) {
   CloseOpenPrintSettings();
   Hide();
-  if (MainWindowLink.window != nullptr) MainWindowLink.window->Show();
+  MainWindowLink.window->Show();
   PrintWithFireAppendix = 0;
 }
 
@@ -380,9 +365,9 @@ void TForm3::SpeedButton1Click(TObject*) {
 void TForm3::N4Click(TObject*) { Form7->Show(); }
 
 void TForm3::SpeedButton4Click(TObject*) {
-  if (MainWindowLink.takeDesign) MainWindowLink.takeDesign();
-  if (SheetEntries.runFireCheck) SheetEntries.runFireCheck();
-  if (SheetEntries.showFirePanel) SheetEntries.showFirePanel();
+  MainWindowLink.takeDesign();
+  SheetEntries.runFireCheck();
+  SheetEntries.showFirePanel();
 }
 
 void TForm3::FormShow(TObject*) {
@@ -404,7 +389,7 @@ void TForm3::FormShow(TObject*) {
 
 void TForm3::FormCloseQuery(TObject*, bool& CanClose) {
   CloseOpenPrintSettings();
-  if (MainWindowLink.window != nullptr) MainWindowLink.window->Show();
+  MainWindowLink.window->Show();
   CanClose = true;
 }
 

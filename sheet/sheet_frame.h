@@ -70,9 +70,9 @@ inline std::string& RootSignText = SharedSheetTexts.RootSignText;
 inline std::string& ConcreteKindText = SharedSheetTexts.ConcreteKindText;
 inline std::string& ConcreteClassText = SharedSheetTexts.ConcreteClassText;
 
-// ConcreteKindText and ConcreteClassText from the concrete buttons of the main window: "普通" and two
-// blanks; "軽量" and "１種 " for lightweight class 1 (SpeedButton5), else "軽量" and "２種 " for class 2
-// (SpeedButton6).
+// ConcreteKindText and ConcreteClassText from the concrete of the design record (ShownDesign, as the
+// main window's concrete buttons showed it): "普通" and two blanks; "軽量" and "１種 " for lightweight
+// class 1 (SpeedButton5), else "軽量" and "２種 " for class 2 (SpeedButton6).
 void SetConcreteKindTexts();
 // The coating after the deck's model text: " (" + the chosen coating + ")", empty for "他[めっき]".
 std::string CoatingSuffix();

@@ -38,6 +38,7 @@
 #include "sheet/print_settings.h"
 #include "sheet/print_settings_window.h"
 #include "sheet/result_window.h"
+#include "sheet/window_wiring.h"
 #include "tests/support/driven_clock.h"
 #include "tests/support/permissions.h"
 
@@ -414,6 +415,85 @@ TEST_F(StartupSequence, ASheetDrawnBeforeTheWarmUpEndsStaysOnItsImage) {
   EXPECT_GE(Form3->Image1->Bitmap()->height(), 1600) << "the bitmap was made again with room";
   EXPECT_EQ(shown(Form3->Image1), vertical);
   EXPECT_EQ(shown(Form3->Image3), horizontal);
+}
+
+// Start-up wires every hook the windows below the main window call, and the list of hooks knows each
+// one: emptied, it is the one named.
+TEST_F(StartupSequence, StartUpWiresEveryHookTheWindowsCall) {
+  WriteMarker301();
+  CreateProgramWindows();
+  EXPECT_EQ(UnwiredHooks(), std::vector<std::string>{});
+  const std::pair<const char*, std::function<void()>> hooks[] = {
+      {"SheetEntries.drawVerticalSheet", [] { SheetEntries.drawVerticalSheet = nullptr; }},
+      {"SheetEntries.drawHorizontalSheet", [] { SheetEntries.drawHorizontalSheet = nullptr; }},
+      {"SheetEntries.runFireCheck", [] { SheetEntries.runFireCheck = nullptr; }},
+      {"SheetEntries.showFirePanel", [] { SheetEntries.showFirePanel = nullptr; }},
+      {"SheetEntries.drawFireAppendix", [] { SheetEntries.drawFireAppendix = nullptr; }},
+      {"MainWindowLink.window", [] { MainWindowLink.window = nullptr; }},
+      {"MainWindowLink.takeDesign", [] { MainWindowLink.takeDesign = nullptr; }},
+      {"MainWindowLink.markModified", [] { MainWindowLink.markModified = nullptr; }},
+      {"StiffnessWindowLink.frameCountXText", [] { StiffnessWindowLink.frameCountXText = nullptr; }},
+      {"StiffnessWindowLink.frameCountYText", [] { StiffnessWindowLink.frameCountYText = nullptr; }},
+      {"StiffnessWindowLink.transferShearText", [] { StiffnessWindowLink.transferShearText = nullptr; }},
+      {"StiffnessWindowLink.chooseShearValueMethod", [] { StiffnessWindowLink.chooseShearValueMethod = nullptr; }},
+  };
+  for (const auto& [name, empty] : hooks) {
+    const TSheetEntries entries = SheetEntries;
+    const TMainWindowLink mainWindow = MainWindowLink;
+    const TStiffnessWindowLink stiffness = StiffnessWindowLink;
+    empty();
+    EXPECT_EQ(UnwiredHooks(), std::vector<std::string>{name});
+    SheetEntries = entries;
+    MainWindowLink = mainWindow;
+    StiffnessWindowLink = stiffness;
+  }
+}
+
+// A command that reaches a hook left empty stops there with an error that names the hook, instead of
+// going on without it: the fire check's button without the design to take, the result window's close
+// button without the main window to show, the stiffness window's cancel without the switch to turn on.
+TEST_F(StartupSequence, ACommandThroughAnEmptyHookIsAnErrorNamingIt) {
+  WriteMarker301();
+  struct Case {
+    const char* hook;
+    std::function<void()> empty;
+    std::function<void()> open;     // the window the command is in
+    std::function<bool()> command;  // a user's click
+  };
+  const auto resultWindow = [] {
+    ASSERT_TRUE(Form1->CheckBox1->Checked()) << "the fire check's button needs the horizontal check";
+    ASSERT_TRUE(Form1->BitBtn1->UserClick());
+    ASSERT_TRUE(Form3->Visible());
+  };
+  const Case cases[] = {
+      {"MainWindowLink.takeDesign", [] { MainWindowLink.takeDesign = nullptr; }, resultWindow,
+       [] { return Form3->SpeedButton4->UserClick(); }},
+      {"MainWindowLink.window", [] { MainWindowLink.window = nullptr; }, resultWindow,
+       [] { return Form3->SpeedButton3->UserClick(); }},
+      {"StiffnessWindowLink.chooseShearValueMethod", [] { StiffnessWindowLink.chooseShearValueMethod = nullptr; },
+       [] {
+         ASSERT_TRUE(Form1->CheckBox3->UserClick());
+         ASSERT_TRUE(Form1->BitBtn9->UserClick());
+         ASSERT_TRUE(Form9->Visible());
+       },
+       [] { return Form9->Button2->UserClick(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hook);
+    Application->ClearTerminated();
+    CreateProgramWindows();
+    RunToTheFirstIdle();
+    ASSERT_TRUE(Form1->Visible());
+    c.open();
+    Application->Script().Clear();
+    c.empty();
+    Application->Script().Answer(c.hook, IDOK);
+    EXPECT_TRUE(c.command());
+    EXPECT_EQ(Application->Script().MessageTexts(),
+              std::vector<std::string>{std::string("内部エラー: 結線されていません (") + c.hook + ")"});
+    EXPECT_EQ(Application->Script().modalForms, std::vector<std::string>{}) << "the fire panel is not shown";
+    DestroyProgramWindows();
+  }
 }
 
 TEST_F(StartupSequence, SplashHoldsOneSecondWithTheHourglassWhileMessagesAreHandled) {

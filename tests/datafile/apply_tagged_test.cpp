@@ -101,7 +101,7 @@ TEST_F(DatafileApplyTagged, EveryControlShowsTheFile) {
   EXPECT_EQ(Form1->Edit8->Text(), "130");
   EXPECT_TRUE(Form1->RadioButton16->Checked());
 
-  // Shear-value mode with its groups shown.
+  // Shear-value method with its groups shown.
   EXPECT_TRUE(Form1->CheckBox3->Checked());
   EXPECT_TRUE(Form1->GroupBox10->Visible());
   EXPECT_FALSE(Form1->GroupBox16->Visible());
@@ -112,7 +112,7 @@ TEST_F(DatafileApplyTagged, EveryControlShowsTheFile) {
   EXPECT_EQ(Form1->Edit15->Text(), "50000");
   EXPECT_EQ(Form1->Edit17->Text(), "6000");
   EXPECT_EQ(Form1->Edit16->Text(), "300");
-  // Shot pins fix the pitch across the deck of the shear-value mode too: 200, not the file's 100.
+  // Shot pins fix the pitch across the deck of the shear-value method too: 200, not the file's 100.
   EXPECT_EQ(Form1->Edit18->Text(), "200");
 
   // Ratios in use and confirmed; the reactions stored as set are the user's and stay in force.

@@ -25,6 +25,7 @@
 #include "sheet/result_window.h"
 #include "sheet/window_wiring.h"
 #include "tests/support/design_record.h"
+#include "tests/support/test_wiring.h"
 
 namespace firetest {
 
@@ -68,7 +69,8 @@ inline TShownDesign& WindowDesign() {
 }
 
 // The windows of the fire check and of the result window, made once in the program's creation order
-// and wired as start-up wires them, with no main window: the commands take WindowDesign().
+// and wired without a main window (kept, as the windows are, to the end of the test program): the
+// commands take WindowDesign().
 inline void EnsureFireWindows() {
   static bool made = false;
   if (made) return;
@@ -77,13 +79,12 @@ inline void EnsureFireWindows() {
   setenv("XDG_DATA_HOME", dataHome.path().toUtf8().constData(), 1);
   InitApplication();
   ScriptedUi script;
+  static auto* const wiring = new kztest::WindowsWithoutMainWindow();
+  wiring->takeDesign = [] { ShownDesign = WindowDesign(); };
   Application->CreateForm(Form3);
   Application->CreateForm(FormTK);
   Application->CreateForm(Form7);
   Application->CreateForm(Form10);
-  WireSheetEntries();
-  MainWindowLink.window = nullptr;
-  MainWindowLink.takeDesign = [] { ShownDesign = WindowDesign(); };
 }
 
 // The record of the design as the main window would show it once the design is entered (with the

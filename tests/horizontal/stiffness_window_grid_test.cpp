@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "tests/horizontal/stiffness_window_fixture.h"
+#include "tests/support/test_wiring.h"
 
 using form9_test::Centre;
 using form9_test::SendClick;
@@ -33,6 +34,7 @@ class StiffnessGrid : public ::testing::Test {
   void SetUp() override {
     InitApplication();
     guard_.emplace();
+    wiring_.emplace();
     FrameReactionState = TFrameReactionState();
     Form9 = MakeForm<TForm9>();
     Form9->Show();
@@ -49,11 +51,13 @@ class StiffnessGrid : public ::testing::Test {
   void TearDown() override {
     delete Form9;
     Form9 = nullptr;
+    wiring_.reset();
     guard_.reset();
   }
   void ClickCell(int col, int row) { SendClick(w, Centre(grid->CellRect(col, row))); }
 
   std::optional<form9_test::SharedStateGuard> guard_;
+  std::optional<kztest::WindowsWithoutMainWindow> wiring_;
   ScriptedUi script;
   TStringGrid* grid = nullptr;
   QWidget* w = nullptr;

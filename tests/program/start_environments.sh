@@ -110,6 +110,12 @@ window_of() {
 
 title_of() { xdotool getwindowname "$1" 2>/dev/null; }
 
+# The titles of process $1's visible windows, for a failure's message.
+shown_titles() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do printf '"%s" ' "$(title_of "$id")"; done
+}
+
 # Cases of a group share the display, and their windows open at the same place: one case at a time
 # raises its window and gives it a key or a click.
 with_display() { flock "$work/display.lock" "$@"; }
@@ -120,13 +126,18 @@ answer_box() {
 }
 
 # Presses the default button of process $1's box $2 (title $3) until the box is gone: a key sent while
-# the box is still being mapped or raised can be lost.
+# the box is still being mapped or raised can be lost. A key is sent again only when the box is still
+# there a while after the last one: a second key sent while a slow box is going would reach the main
+# window behind it, whose focus is on 計算.
 dismiss_box() {
-  local id=$2 deadline=$((SECONDS + wait_s))
+  local id=$2 deadline=$((SECONDS + wait_s)) settle
   while [ -n "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
     answer_box "$id"
-    sleep 0.5
-    id=$(xdotool search --all --onlyvisible --pid "$1" --name "$3" 2>/dev/null | head -n 1)
+    settle=$((SECONDS + 10))
+    while [ -n "$id" ] && [ "$SECONDS" -lt "$settle" ]; do
+      sleep 0.2
+      id=$(xdotool search --all --onlyvisible --pid "$1" --name "$3" 2>/dev/null | head -n 1)
+    done
   done
   [ -z "$id" ]
 }
@@ -308,7 +319,7 @@ fonts_case() {
     fail "$name" "the message names $absent, which is installed"; stop "$pid"; return
   fi
   dismiss_box "$pid" "$box" '^KZ check$' || { fail "$name" "the message box stays"; stop "$pid"; return; }
-  main_window_of "$pid" >/dev/null || { fail "$name" "no main window after the message"; return; }
+  main_window_of "$pid" >/dev/null || { fail "$name" "no main window after the message (shown: $(shown_titles "$pid"))"; stop "$pid"; return; }
   stop "$pid"
   pass "$name" "message names $expect, then the main window"
 }

@@ -44,9 +44,9 @@ class SheetClosingBlock : public testing::Test {
     CantileverSpan = 0;
     ShownDesign = TShownDesign();
   }
-  static void SetConnection(int index, bool shearValueMode) {
+  static void SetConnection(int index, bool shearValueMethod) {
     ShownDesign.ConnectionIndex = index;
-    ShownDesign.ShearValueMode = shearValueMode;
+    ShownDesign.ShearValueMode = shearValueMethod;
   }
 };
 

@@ -34,10 +34,10 @@ struct HCase {
   std::string message;
 };
 
-void ExpectFamily(bool shearValueMode, bool studs, const std::vector<HCase>& cases) {
+void ExpectFamily(bool shearValueMethod, bool studs, const std::vector<HCase>& cases) {
   for (const auto& c : cases)
-    EXPECT_EQ(HorizontalClosingMessage(shearValueMode, studs, c.a, c.b, c.c), c.message)
-        << (shearValueMode ? "shear value " : "rigid floor ") << (studs ? "studs " : "") << c.a << c.b << c.c;
+    EXPECT_EQ(HorizontalClosingMessage(shearValueMethod, studs, c.a, c.b, c.c), c.message)
+        << (shearValueMethod ? "shear value " : "rigid floor ") << (studs ? "studs " : "") << c.a << c.b << c.c;
 }
 
 TEST(SheetClosingMessages, HorizontalRigidFloorMethod) {

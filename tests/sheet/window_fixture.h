@@ -14,6 +14,7 @@
 #include "sheet/print_settings_window.h"
 #include "sheet/result_window.h"
 #include "tests/program_windows.h"
+#include "tests/support/test_wiring.h"
 #include "tests/vertical/slab_case_fixture.h"
 
 inline void EnsureSheetWindows() {
@@ -26,11 +27,12 @@ inline void EnsureSheetWindows() {
 }
 
 // The windows the drawing-only tests draw into, made once: the sheet window and the print settings,
-// without a main window, and the sheets wired to the calculate command's drawing as start-up wires them.
+// wired without a main window (kept, as the windows are, to the end of the test program).
 inline void EnsureDrawingWindows() {
   if (Form3 == nullptr) {
     InitApplication();
-    WireSheetEntries();
+    static const auto* const wiring = new kztest::WindowsWithoutMainWindow();
+    (void)wiring;
     ScriptedUi quiet;
     Application->CreateForm(Form3);
     Application->CreateForm(Form7);

@@ -52,7 +52,7 @@ class PaperRecorder {
 
 const char* const kLegend = "  適合[○]    不適[×]";
 
-struct SummaryCase {
+struct AppendixCase {
   const char* name;
   std::function<void(Design&)> change;
   std::string note;
@@ -69,8 +69,8 @@ void Deck75(Design& d) {
   d.rebar_button = 12;
 }
 
-TEST(FireSummary, HeadingNoteAndCertificateLines) {
-  const SummaryCase cases[] = {
+TEST(FireAppendix, HeadingNoteAndCertificateLines) {
+  const AppendixCase cases[] = {
       // 50-mm deck without reinforcement: three lines (association, ②, ⑤).
       {"50-mm deck", [](Design&) {}, kLegend,
        {"FP060FL-A001 [ ○ ]　　FP120FL-A002 [ × ]", "FP060FL-B101 [ ○ ]　　FP060FL-B102 [ × ]　　FP060FL-B103 [ ○ ]",
@@ -149,13 +149,13 @@ TEST(FireSummary, HeadingNoteAndCertificateLines) {
 
 // The maker certificates are judged again when the appendix is drawn; the association's verdicts are
 // those the print command's check left.
-TEST(FireSummary, JudgesTheMakerCertificatesAgain) {
+TEST(FireAppendix, JudgesTheMakerCertificatesAgain) {
   Design d;
   EnterAndCalculate(d);
   RunFireCheck();
   for (int s = 4; s < kFireCertCount; ++s) FireResults.CertStates[s] = 0;
   FireResults.CertStates[1] = 2;  // as if the association's 2-hour row had matched
-  const auto lines = FireSummaryLines();
+  const auto lines = FireAppendixLines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], "FP060FL-B101 [ × ]　　FP060FL-B102 [ × ]　　FP060FL-B103 [ × ]");
   PaperRecorder paper;
