@@ -8,6 +8,7 @@
 #include "engine/shared_state.h"
 #include "engine/stud_strength.h"
 #include "platform/application.h"
+#include "platform/os.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ TShownDesign ShownDesignOf(const TForm1& f) {
   d.ShearJointSpacingXText = f.Edit16->Text();
   d.ShearJointSpacingYText = f.Edit18->Text();
 
-  d.FileName = DataFileShortName;
+  // A name in code page 932 bytes (copied from a Windows machine) is printed as the Japanese it is.
+  d.FileName = DisplayPath(DataFileShortName);
   return d;
 }
 

@@ -30,7 +30,9 @@ namespace {
 
 bool IsAbsoluteFolder(const char* s) { return s != nullptr && s[0] == '/'; }
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+// Paths are native: "/" alone separates their parts. A backslash is part of a name, as is the second
+// byte (0x5C) of a code page 932 character in a name copied from a Windows machine.
+bool IsSeparator(char c) { return c == '/'; }
 
 std::vector<std::string>& TestArguments() {
   static std::vector<std::string> args;

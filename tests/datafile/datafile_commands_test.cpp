@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "datafile/data_format.h"
 #include "datafile/text_file.h"
+#include "app/design_reading.h"
 #include "engine/shared_state.h"
 #include "platform/text.h"
 #include "tests/datafile/apply_fixture.h"
@@ -378,6 +379,22 @@ TEST_F(DatafileCommands, CommandLineLoadOfEachLayout) {
     EXPECT_EQ(DataFilePath, FixturePath(c.fixture));
     EXPECT_THAT(Ui().MessageTexts(), IsEmpty()) << c.fixture;
   }
+}
+
+// A file named in code page 932 bytes, as copied from a Windows machine: "表.kd10", whose second byte
+// 0x5C is a backslash. The whole name is the file's short name, and the sheet's closing line prints it
+// as the Japanese it is.
+TEST_F(DatafileCommands, ANameInCodePage932BytesIsOneNameAndPrintedInJapanese) {
+  const std::string raw_name = "\x95\x5C.kd10";
+  const std::string path = Path(raw_name);
+  PutFileBytes(path, FileBytes(FixturePath("tagged_type10.kd10")));
+  DataFilePath = path;
+  Form1->LoadData();
+  EXPECT_THAT(Ui().MessageTexts(), IsEmpty());
+  EXPECT_EQ(DataFileVersion, 5);
+  EXPECT_EQ(DataFileShortName, raw_name);
+  TakeShownDesign();
+  EXPECT_EQ(ShownDesign.FileName, "表.kd10");
 }
 
 TEST_F(DatafileCommands, RefusedOldLayoutChangesNothing) {

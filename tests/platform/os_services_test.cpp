@@ -352,7 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "/home/kz/データ/床A.kd10"},
                       PathCase{"/home/kz/old.v2.kdt", "old.v2.kdt", "/home/kz/", ".kdt", "/home/kz/old.v2.kd10"},
                       PathCase{"/home/kz.d/noext", "noext", "/home/kz.d/", "", "/home/kz.d/noext.kd10"},
-                      PathCase{"C:\\data\\a.KD10", "a.KD10", "C:\\data\\", ".KD10", "C:\\data\\a.kd10"},
+                      // "表" in code page 932 bytes ends in 0x5C, a backslash: part of the name.
+                      PathCase{"/home/kz/\x95\x5C.KD10", "\x95\x5C.KD10", "/home/kz/", ".KD10", "/home/kz/\x95\x5C.kd10"},
+                      PathCase{"/home/kz/a\\b.kdt", "a\\b.kdt", "/home/kz/", ".kdt", "/home/kz/a\\b.kd10"},
                       PathCase{"plain.kdt", "plain.kdt", "", ".kdt", "plain.kd10"},
                       PathCase{"/", "", "/", "", "/.kd10"}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return "case" + std::to_string(info.index); });
