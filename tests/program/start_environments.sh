@@ -116,30 +116,31 @@ shown_titles() {
   for id in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do printf '"%s" ' "$(title_of "$id")"; done
 }
 
-# Cases of a group share the display, and their windows open at the same place: one case at a time
-# raises its window and gives it a key or a click.
+# Cases of a group share the display, and their windows open at the same place: a key or a click is
+# sent to its window itself (not to whatever is on top or has the focus), one case at a time.
 with_display() { flock "$work/display.lock" "$@"; }
 
 # Presses the default button of a message box.
 answer_box() {
-  with_display sh -c 'xdotool windowraise "$1" windowfocus --sync "$1" key --clearmodifiers Return' sh "$1" 2>/dev/null
+  with_display xdotool key --window "$1" Return 2>/dev/null
 }
 
 # Presses the default button of process $1's box $2 (title $3) until the box is gone: a key sent while
-# the box is still being mapped or raised can be lost. A key is sent again only when the box is still
-# there a while after the last one: a second key sent while a slow box is going would reach the main
-# window behind it, whose focus is on 計算.
+# the box is still being mapped can be lost, so it is sent again when the box is still there a while
+# after the last one. The box counts as gone when three searches in a row miss it: a search can miss
+# a window while the other cases' windows come and go on the shared display.
 dismiss_box() {
-  local id=$2 deadline=$((SECONDS + wait_s)) settle
-  while [ -n "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
-    answer_box "$id"
-    settle=$((SECONDS + 10))
-    while [ -n "$id" ] && [ "$SECONDS" -lt "$settle" ]; do
-      sleep 0.2
-      id=$(xdotool search --all --onlyvisible --pid "$1" --name "$3" 2>/dev/null | head -n 1)
-    done
+  local id=$2 deadline=$((SECONDS + wait_s)) next=0 misses=0 seen
+  while [ "$misses" -lt 3 ] && [ "$SECONDS" -lt "$deadline" ]; do
+    if [ -n "$id" ] && [ "$SECONDS" -ge "$next" ]; then
+      answer_box "$id"
+      next=$((SECONDS + 10))
+    fi
+    sleep 0.2
+    seen=$(xdotool search --all --onlyvisible --pid "$1" --name "$3" 2>/dev/null | head -n 1)
+    if [ -n "$seen" ]; then id=$seen; misses=0; else misses=$((misses + 1)); fi
   done
-  [ -z "$id" ]
+  [ "$misses" -ge 3 ]
 }
 
 # Closes the terms-of-use notice with its button (the notice shows while no marker can be had).
@@ -148,7 +149,7 @@ close_notice() {
   local id deadline=$((SECONDS + wait_s))
   id=$(window_of "$1" "^ご確認下さい$" "$wait_s") || return 1
   while [ -n "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
-    with_display xdotool windowraise "$id" mousemove --window "$id" 198 330 click 1 2>/dev/null
+    with_display xdotool mousemove --window "$id" 198 330 click --window "$id" 1 2>/dev/null
     sleep 0.5
     id=$(xdotool search --all --onlyvisible --pid "$1" --name "^ご確認下さい$" 2>/dev/null | head -n 1)
   done
