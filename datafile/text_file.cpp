@@ -62,23 +62,6 @@ std::string ResolveSaveTarget(const std::string& path) {
   return target;
 }
 
-// A file the user may not write is never replaced, even though its folder would let a rename do it.
-void RefuseReadOnlyTarget(const std::string& target, const std::string& shownPath) {
-  struct stat info;
-  if (::stat(target.c_str(), &info) != 0) return;  // a new file
-  // The superuser passes every access check, so for it the file's own write bits decide.
-  const bool writable = ::geteuid() == 0 ? (info.st_mode & 0222) != 0 : ::access(target.c_str(), W_OK) == 0;
-  if (!writable) RaiseFileError("ファイルを保存できません", shownPath, EACCES);
-}
-
-mode_t NewFileMode(const std::string& target) {
-  struct stat existing;
-  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 std::vector<std::string> ReadDataFileText(const std::string& path) {
@@ -140,7 +123,7 @@ void WriteDataFileText(const std::string& path, const std::vector<std::string>& 
   const std::string bytes = JoinLinesCrLf(encoded);
 
   const std::string target = ResolveSaveTarget(path);
-  RefuseReadOnlyTarget(target, path);
+  if (!MayReplaceFile(target)) RaiseFileError("ファイルを保存できません", path, EACCES);
   const std::string folder = FolderOf(target);
   RemoveAbandonedTemporaries(folder, kTempMarker);
   const std::string temporary = MakeHiddenTemporary(target, kTempMarker);
@@ -162,7 +145,7 @@ void WriteDataFileText(const std::string& path, const std::vector<std::string>& 
     }
     written += static_cast<size_t>(put);
   }
-  if (::fchmod(temp.fd(), NewFileMode(target)) != 0) RaiseFileError("ファイルを保存できません", path, errno);
+  if (::fchmod(temp.fd(), ReplacementFileMode(target)) != 0) RaiseFileError("ファイルを保存できません", path, errno);
   if (::fsync(temp.fd()) != 0) RaiseFileError("ファイルを保存できません", path, errno);
   if (temp.Close() != 0) RaiseFileError("ファイルを保存できません", path, errno);
   if (::rename(temp.path().c_str(), target.c_str()) != 0) RaiseFileError("ファイルを保存できません", path, errno);

@@ -340,6 +340,21 @@ std::string FileBehindLink(const std::string& path) {
   return target;
 }
 
+bool MayReplaceFile(const std::string& target) {
+  struct stat info {};
+  if (::stat(target.c_str(), &info) != 0) return true;  // a new file
+  // The superuser passes every access check, so for it the file's own write bits decide.
+  return ::geteuid() == 0 ? (info.st_mode & 0222) != 0 : ::access(target.c_str(), W_OK) == 0;
+}
+
+unsigned ReplacementFileMode(const std::string& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
 std::string MakeHiddenTemporary(const std::string& target, const std::string& marker) {
   std::string pattern = JoinPath(ExtractFileDir(target).empty() ? "." : ExtractFileDir(target),
                                  "." + ExtractFileName(target) + marker + "XXXXXX");

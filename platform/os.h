@@ -110,6 +110,14 @@ bool DeleteFile(const std::string& path);
 // file then lives in that file's folder). "" with errno set when the link leads nowhere.
 std::string FileBehindLink(const std::string& path);
 
+// Whether a save or print may replace `target` (as FileBehindLink gives it): a new file, or one this user
+// may write. A file the user may not write is never replaced, even though its folder would let a
+// rename do it.
+bool MayReplaceFile(const std::string& target);
+// The permissions of the file that replaces `target`: those of the file it replaces, or the usual ones
+// of a new file (0666 less the umask).
+unsigned ReplacementFileMode(const std::string& target);
+
 // Temporary files that a save or print writes beside its target before renaming it into place are
 // named "." + target name + marker + six random characters. Creates one (empty, private) for `target`
 // and returns its path; "" when the folder takes no new file.

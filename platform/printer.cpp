@@ -162,14 +162,16 @@ bool IsWholePdf(const std::string& path) {
 
 // Plays the recorded pages onto the printer. A PDF goes to a temporary file beside the file it
 // replaces first (for a symbolic link, the file the link points to, as a save does) and replaces that
-// file only when it was written completely.
+// file only when it was written completely; a file the user may not write is refused, as a save
+// refuses it.
 void TPrinter::SendToPrinter() {
   const std::string target = PdfFileName();
   std::string replaced;
   std::string temporary;
   if (!target.empty()) {
     replaced = FileBehindLink(target);
-    if (replaced.empty()) throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
+    if (replaced.empty() || !MayReplaceFile(replaced))
+      throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
     RemoveAbandonedTemporaries(ExtractFileDir(replaced).empty() ? "." : ExtractFileDir(replaced), kPrintTempMarker);
     temporary = MakeHiddenTemporary(replaced, kPrintTempMarker);
     if (temporary.empty()) throw std::runtime_error("印刷結果のファイルを書き込めませんでした: " + target);
@@ -210,10 +212,9 @@ void TPrinter::SendToPrinter() {
   }
   restore_target();
   if (!temporary.empty()) {
-    // mkstemp made the file private; a printed sheet gets the usual permissions of a new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temporary.c_str(), 0666 & ~mask);
+    // mkstemp made the file private; a printed sheet keeps the permissions of the file it replaces, or
+    // gets the usual ones of a new file.
+    ::chmod(temporary.c_str(), ReplacementFileMode(replaced));
     std::error_code error;
     std::filesystem::rename(temporary, replaced, error);
     if (error) {

@@ -340,6 +340,34 @@ TEST_F(PrinterTest, APrintToASymbolicLinkReplacesTheFileItPointsToAndKeepsTheLin
   no_temporaries();
 }
 
+// A file the user may not write is refused as a save refuses it, and left as it was; a file that is
+// replaced keeps its permissions.
+TEST_F(PrinterTest, APrintNeverReplacesAFileTheUserMayNotWrite) {
+  KZ_REQUIRE_TOOL("pdftotext");
+  namespace fs = std::filesystem;
+  const QString kept = dir.filePath("kept.pdf");
+  { std::ofstream(kept.toStdString(), std::ios::binary) << "earlier output"; }
+  fs::permissions(kept.toStdString(), fs::perms::owner_read | fs::perms::group_read);
+  ChoosePdf("kept.pdf", 300);
+  TPrinter& printer = *Printer();
+  printer.BeginDoc();
+  printer.Canvas()->TextOut(100, 100, "whole sheet");
+  EXPECT_THROW(printer.EndDoc(), std::runtime_error);
+  EXPECT_EQ(ReadFile(kept), "earlier output");
+  EXPECT_TRUE(HiddenFiles(dir).empty());
+
+  const QString shared = dir.filePath("shared.pdf");
+  { std::ofstream(shared.toStdString(), std::ios::binary) << "earlier output"; }
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write;
+  fs::permissions(shared.toStdString(), mode);
+  ChoosePdf("shared.pdf", 300);
+  printer.BeginDoc();
+  printer.Canvas()->TextOut(100, 100, "whole sheet");
+  printer.EndDoc();
+  EXPECT_NE(PdfText(shared).find("whole sheet"), std::string::npos);
+  EXPECT_EQ(fs::status(shared.toStdString()).permissions(), mode);
+}
+
 TEST_F(PrinterTest, MisuseAndOutputErrorsRaise) {
   ChoosePdf("unused.pdf", 300);
   TPrinter& printer = *Printer();
