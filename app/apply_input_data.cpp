@@ -43,6 +43,12 @@ void SetCheckedAndClick(TForm1& form, TCheckBox* box, bool checked, Handler clic
   }
 }
 
+// Puts a speed button down and runs its click handler (putting a speed button down runs none).
+void PutDownAndClick(TForm1& form, TSpeedButton* button, Handler click) {
+  button->SetDown(true);
+  (form.*click)(nullptr);
+}
+
 // ----- deck ----------------------------------------------------------------------------------------
 
 bool IsCurrentDeckCode(int code) { return (code >= 10 && code <= 12) || (code >= 30 && code <= 32); }
@@ -137,6 +143,17 @@ void ApplySpans(TForm1& form, const CInputData& data) {
 void ApplyFc(TForm1& form, int fc_index) {
   form.ComboBox1->SetItemIndex(fc_index == 1 || fc_index == 2 ? fc_index : 0);
 }
+
+// Fc, the concrete thickness and the construction loads.
+void ApplyConcreteAndConstructionLoads(TForm1& form, const CInputData& data) {
+  ApplyFc(form, data.FcIndex);
+  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
+  ApplyConstructionLoad(form, data.ConstructionLoadKind);
+  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+}
+
+// The building-use row a code chooses: 0..7, any other code the first row.
+int BuildingUseRow(int code) { return code >= 0 && code <= 7 ? code : 0; }
 
 // Creep is chosen only while the creep group is offered.
 void ApplyCreep(TForm1& form, int creep) {
@@ -312,12 +329,9 @@ void SetInputDataPositional(TForm1& form, const CInputData& data) {
   if (data.ConcreteKind == 4) form.SpeedButton4->SetDown(true);
   if (data.ConcreteKind == 5) form.SpeedButton5->SetDown(true);
   if (data.ConcreteKind == 6) form.SpeedButton6->SetDown(true);
-  ApplyFc(form, data.FcIndex);
-  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
-  ApplyConstructionLoad(form, data.ConstructionLoadKind);
-  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+  ApplyConcreteAndConstructionLoads(form, data);
 
-  const int use = data.BuildingUse >= 0 && data.BuildingUse <= 7 ? data.BuildingUse : 0;
+  const int use = BuildingUseRow(data.BuildingUse);
   form.ComboBox2->SetItemIndex(use);
   form.Edit4->SetText(IntToStr(data.LiveLoad));
   if (use == kOtherBuildingUse) {
@@ -408,42 +422,23 @@ void SetInputDataTagged(TForm1& form, TObject* /*Sender*/, CInputData data) {
   form.Edit99->SetText(IntToStr(data.DeckWeight));
   ApplyShoring(form, data.Shoring);
 
-  switch (data.SupportType) {
-    case 2:
-      form.SpeedButton2->SetDown(true);
-      form.SpeedButton2Click(nullptr);
-      break;
-    case 3:
-      form.SpeedButton3->SetDown(true);
-      form.SpeedButton3Click(nullptr);
-      break;
-    default:
-      form.SpeedButton1->SetDown(true);
-      form.SpeedButton1Click(nullptr);
-      break;
-  }
+  // Support 1..3 and concrete 4..6 each put one button of their group down, with its handler; another
+  // code counts as the first of the group.
+  const std::pair<TSpeedButton*, Handler> supports[] = {{form.SpeedButton1, &TForm1::SpeedButton1Click},
+                                                        {form.SpeedButton2, &TForm1::SpeedButton2Click},
+                                                        {form.SpeedButton3, &TForm1::SpeedButton3Click}};
+  const std::pair<TSpeedButton*, Handler> concretes[] = {{form.SpeedButton4, &TForm1::SpeedButton4Click},
+                                                         {form.SpeedButton5, &TForm1::SpeedButton5Click},
+                                                         {form.SpeedButton6, &TForm1::SpeedButton6Click}};
+  const auto& support = supports[data.SupportType >= 1 && data.SupportType <= 3 ? data.SupportType - 1 : 0];
+  PutDownAndClick(form, support.first, support.second);
   ApplySpans(form, data);
-  switch (data.ConcreteKind) {
-    case 5:
-      form.SpeedButton5->SetDown(true);
-      form.SpeedButton5Click(nullptr);
-      break;
-    case 6:
-      form.SpeedButton6->SetDown(true);
-      form.SpeedButton6Click(nullptr);
-      break;
-    default:
-      form.SpeedButton4->SetDown(true);
-      form.SpeedButton4Click(nullptr);
-      break;
-  }
-  ApplyFc(form, data.FcIndex);
-  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
-  ApplyConstructionLoad(form, data.ConstructionLoadKind);
-  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+  const auto& concrete = concretes[data.ConcreteKind >= 4 && data.ConcreteKind <= 6 ? data.ConcreteKind - 4 : 0];
+  PutDownAndClick(form, concrete.first, concrete.second);
+  ApplyConcreteAndConstructionLoads(form, data);
 
   // The live load of a listed building use is the table's; only a typed one comes from the file.
-  const int use = data.BuildingUse >= 0 && data.BuildingUse <= 7 ? data.BuildingUse : 0;
+  const int use = BuildingUseRow(data.BuildingUse);
   form.ComboBox2->SetItemIndex(use);
   if (use == kOtherBuildingUse) {
     form.Edit4->SetReadOnly(false);

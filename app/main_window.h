@@ -397,6 +397,10 @@ class TForm1 : public TForm {
   // Option look: the chosen member blue and bold, the others navy and regular.
   void ShowChosenOption(TControl* chosen, std::initializer_list<TControl*> group);
   void SetThicknessHint();
+  // The stud panel shown for headed studs (with the diameter box of the deck in use), or put away for
+  // the other connections; the block's and the window's heights follow (stud_length.cpp).
+  void ShowStudInputs();
+  void PutStudInputsAway();
 };
 
 extern TForm1* Form1;

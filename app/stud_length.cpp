@@ -73,6 +73,36 @@ void TForm1::SetStudLength() {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The stud panel of the horizontal-load block, shown with headed studs and put away otherwise: the
+// panel, the block's and the window's heights, the diameter box of the deck in use and the stud
+// inputs' enabled states.
+
+void TForm1::ShowStudInputs() {
+  Panel9->Show();
+  Panel8->SetHeight(181);
+  SetHeight(631);
+  TComboBox* own = DeckHeight == 50 ? ComboBox6 : ComboBox3;
+  TComboBox* other = DeckHeight == 50 ? ComboBox3 : ComboBox6;
+  own->Show();
+  own->SetEnabled(true);
+  other->Hide();
+  CheckBox2->SetEnabled(true);
+  RadioButton16->SetEnabled(true);
+  RadioButton17->SetEnabled(true);
+}
+
+void TForm1::PutStudInputsAway() {
+  for (TControl* c : {static_cast<TControl*>(ComboBox3), static_cast<TControl*>(ComboBox6),
+                      static_cast<TControl*>(CheckBox2), static_cast<TControl*>(RadioButton16),
+                      static_cast<TControl*>(RadioButton17)}) {
+    c->SetEnabled(false);
+  }
+  Panel9->Hide();
+  Panel8->SetHeight(126);
+  SetHeight(578);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Horizontal-load check on steel girders: shows the block for the chosen connection.
 
 void TForm1::CheckBox1Click(TObject* Sender) {
@@ -81,31 +111,14 @@ void TForm1::CheckBox1Click(TObject* Sender) {
     SetHeight(631);
     Panel8->Show();
     if (ComboBox5->ItemIndex() == kHeadedStud) {
-      Panel9->Show();
-      Panel8->SetHeight(181);
-      SetHeight(631);
-      CheckBox2->SetEnabled(true);
-      RadioButton16->SetEnabled(true);
-      RadioButton17->SetEnabled(true);
-      TComboBox* own = DeckHeight == 50 ? ComboBox6 : ComboBox3;
-      TComboBox* other = DeckHeight == 50 ? ComboBox3 : ComboBox6;
-      own->Show();
-      own->SetEnabled(true);
-      other->Hide();
+      ShowStudInputs();
       if (StudSetByUser == 0) {
         SetStudLength();
         CalcStudStrength();
         if (!Loading) WarnConcreteRange();
       }
     } else {
-      for (TControl* c : {static_cast<TControl*>(ComboBox3), static_cast<TControl*>(ComboBox6),
-                          static_cast<TControl*>(CheckBox2), static_cast<TControl*>(RadioButton16),
-                          static_cast<TControl*>(RadioButton17)}) {
-        c->SetEnabled(false);
-      }
-      Panel9->Hide();
-      Panel8->SetHeight(126);
-      SetHeight(578);
+      PutStudInputsAway();
       Edit13->SetText("200");
       // Leaving the strength field runs its exit handler, which puts the same value back.
       MaskEdit2->SetFocus();

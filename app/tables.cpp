@@ -199,18 +199,8 @@ void TForm1::ComboBox5Change(TObject* Sender) {
   const bool no_file_read = DataFileVersion == -1;
 
   if (connection == kHeadedStud) {
-    Panel9->Show();
-    Panel8->SetHeight(181);
-    SetHeight(631);
-
-    TComboBox* own = DeckHeight == 50 ? ComboBox6 : ComboBox3;
-    TComboBox* other = DeckHeight == 50 ? ComboBox3 : ComboBox6;
-    own->Show();
-    own->SetEnabled(true);
-    other->Hide();
-
+    ShowStudInputs();
     Edit8->SetText(IntToStr(UpDown8->Min()));
-    CheckBox2->SetEnabled(true);
     const TJointPitches pitches = DefaultJointPitches(connection);
     if (no_file_read) {
       Edit11->SetText(pitches.along);
@@ -229,8 +219,6 @@ void TForm1::ComboBox5Change(TObject* Sender) {
       Edit18->SetText(pitches.across);
     }
 
-    RadioButton16->SetEnabled(true);
-    RadioButton17->SetEnabled(true);
     MaskEdit2->SetHint("接合箇所当たりの耐力|接合方法等入力値により、自動設定されます。（入力不可）");
 
     SetStudLength();
@@ -238,15 +226,7 @@ void TForm1::ComboBox5Change(TObject* Sender) {
     if (!Loading) WarnConcreteRange();
     CalcTotalLoad(Sender);
   } else {
-    for (TControl* c : {static_cast<TControl*>(ComboBox3), static_cast<TControl*>(ComboBox6),
-                        static_cast<TControl*>(CheckBox2), static_cast<TControl*>(RadioButton16),
-                        static_cast<TControl*>(RadioButton17)}) {
-      c->SetEnabled(false);
-    }
-    Panel9->Hide();
-    Panel8->SetHeight(126);
-    SetHeight(578);
-
+    PutStudInputsAway();
     const TJointPitches pitches = DefaultJointPitches(connection);
     if (no_file_read) {
       Edit11->SetText(pitches.along);

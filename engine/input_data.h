@@ -1,5 +1,7 @@
 // The design-condition record: every design condition of the main window, the print settings, the
 // frame stiffness ratios and reactions and the remark lines, in the order the data file stores them.
+// A save makes it from the main window's one reading (engine/file_record.h); engine/shown_design.h
+// lists the places a new design condition touches.
 #pragma once
 
 #include <array>
