@@ -162,13 +162,14 @@ void ApplyCreep(TForm1& form, int creep) {
   if (creep == 15) form.RadioButton15->SetChecked(true);
 }
 
-// The diameter box of the deck in use is shown and takes the index; the other one is put away.
+// The diameter box of the deck in use is shown and takes the index; the other one is put away. The
+// box takes input only with headed studs, as the connection box leaves it.
 // `fallback` is the item for an index outside 0..3 (-1: leave the item).
 void ApplyStudDiameter(TForm1& form, int index, int fallback) {
   TComboBox* own = DeckHeight == 50 ? form.ComboBox6 : form.ComboBox3;
   TComboBox* other = DeckHeight == 50 ? form.ComboBox3 : form.ComboBox6;
   own->Show();
-  own->SetEnabled(true);
+  own->SetEnabled(form.ComboBox5->ItemIndex() == kHeadedStud);
   if (index >= 0 && index <= 3) {
     own->SetItemIndex(index);
   } else if (fallback >= 0) {
@@ -200,14 +201,18 @@ void ApplyRigidFloorFields(TForm1& form, const CInputData& data) {
   form.Edit13->SetText(IntToStr(data.JointSpacingY));
 }
 
-// Plug welds and shot pins sit in the deck's troughs: the pitch across the deck is 200 mm and the
-// strength is the table's for the plate, whatever a file says.
+// The connection keeps the window's rules, whatever a file says: plug welds and shot pins sit in the
+// deck's troughs (the pitch across the deck is 200 mm); the strength is the table's for the plate, or
+// the stud strength of the design loaded, also when the file's horizontal-load check is off or its
+// layout holds no strength.
 void KeepConnectionRules(TForm1& form) {
   const int connection = form.ComboBox5->ItemIndex();
-  if (connection == kHeadedStud || connection < 0) return;
-  form.Edit13->SetText("200");
-  form.Edit18->SetText("200");
-  form.MaskEdit2->SetText(ConnectionStrengthText(connection, PlateThicknessCode));
+  if (connection < 0) return;
+  if (connection != kHeadedStud) {
+    form.Edit13->SetText("200");
+    form.Edit18->SetText("200");
+  }
+  RefreshConnectionStrength(form);
 }
 
 int FrameCount(int count) { return std::clamp(count, kMinFrameCount, kMaxFrameCount); }
@@ -237,9 +242,12 @@ void ApplyFrameReactions(const CInputData& data) {
     Form9->MaskEdit1->SetText(ReactionFieldText(data.FrameReactionY));
     Form9->MaskEdit2->SetText(ReactionFieldText(data.FrameReactionX));
   }
-  ReactionFrameCountX = FrameCount(data.FrameCountX);
-  ReactionFrameCountY = FrameCount(data.FrameCountY);
-  ReactionTransferShear = data.SlabTransferShear;
+  // The frame counts and Q the reactions were confirmed for, when the file keeps them; otherwise the
+  // reactions belong to the file's own frame counts and Q.
+  const bool basis_kept = data.ReactionFrameCountX != 0;
+  ReactionFrameCountX = FrameCount(basis_kept ? data.ReactionFrameCountX : data.FrameCountX);
+  ReactionFrameCountY = FrameCount(basis_kept ? data.ReactionFrameCountY : data.FrameCountY);
+  ReactionTransferShear = basis_kept ? data.ReactionTransferShear : data.SlabTransferShear;
   if (data.FrameReactionsSet == 1) {
     FrameReactionsSet = 1;
     FrameReactionY = ConfirmedReactionY = data.FrameReactionY;
@@ -333,11 +341,13 @@ void SetInputDataPositional(TForm1& form, const CInputData& data) {
 
   const int use = BuildingUseRow(data.BuildingUse);
   form.ComboBox2->SetItemIndex(use);
-  form.Edit4->SetText(IntToStr(data.LiveLoad));
   if (use == kOtherBuildingUse) {
+    // Unlocked before the load goes in, so that the field's hint is the one of a typed load.
     form.Edit4->SetReadOnly(false);
     form.UpDown4->SetEnabled(true);
+    form.Edit4->SetText(IntToStr(data.LiveLoad));
   } else {
+    form.Edit4->SetText(IntToStr(data.LiveLoad));
     form.ComboBox2Change(nullptr);
   }
   form.Edit5->SetText(IntToStr(data.FinishLoad));
@@ -420,6 +430,9 @@ void SetInputDataTagged(TForm1& form, TObject* /*Sender*/, CInputData data) {
   ApplyDeck(form, data.DeckType, DataFileExtension(DataFilePath) == ".kdt");
   ApplyCoating(form, data.Coating);
   form.Edit99->SetText(IntToStr(data.DeckWeight));
+  // The file's weight stays; the hints follow the coating as its list's own handler makes them.
+  const int coating_row = form.ComboBox7->ItemIndex();
+  if (coating_row >= 0) form.ShowCoatingHints(CoatingCode(coating_row, form.ComboBox7->Items().Count()));
   ApplyShoring(form, data.Shoring);
 
   // Support 1..3 and concrete 4..6 each put one button of their group down, with its handler; another
@@ -499,8 +512,10 @@ void SetPrintSettingsLegacy(TForm1& /*form*/, CInputData data) {
 
 namespace {
 
-// A file of an older layout holds only part of the design: the rest is as a fresh start has it, never
-// what the screen showed before the load. The layout, rib height and plate of the file stay.
+// A file holds only part of what the screen shows (an older layout much less; the current one not the
+// diameter box of the other deck, nor a creep choice that is not offered): the rest is as a fresh
+// start has it, never what the screen showed before the load, so a file gives the same design
+// whatever was on the screen. The layout, rib height and plate of the file stay.
 void StartFromStartUpScreen(TForm1& form) {
   if (!form.StartUpScreen) return;
   const int layout = DataFileVersion;
@@ -518,7 +533,7 @@ void StartFromStartUpScreen(TForm1& form) {
 
 void ApplyInputData(TForm1& form, CInputData data) {
   std::exception_ptr error;
-  if (data.DataVersion != kLayoutTagged) StartFromStartUpScreen(form);
+  StartFromStartUpScreen(form);
   {
     HandlerErrors handler_errors;
     form.Loading = true;

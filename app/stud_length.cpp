@@ -59,6 +59,12 @@ void TForm1::SetStudLength() {
     return;
   }
 
+  ShowStudLengthOffer(diameter, offer);
+}
+
+// The offer in the stud length field: the hint with the standard lengths and the range, the spinner's
+// range, the lengths shown in turn, and the field locked when only one length fits.
+void TForm1::ShowStudLengthOffer(int diameter, const TStudLengthOffer& offer) {
   Edit8->SetReadOnly(false);
   const StudLengthRange& range = offer.range;
   const std::string standard_text = StandardLengthsText(diameter);
@@ -70,6 +76,24 @@ void TForm1::SetStudLength() {
   Edit8->SetHint(Edit8->Hint() + "スタッドの設定可能な長さ：" + IntToStr(range.shortest) + "～" +
                  IntToStr(range.longest) + "mm");
   if (range.shortest == range.longest) Edit8->SetReadOnly(true);
+}
+
+// With the horizontal-load check off the stud panel is put away, but the length it offers still
+// follows the deck, the diameter and the thickness, so that what the panel holds (and a save keeps)
+// is what the window gives for them in any order. Concrete too thin for studs is not told here and
+// changes nothing: switching the check on judges it (StudSetByUser stays 0 for that).
+void TForm1::FollowStudLengthOffer() {
+  if (ComboBox5->ItemIndex() != kHeadedStud) return;
+  if (CheckBox1->Checked()) {
+    SetStudLength();
+    return;
+  }
+  const TComboBox* diameter_box = DeckHeight == 50 ? ComboBox6 : ComboBox3;
+  int diameter = 0;
+  int thickness = 0;
+  if (!ReadInt(diameter_box->Text(), diameter) || !ReadInt(Edit3->Text(), thickness)) return;
+  const TStudLengthOffer offer = OfferStudLength(DeckHeight, diameter, thickness, Edit8->Text());
+  if (offer.refusal == 0) ShowStudLengthOffer(diameter, offer);
 }
 
 // ---------------------------------------------------------------------------------------------------

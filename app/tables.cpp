@@ -163,7 +163,9 @@ void TForm1::ComboBox4Change(TObject* Sender) {
   }
 
   ComboBox7Change(Sender);
-  if (CheckBox1->Checked()) RefreshConnectionStrength(*this);
+  // The strength follows the plate also while the horizontal-load check is off, so that the field
+  // never holds a strength the connection and the plate do not give (a save keeps it).
+  RefreshConnectionStrength(*this);
   SetModified(true);
 }
 
@@ -179,16 +181,24 @@ void TForm1::ComboBox7Change(TObject* /*Sender*/) {
   const int weight = DeckUnitWeightFor(deck_height, PlateThicknessCode, code);
   if (code >= 0 && code < kOtherCoating && weight > 0) {
     Edit99->SetText(IntToStr(weight));
-    ComboBox7->SetHint(code >= 5 ? kKCoatingHint : code >= 3 ? kYCoatingHint : kCoatingHint);
-    Edit99->SetHint("選択されたデッキの単位重量です。");
+    ShowCoatingHints(code);
   } else if (code == kOtherCoating) {
     Edit99->SetFocus();
     Edit99->SetText("");
-    ComboBox7->SetHint(kCoatingHint);
-    Edit99->SetHint("デッキの単位重量を設定して下さい。");
+    ShowCoatingHints(code);
   }
   ShowHelpPage1();
   SetModified(true);
+}
+
+void TForm1::ShowCoatingHints(int code) {
+  if (code == kOtherCoating) {
+    ComboBox7->SetHint(kCoatingHint);
+    Edit99->SetHint("デッキの単位重量を設定して下さい。");
+  } else {
+    ComboBox7->SetHint(code >= 5 ? kKCoatingHint : code >= 3 ? kYCoatingHint : kCoatingHint);
+    Edit99->SetHint("選択されたデッキの単位重量です。");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------

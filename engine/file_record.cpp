@@ -104,6 +104,13 @@ CInputData FileRecordOf(const TShownDesign& d, const TShownPrintSettings& print,
     data.FrameReactionX = WholeKiloNewton(r.FrameReactionX);
   }
   data.FrameReactionsSet = r.FrameReactionsSet == 1 && r.FrameReactionsByEngine == 0 ? 1 : 0;
+  // The user's reactions keep the frame counts and Q they were confirmed for, so that reactions
+  // gone stale before a save are still stale after the load.
+  if (data.FrameReactionsSet == 1 && r.ReactionFrameCountX != 0) {
+    data.ReactionFrameCountX = r.ReactionFrameCountX;
+    data.ReactionFrameCountY = r.ReactionFrameCountY;
+    data.ReactionTransferShear = WholeKiloNewton(r.ReactionTransferShear);
+  }
 
   data.PrintTitle = print.Title;
   data.PageNumberPosition = print.PageNumberPosition;

@@ -83,5 +83,7 @@ void MarkFrameReactionsConfirmed();
 void MarkFrameReactionsDefault();
 
 // Whether the user's reactions in force were set for other frame counts or another slab shear Q (kN)
-// than these. Reactions that are the engine's defaults, or none at all, are never stale.
-bool FrameReactionsStale(int frame_count_x, int frame_count_y, double slab_transfer_shear);
+// than these, and which of the two changed (the frame counts named first when both did). Reactions
+// that are the engine's defaults, or none at all, are never stale.
+enum class ReactionStaleness { kCurrent, kFrameCountsChanged, kShearChanged };
+ReactionStaleness FrameReactionsStale(int frame_count_x, int frame_count_y, double slab_transfer_shear);

@@ -123,6 +123,45 @@ inline void DumpControls(const TControl* parent, std::ostringstream& out) {
   }
 }
 
+// What a control holds (its text, check, choice, list, lines), and for a control on show also how it
+// shows it (place, look, hint, read-only state, spinner range): what a user can see of a window, and
+// the values of the controls that are put away.
+inline void DumpShownControls(const TControl* parent, std::ostringstream& out) {
+  for (const TControl* c : parent->Children()) {
+    const bool shown = c->Showing();
+    out << c->Name() << " v" << c->Visible() << " e" << c->Enabled();
+    if (shown)
+      out << " @" << c->Left() << ',' << c->Top() << ',' << c->Width() << ',' << c->Height() << " f"
+          << c->Font().Color() << '/' << c->Font().Bold() << " h[" << c->Hint() << ']';
+    if (auto* m = dynamic_cast<const TMaskEdit*>(c)) out << " t[" << m->EditText() << ']';
+    else if (auto* e = dynamic_cast<const TEdit*>(c)) out << " t[" << e->Text() << ']';
+    if (auto* e = dynamic_cast<const TEdit*>(c); e != nullptr && shown) out << " r" << e->ReadOnly();
+    if (auto* b = dynamic_cast<const TButtonControl*>(c)) out << " c[" << b->Caption() << ']';
+    if (auto* l = dynamic_cast<const TLabel*>(c); l != nullptr && shown) out << " c[" << l->Caption() << ']';
+    if (auto* cb = dynamic_cast<const TCheckBox*>(c)) out << " x" << cb->Checked();
+    if (auto* rb = dynamic_cast<const TRadioButton*>(c)) out << " x" << rb->Checked();
+    if (auto* sb = dynamic_cast<const TSpeedButton*>(c)) out << " d" << sb->Down();
+    if (auto* box = dynamic_cast<const TComboBox*>(c))
+      out << " i" << box->ItemIndex() << " [" << box->Items().Text() << ']';
+    if (auto* memo = dynamic_cast<const TCustomMemo*>(c))
+      out << " n" << memo->Lines().Count() << " [" << memo->Text() << ']';
+    if (auto* ud = dynamic_cast<const TUpDown*>(c); ud != nullptr && shown) out << " m" << ud->Min() << ".." << ud->Max();
+    out << '\n';
+    DumpShownControls(c, out);
+  }
+}
+
+// The main window and the print-settings window as DumpShownControls sees them, with the main window's
+// size and caption.
+inline std::string ShownScreenText() {
+  std::ostringstream out;
+  out << "Form1 " << Form1->Width() << 'x' << Form1->Height() << " [" << Form1->Caption() << "]\n";
+  DumpShownControls(Form1, out);
+  out << "Form7\n";
+  DumpShownControls(Form7, out);
+  return out.str();
+}
+
 // Every control of the main window and of the print-settings window, one line each, and the windows'
 // sizes and captions.
 inline std::string ScreenText() {
