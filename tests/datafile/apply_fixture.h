@@ -34,6 +34,17 @@ class ApplyTest : public MainWindowTest {
     Ui().Clear();
   }
 
+  // The program as just started: new windows, no file, no reactions.
+  void FreshStart() {
+    kztest::DeleteProgramWindows();
+    ResetDataFileIdentity();
+    ResetFrameRatios();
+    FrameReactionState = TFrameReactionState();
+    kztest::MakeProgramWindows();
+    Form1->Show();
+    Ui().Clear();
+  }
+
   // "データ読込  ", then `path` in the open dialog; unsaved changes are not saved. `boxes`: the boxes
   // the load itself is expected to show, each named by a piece of its text.
   void Open(const std::string& path, const std::vector<std::string>& boxes = {}) {

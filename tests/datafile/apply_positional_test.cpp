@@ -124,9 +124,10 @@ TEST_F(DatafileApplyPositional, DeckWeightOnlyForTheHandTypedCoating) {
 
   Form1->Edit99->SetText("150");
   Open(PositionalFile("listed.kdt", "remarks430.kdt", {{85, "0"}, {86, "175"}}));
-  // A row of the weight table: the table's weight for the file's deck and plate, not the file's.
+  // A row of the weight table: the table's weight for the file's deck and plate (old code 4: 75 mm,
+  // 1.6 mm; Z12: 183), not the file's.
   EXPECT_EQ(Form1->ComboBox7->Text(), "Z12");
-  EXPECT_EQ(Form1->Edit99->Text(), IntToStr(DeckUnitWeightFor(DeckHeight, PlateThicknessCode, 1)));
+  EXPECT_EQ(Form1->Edit99->Text(), "183");
 }
 
 // Layouts 9 and 10 keep the page number as text and have no remarks.
@@ -188,7 +189,7 @@ TEST_F(DatafileApplyPositional, LayoutWithRemarksTakesTheStartForWhatItDoesNotHo
   Open(FixturePath("remarks.kdt"));
   EXPECT_EQ(DataFileVersion, 1);
   EXPECT_EQ(Form1->ComboBox7->Text(), "Z12");
-  EXPECT_EQ(Form1->Edit99->Text(), IntToStr(DeckUnitWeightFor(50, 16, 1)));
+  EXPECT_EQ(Form1->Edit99->Text(), "169");  // Z12 on the 50-mm deck of 1.6 mm
   EXPECT_EQ(Form1->BitBtn10->Caption(), "耐火補強筋-無 ");
 
   EXPECT_TRUE(Form1->RadioButton1->Checked());  // old code 2: rib 50, plate 1.6

@@ -213,23 +213,36 @@ TEST_F(DatafileApplyTagged, ScreenGivesBackTheFile) {
   CInputData fixture;
   ASSERT_TRUE(ReadInputData(fixture, ReadDataFileText(FixturePath("tagged_type10.kd10")), "x.kd10"));
 
+  // The strength the screen works out, by hand: a 19-mm stud on the flange in normal concrete of Fc 21,
+  // 0.5 × 283.5 × √(21 × 21682.1) / 1000 = 95.650; a plug weld on plate 1.2, 7.35 (also with the
+  // horizontal check off); a 13-mm stud in lightweight class 1 of Fc 24 (γ 19, Ec = 33500 × (19/24)² ×
+  // (24/60)^(1/3) = 15469.7), 0.5 × 132.7 × √(24 × 15469.7) / 1000 = 40.429, of which the field keeps
+  // 40.42; a shot pin on plate 1.6, 5.30.
   struct Case {
     const char* what;
     CInputData data;
-  } cases[] = {{"headed studs", studs}, {"plug weld", plug_weld}, {"creep", creep}, {"fixture", fixture}};
+    double strength;
+  } cases[] = {{"headed studs", studs, 95.65},
+               {"plug weld", plug_weld, 7.35},
+               {"creep", creep, 40.42},
+               {"fixture", fixture, 5.3}};
   for (const Case& c : cases) {
     Open(RecordFile(std::string(c.what) + ".kd10", c.data));
     EXPECT_THAT(LoadMessages(), IsEmpty()) << c.what;
     CInputData expected = c.data;
-    if (expected.ConnectionType == kHeadedStud) {
-      expected.ConnectorStrength = FromScreen().ConnectorStrength;
-    } else if (expected.HorizontalCheck == 1) {
-      expected.ConnectorStrength = StrToFloat(ConnectionStrengthText(expected.ConnectionType, PlateThicknessCode));
+    expected.ConnectorStrength = c.strength;
+    if (expected.ConnectionType != kHeadedStud && expected.HorizontalCheck == 1) {
       expected.JointSpacingY = 200;
       // The pitch across the deck of the shear-value mode is fixed the same way.
       expected.ShearJointSpacingY = 200;
     }
     if (!Form1->GroupBox8->Enabled()) expected.CreepCheck = 0;
+    // Reactions set without the frames and Q they were confirmed for belong to the file's own.
+    if (expected.FrameReactionsSet == 1 && expected.ReactionFrameCountX == 0) {
+      expected.ReactionFrameCountX = expected.FrameCountX;
+      expected.ReactionFrameCountY = expected.FrameCountY;
+      expected.ReactionTransferShear = expected.SlabTransferShear;
+    }
     EXPECT_THAT(Differences(FromScreen(), expected, Fields::kSaved), IsEmpty()) << c.what;
     EXPECT_EQ(DeckHeight, c.data.DeckType >= 30 ? 75 : 50) << c.what;
   }

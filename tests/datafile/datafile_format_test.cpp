@@ -43,6 +43,7 @@ CInputData UnusualRecord() {
   d.StiffnessRatioY[5] = 123456.789;
   d.FireRebar = "T";
   d.Remarks[7] = "半角ｶﾅと全角、ASCII mixed ～ －";
+  d.ReactionFrameCountX = 10, d.ReactionFrameCountY = 3, d.ReactionTransferShear = 2400;
   return d;
 }
 
@@ -123,6 +124,10 @@ TEST(DatafileWriter, ValueForms) {
       {"tiny", [](CInputData& d) { d.StoreyShearCoef = 1e-6; }, 53, "154:1E-6"},
       {"negative", [](CInputData& d) { d.CantileverSpan = -1; }, 7, "108:-1"},
       {"reactions set", [](CInputData& d) { d.FrameReactionsSet = 1; }, 122, "223:1"},
+      {"frames and Q of the reactions",
+       [](CInputData& d) { d.ReactionFrameCountX = 5, d.ReactionFrameCountY = 3, d.ReactionTransferShear = 2500; },
+       123, "224:5,3,2500"},
+      {"no frames and Q of the reactions", [](CInputData&) {}, 123, "224:"},
       {"title", [](CInputData& d) { d.PrintTitle = "Ａ棟 3F"; }, 130, "231:Ａ棟 3F"},
       {"not in the code page", [](CInputData& d) { d.PrintTitle = "한글 title"; }, 130, "231:?? title"},
       {"marker is bare", [](CInputData& d) { d.FormatMarker = "Type_10"; }, 22, "Type_10"},

@@ -95,17 +95,6 @@ std::vector<std::string> LineChanges(const std::string& before, const std::strin
 
 class LoadedDesign : public datafile_test::ApplyTest {
  protected:
-  // The program as just started: new windows, no file, no reactions.
-  void FreshStart() {
-    kztest::DeleteProgramWindows();
-    ResetDataFileIdentity();
-    ResetFrameRatios();
-    FrameReactionState = TFrameReactionState();
-    kztest::MakeProgramWindows();
-    Form1->Show();
-    Ui().Clear();
-  }
-
   // Every option of the screen away from its start-up choice, through the controls.
   void SwitchEverythingAway() {
     kztest::AllowUnscriptedBoxes boxes;
@@ -276,7 +265,8 @@ TEST_F(LoadedDesign, PlugWeldFromAnOlderFileKeepsTheFixedPitchAndTheTablesStreng
                                             {{19, "1"}, {25, connection}, {26, "99.99"}, {32, "540"}});
     LoadShowingAnyBoxes(path);
     EXPECT_EQ(Form1->Edit13->Text(), "200") << connection;
-    EXPECT_EQ(Trim(Form1->MaskEdit2->Text()), ConnectionStrengthText(StrToInt(connection), PlateThicknessCode));
+    // Old code 2: plate 1.6 mm, whose plug weld takes 11.03 kN and shot pin 5.30 kN.
+    EXPECT_EQ(Trim(Form1->MaskEdit2->Text()), std::string(connection) == "0" ? "11.03" : "5.30");
     const CInputData loaded = FromScreen();
     EXPECT_EQ(loaded.JointSpacingY, 200);
 
