@@ -215,12 +215,15 @@ void KeepConnectionRules(TForm1& form) {
   RefreshConnectionStrength(form);
 }
 
+// A frame count as the reaction state keeps it: 1..11.
 int FrameCount(int count) { return std::clamp(count, kMinFrameCount, kMaxFrameCount); }
 
+// The frame counts go into their fields as the file holds them (the reader takes none above 11; a
+// count of 0 or 1 is the calculate command's to refuse, as when typed).
 void ApplyShearValueFields(TForm1& form, const CInputData& data) {
   form.MaskEdit4->SetText(Format("%6d", data.SlabTransferShear));
-  form.Edit14->SetText(IntToStr(FrameCount(data.FrameCountX)));
-  form.Edit19->SetText(IntToStr(FrameCount(data.FrameCountY)));
+  form.Edit14->SetText(IntToStr(data.FrameCountX));
+  form.Edit19->SetText(IntToStr(data.FrameCountY));
   form.Edit15->SetText(IntToStr(data.OuterFrameDistanceX));
   form.Edit17->SetText(IntToStr(data.OuterFrameDistanceY));
   form.Edit16->SetText(IntToStr(data.ShearJointSpacingX));

@@ -103,9 +103,11 @@ int CheckedRange(int value, int first, int last) {
   return value;
 }
 
-// Frame counts: 1..11 (the stiffness grid's columns).
+// Frame counts: at most 11 (the stiffness grid's columns). The field takes any count up to that, 0
+// and 1 included (the calculate command refuses those); the counts that reactions were confirmed for
+// are those of the stiffness-ratio window, 1 to 11.
 constexpr int kMaxFrameCount = 11;
-int CheckedFrameCount(int value) { return CheckedRange(value, 1, kMaxFrameCount); }
+int CheckedReactionFrameCount(int value) { return CheckedRange(value, 1, kMaxFrameCount); }
 
 // A stiffness ratio: a frame without stiffness cannot be entered in the window.
 double CheckedRatio(double value) {
@@ -123,8 +125,9 @@ void ReadReactionBasis(const std::string& value, CInputData& data) {
   const size_t second = first == std::string::npos ? std::string::npos : value.find(',', first + 1);
   if (second == std::string::npos || value.find(',', second + 1) != std::string::npos)
     throw EConvertError("データファイルの反力の構面数・せん断力が読めません: '" + value + "'");
-  data.ReactionFrameCountX = CheckedFrameCount(FileInt(std::string_view(value).substr(0, first)));
-  data.ReactionFrameCountY = CheckedFrameCount(FileInt(std::string_view(value).substr(first + 1, second - first - 1)));
+  data.ReactionFrameCountX = CheckedReactionFrameCount(FileInt(std::string_view(value).substr(0, first)));
+  data.ReactionFrameCountY =
+      CheckedReactionFrameCount(FileInt(std::string_view(value).substr(first + 1, second - first - 1)));
   data.ReactionTransferShear = CheckedRange(FileInt(std::string_view(value).substr(second + 1)), 0, 999999);
 }
 
@@ -279,8 +282,8 @@ void ReadPositional(const LineList& file, int layout, CInputData& data) {
   if (layout == kLayoutRemarks430) {
     data.ShearValueMode = file.CodeOr(53, 0, 0, 1);
     data.SlabTransferShear = file.IntOr(54, 0);
-    data.FrameCountX = file.CodeOr(55, 0, 1, kMaxFrameCount);
-    data.FrameCountY = file.CodeOr(56, 0, 1, kMaxFrameCount);
+    data.FrameCountX = file.CodeOr(55, 0, 0, kMaxFrameCount);
+    data.FrameCountY = file.CodeOr(56, 0, 0, kMaxFrameCount);
     data.OuterFrameDistanceX = file.IntOr(57, 0);
     data.OuterFrameDistanceY = file.IntOr(58, 0);
     data.ShearJointSpacingX = file.IntOr(59, 0);
@@ -425,8 +428,8 @@ void DecodeDataLine(int tag, const std::string& value, const std::string& fileNa
                                {&data.StudThroughDeck, {0, 1}}};
   const Field kShearValue[] = {{&data.ShearValueMode, {0, 1}},
                                {&data.SlabTransferShear, {}},
-                               {&data.FrameCountX, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-                               {&data.FrameCountY, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                               {&data.FrameCountX, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                               {&data.FrameCountY, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
                                {&data.OuterFrameDistanceX, {}},
                                {&data.OuterFrameDistanceY, {}},
                                {&data.ShearJointSpacingX, {}},

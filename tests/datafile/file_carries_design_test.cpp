@@ -225,7 +225,6 @@ TEST_F(FileCarriesDesign, ValuesTheirControlsCannotHoldRefuseTheFile) {
       {"stiffness ratio -1", TaggedFile("r1.kd10", "default.kd10", {{199, "-1"}})},
       {"Y stiffness ratio 0", TaggedFile("ry.kd10", "default.kd10", {{215, "0"}})},
       {"frames 2147483647", TaggedFile("nx.kd10", "default.kd10", {{193, "2147483647"}})},
-      {"frames 0", TaggedFile("nx0.kd10", "default.kd10", {{193, "0"}})},
       {"frames 99", TaggedFile("ny.kd10", "default.kd10", {{194, "99"}})},
       {"two rows 0x10", TaggedFile("hex.kd10", "default.kd10", {{160, "0x10"}})},
       {"span $10", TaggedFile("hex2.kd10", "default.kd10", {{106, "$10"}})},
@@ -276,7 +275,7 @@ TEST_F(FileCarriesDesign, ValuesTheirControlsCannotHoldRefuseTheFile) {
 // lines it lacks, a deck code that names no deck changes nothing (the start's deck, whatever the
 // screen showed), a design span of 0 is filled by the span coupling, an empty line of an older file
 // takes its default, and a ratio that is not a whole number in the layout with shear-value data
-// reads as 1.
+// reads as 1. A value its field takes as typed loads as it stands.
 TEST_F(FileCarriesDesign, WhatTheLayoutsGiveAMeaningLoads) {
   {
     kztest::AllowUnscriptedBoxes boxes;
@@ -326,6 +325,10 @@ TEST_F(FileCarriesDesign, WhatTheLayoutsGiveAMeaningLoads) {
   EXPECT_THAT(Load(TaggedFile("span0.kd10", "default.kd10", {{106, "0"}, {107, "3000"}})), IsEmpty());
   EXPECT_EQ(Form1->Edit1->Text(), "3000");
   EXPECT_EQ(Form1->Edit2->Text(), "3000");
+
+  // A frame count of 0, which the field takes when typed (計算 refuses it), as the file holds it.
+  EXPECT_THAT(Load(TaggedFile("nx0.kd10", "default.kd10", {{193, "0"}})), IsEmpty());
+  EXPECT_EQ(Form1->Edit14->Text(), "0");
 
   // An empty shoring line, and ratios of 1.5 and 2 in the layout with shear-value data.
   EXPECT_THAT(Load(PositionalFile("ratios.kdt", "remarks430.kdt", {{1, ""}, {61, "1.5"}, {62, "2"}})),
