@@ -35,4 +35,6 @@ TShownFrames ShownFrames() {
 
 }  // namespace
 
-void TForm1::GetInputData(CInputData& data) { data = FileRecordOf(ShownDesignOf(*this), ShownPrintSettings(), ShownFrames()); }
+void TForm1::GetInputData(CInputData& data) {
+  data = FileRecordOf(ShownDesignOf(*this), ShownPrintSettings(), ShownFrames());
+}

@@ -30,6 +30,7 @@ ReactionStaleness FrameReactionsStale(int frame_count_x, int frame_count_y, doub
   if (FrameReactionsByEngine != 0 || ReactionFrameCountX == 0) return ReactionStaleness::kCurrent;
   if (frame_count_x != ReactionFrameCountX || frame_count_y != ReactionFrameCountY)
     return ReactionStaleness::kFrameCountsChanged;
-  if (ReactionTransferShear > 0 && slab_transfer_shear != ReactionTransferShear) return ReactionStaleness::kShearChanged;
+  if (ReactionTransferShear > 0 && slab_transfer_shear != ReactionTransferShear)
+    return ReactionStaleness::kShearChanged;
   return ReactionStaleness::kCurrent;
 }

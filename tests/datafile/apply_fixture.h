@@ -135,7 +135,8 @@ inline void DumpControls(const TControl* parent, std::ostringstream& out, bool d
       out << " i" << box->ItemIndex() << " [" << box->Items().Text() << ']';
     if (auto* memo = dynamic_cast<const TCustomMemo*>(c))
       out << " n" << memo->Lines().Count() << " [" << memo->Text() << ']';
-    if (auto* ud = dynamic_cast<const TUpDown*>(c); ud != nullptr && details) out << " m" << ud->Min() << ".." << ud->Max();
+    if (auto* ud = dynamic_cast<const TUpDown*>(c); ud != nullptr && details)
+      out << " m" << ud->Min() << ".." << ud->Max();
     out << '\n';
     DumpControls(c, out, details_on_show_only);
   }

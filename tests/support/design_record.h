@@ -129,7 +129,8 @@ struct FilledIn {
 inline std::vector<std::string> FilledInDifferences(const TShownDesign& d, const FilledIn& e) {
   std::vector<std::string> out;
   const auto text = [&](const char* name, const std::string& got, const char* expected) {
-    if (expected != nullptr && got != expected) out.push_back(std::string(name) + ": \"" + got + "\" | \"" + expected + "\"");
+    if (expected != nullptr && got != expected)
+      out.push_back(std::string(name) + ": \"" + got + "\" | \"" + expected + "\"");
   };
   text("CoatingText", d.CoatingText, e.coating);
   text("DeckWeightText", d.DeckWeightText, e.deck_weight);
@@ -158,8 +159,8 @@ inline std::vector<std::string> RecordDifferences(const TShownDesign& a, const T
 #define KZ_TEXT(f) text(#f, &TShownDesign::f)
 #define KZ_NUMBER(f) number(#f, &TShownDesign::f)
 #define KZ_FLAG(f) flag(#f, &TShownDesign::f)
-  KZ_FLAG(Deck50); KZ_FLAG(Deck75); KZ_NUMBER(PlateIndex); KZ_NUMBER(CoatingIndex); KZ_FLAG(CoatingListFromBare); KZ_TEXT(CoatingText);
-  KZ_TEXT(DeckWeightText);
+  KZ_FLAG(Deck50); KZ_FLAG(Deck75); KZ_NUMBER(PlateIndex); KZ_NUMBER(CoatingIndex); KZ_FLAG(CoatingListFromBare);
+  KZ_TEXT(CoatingText); KZ_TEXT(DeckWeightText);
   KZ_FLAG(ThreeSpan); KZ_FLAG(TwoSpan); KZ_FLAG(SimpleSpan); KZ_FLAG(NoShoring); KZ_FLAG(Shoring);
   KZ_FLAG(NormalConcrete); KZ_FLAG(LightConcrete1); KZ_FLAG(LightConcrete2); KZ_FLAG(ExactUnitWeight);
   KZ_TEXT(FcText); KZ_NUMBER(FcIndex); KZ_TEXT(ThicknessText);

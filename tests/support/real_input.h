@@ -6,9 +6,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QTest>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <string>
@@ -17,7 +17,9 @@
 
 namespace kztest::real {
 
-inline bool Reachable(const TControl* c) { return c->Widget() != nullptr && c->Widget()->isVisible() && c->Widget()->isEnabled(); }
+inline bool Reachable(const TControl* c) {
+  return c->Widget() != nullptr && c->Widget()->isVisible() && c->Widget()->isEnabled();
+}
 
 // A left click near the left end of the control, on a box's or a round button's mark, mid-height.
 inline bool Click(TControl* c) {
