@@ -557,6 +557,9 @@ void ApplyInputData(TForm1& form, CInputData data) {
   // The chosen look marks the options in force, also those put down without their handlers.
   form.ShowOptionsInForce();
   if (error) std::rethrow_exception(error);
+  // The stud panel judged the file's concrete while the horizontal-load check was on for the apply;
+  // with the file's check off there are no studs to refuse, as when its design is typed.
+  if (!form.CheckBox1->Checked()) form.StudCheckState = 0;
   ShowThinConcreteRefusal(form);
   // The deck and the fire-protection reinforcement are both in place now: an open fire figure follows
   // them once.

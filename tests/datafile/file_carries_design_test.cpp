@@ -197,6 +197,29 @@ TEST_F(FileCarriesDesign, WhatAFileDoesNotHoldIsAFreshStartsWhateverWasLoadedBef
   }
 }
 
+// 22-mm studs on the 50-mm deck with 65 mm of concrete while the horizontal-load check is off: 計算
+// goes on (the studs are not in use), and it still does after the design was saved and loaded again.
+TEST_F(FileCarriesDesign, StudsPutAwayWithTheCheckOffAreNotJudgedAfterALoad) {
+  {
+    kztest::AllowUnscriptedBoxes boxes;
+    ASSERT_TRUE(real::Choose(Form1->ComboBox6, 3));
+    ASSERT_TRUE(real::Click(Form1->CheckBox1));
+    ASSERT_TRUE(real::Type(Form1->Edit3, "65"));
+  }
+  ASSERT_FALSE(Form1->CheckBox1->Checked());
+  bool sheets = false;
+  EXPECT_THAT(Calculate(&sheets), IsEmpty());
+  EXPECT_TRUE(sheets);
+
+  const std::string file = Save("studs_put_away.kd10");
+  FreshStart();
+  EXPECT_THAT(Load(file), IsEmpty());
+  EXPECT_EQ(Form1->Edit3->Text(), "65");
+  EXPECT_EQ(Form1->ComboBox6->Text(), "22");
+  EXPECT_THAT(Calculate(&sheets), IsEmpty());
+  EXPECT_TRUE(sheets);
+}
+
 // A value its control cannot hold as written refuses the whole file: one message, nothing applied,
 // the caption and the current file as they were.
 TEST_F(FileCarriesDesign, ValuesTheirControlsCannotHoldRefuseTheFile) {
