@@ -43,6 +43,12 @@ void SetCheckedAndClick(TForm1& form, TCheckBox* box, bool checked, Handler clic
   }
 }
 
+// Puts a speed button down and runs its click handler (putting a speed button down runs none).
+void PutDownAndClick(TForm1& form, TSpeedButton* button, Handler click) {
+  button->SetDown(true);
+  (form.*click)(nullptr);
+}
+
 // ----- deck ----------------------------------------------------------------------------------------
 
 bool IsCurrentDeckCode(int code) { return (code >= 10 && code <= 12) || (code >= 30 && code <= 32); }
@@ -138,6 +144,17 @@ void ApplyFc(TForm1& form, int fc_index) {
   form.ComboBox1->SetItemIndex(fc_index == 1 || fc_index == 2 ? fc_index : 0);
 }
 
+// Fc, the concrete thickness and the construction loads.
+void ApplyConcreteAndConstructionLoads(TForm1& form, const CInputData& data) {
+  ApplyFc(form, data.FcIndex);
+  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
+  ApplyConstructionLoad(form, data.ConstructionLoadKind);
+  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+}
+
+// The building-use row a code chooses: 0..7, any other code the first row.
+int BuildingUseRow(int code) { return code >= 0 && code <= 7 ? code : 0; }
+
 // Creep is chosen only while the creep group is offered.
 void ApplyCreep(TForm1& form, int creep) {
   if (!form.GroupBox8->Enabled()) return;
@@ -145,13 +162,14 @@ void ApplyCreep(TForm1& form, int creep) {
   if (creep == 15) form.RadioButton15->SetChecked(true);
 }
 
-// The diameter box of the deck in use is shown and takes the index; the other one is put away.
+// The diameter box of the deck in use is shown and takes the index; the other one is put away. The
+// box takes input only with headed studs, as the connection box leaves it.
 // `fallback` is the item for an index outside 0..3 (-1: leave the item).
 void ApplyStudDiameter(TForm1& form, int index, int fallback) {
   TComboBox* own = DeckHeight == 50 ? form.ComboBox6 : form.ComboBox3;
   TComboBox* other = DeckHeight == 50 ? form.ComboBox3 : form.ComboBox6;
   own->Show();
-  own->SetEnabled(true);
+  own->SetEnabled(form.ComboBox5->ItemIndex() == kHeadedStud);
   if (index >= 0 && index <= 3) {
     own->SetItemIndex(index);
   } else if (fallback >= 0) {
@@ -183,22 +201,29 @@ void ApplyRigidFloorFields(TForm1& form, const CInputData& data) {
   form.Edit13->SetText(IntToStr(data.JointSpacingY));
 }
 
-// Plug welds and shot pins sit in the deck's troughs: the pitch across the deck is 200 mm and the
-// strength is the table's for the plate, whatever a file says.
+// The connection keeps the window's rules, whatever a file says: plug welds and shot pins sit in the
+// deck's troughs (the pitch across the deck is 200 mm); the strength is the table's for the plate, or
+// the stud strength of the design loaded, also when the file's horizontal-load check is off or its
+// layout holds no strength.
 void KeepConnectionRules(TForm1& form) {
   const int connection = form.ComboBox5->ItemIndex();
-  if (connection == kHeadedStud || connection < 0) return;
-  form.Edit13->SetText("200");
-  form.Edit18->SetText("200");
-  form.MaskEdit2->SetText(ConnectionStrengthText(connection, PlateThicknessCode));
+  if (connection < 0) return;
+  if (connection != kHeadedStud) {
+    form.Edit13->SetText("200");
+    form.Edit18->SetText("200");
+  }
+  RefreshConnectionStrength(form);
 }
 
+// A frame count as the reaction state keeps it: 1..11.
 int FrameCount(int count) { return std::clamp(count, kMinFrameCount, kMaxFrameCount); }
 
+// The frame counts go into their fields as the file holds them (the reader takes none above 11; a
+// count of 0 or 1 is the calculate command's to refuse, as when typed).
 void ApplyShearValueFields(TForm1& form, const CInputData& data) {
   form.MaskEdit4->SetText(Format("%6d", data.SlabTransferShear));
-  form.Edit14->SetText(IntToStr(FrameCount(data.FrameCountX)));
-  form.Edit19->SetText(IntToStr(FrameCount(data.FrameCountY)));
+  form.Edit14->SetText(IntToStr(data.FrameCountX));
+  form.Edit19->SetText(IntToStr(data.FrameCountY));
   form.Edit15->SetText(IntToStr(data.OuterFrameDistanceX));
   form.Edit17->SetText(IntToStr(data.OuterFrameDistanceY));
   form.Edit16->SetText(IntToStr(data.ShearJointSpacingX));
@@ -220,9 +245,12 @@ void ApplyFrameReactions(const CInputData& data) {
     Form9->MaskEdit1->SetText(ReactionFieldText(data.FrameReactionY));
     Form9->MaskEdit2->SetText(ReactionFieldText(data.FrameReactionX));
   }
-  ReactionFrameCountX = FrameCount(data.FrameCountX);
-  ReactionFrameCountY = FrameCount(data.FrameCountY);
-  ReactionTransferShear = data.SlabTransferShear;
+  // The frame counts and Q the reactions were confirmed for, when the file keeps them; otherwise the
+  // reactions belong to the file's own frame counts and Q.
+  const bool basis_kept = data.ReactionFrameCountX != 0;
+  ReactionFrameCountX = FrameCount(basis_kept ? data.ReactionFrameCountX : data.FrameCountX);
+  ReactionFrameCountY = FrameCount(basis_kept ? data.ReactionFrameCountY : data.FrameCountY);
+  ReactionTransferShear = basis_kept ? data.ReactionTransferShear : data.SlabTransferShear;
   if (data.FrameReactionsSet == 1) {
     FrameReactionsSet = 1;
     FrameReactionY = ConfirmedReactionY = data.FrameReactionY;
@@ -312,18 +340,17 @@ void SetInputDataPositional(TForm1& form, const CInputData& data) {
   if (data.ConcreteKind == 4) form.SpeedButton4->SetDown(true);
   if (data.ConcreteKind == 5) form.SpeedButton5->SetDown(true);
   if (data.ConcreteKind == 6) form.SpeedButton6->SetDown(true);
-  ApplyFc(form, data.FcIndex);
-  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
-  ApplyConstructionLoad(form, data.ConstructionLoadKind);
-  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+  ApplyConcreteAndConstructionLoads(form, data);
 
-  const int use = data.BuildingUse >= 0 && data.BuildingUse <= 7 ? data.BuildingUse : 0;
+  const int use = BuildingUseRow(data.BuildingUse);
   form.ComboBox2->SetItemIndex(use);
-  form.Edit4->SetText(IntToStr(data.LiveLoad));
   if (use == kOtherBuildingUse) {
+    // Unlocked before the load goes in, so that the field's hint is the one of a typed load.
     form.Edit4->SetReadOnly(false);
     form.UpDown4->SetEnabled(true);
+    form.Edit4->SetText(IntToStr(data.LiveLoad));
   } else {
+    form.Edit4->SetText(IntToStr(data.LiveLoad));
     form.ComboBox2Change(nullptr);
   }
   form.Edit5->SetText(IntToStr(data.FinishLoad));
@@ -406,44 +433,28 @@ void SetInputDataTagged(TForm1& form, TObject* /*Sender*/, CInputData data) {
   ApplyDeck(form, data.DeckType, DataFileExtension(DataFilePath) == ".kdt");
   ApplyCoating(form, data.Coating);
   form.Edit99->SetText(IntToStr(data.DeckWeight));
+  // The file's weight stays; the hints follow the coating as its list's own handler makes them.
+  const int coating_row = form.ComboBox7->ItemIndex();
+  if (coating_row >= 0) form.ShowCoatingHints(CoatingCode(coating_row, form.ComboBox7->Items().Count()));
   ApplyShoring(form, data.Shoring);
 
-  switch (data.SupportType) {
-    case 2:
-      form.SpeedButton2->SetDown(true);
-      form.SpeedButton2Click(nullptr);
-      break;
-    case 3:
-      form.SpeedButton3->SetDown(true);
-      form.SpeedButton3Click(nullptr);
-      break;
-    default:
-      form.SpeedButton1->SetDown(true);
-      form.SpeedButton1Click(nullptr);
-      break;
-  }
+  // Support 1..3 and concrete 4..6 each put one button of their group down, with its handler; another
+  // code counts as the first of the group.
+  const std::pair<TSpeedButton*, Handler> supports[] = {{form.SpeedButton1, &TForm1::SpeedButton1Click},
+                                                        {form.SpeedButton2, &TForm1::SpeedButton2Click},
+                                                        {form.SpeedButton3, &TForm1::SpeedButton3Click}};
+  const std::pair<TSpeedButton*, Handler> concretes[] = {{form.SpeedButton4, &TForm1::SpeedButton4Click},
+                                                         {form.SpeedButton5, &TForm1::SpeedButton5Click},
+                                                         {form.SpeedButton6, &TForm1::SpeedButton6Click}};
+  const auto& support = supports[data.SupportType >= 1 && data.SupportType <= 3 ? data.SupportType - 1 : 0];
+  PutDownAndClick(form, support.first, support.second);
   ApplySpans(form, data);
-  switch (data.ConcreteKind) {
-    case 5:
-      form.SpeedButton5->SetDown(true);
-      form.SpeedButton5Click(nullptr);
-      break;
-    case 6:
-      form.SpeedButton6->SetDown(true);
-      form.SpeedButton6Click(nullptr);
-      break;
-    default:
-      form.SpeedButton4->SetDown(true);
-      form.SpeedButton4Click(nullptr);
-      break;
-  }
-  ApplyFc(form, data.FcIndex);
-  form.Edit3->SetText(IntToStr(data.ConcreteThickness));
-  ApplyConstructionLoad(form, data.ConstructionLoadKind);
-  form.Edit6->SetText(IntToStr(data.OtherConstructionLoad));
+  const auto& concrete = concretes[data.ConcreteKind >= 4 && data.ConcreteKind <= 6 ? data.ConcreteKind - 4 : 0];
+  PutDownAndClick(form, concrete.first, concrete.second);
+  ApplyConcreteAndConstructionLoads(form, data);
 
   // The live load of a listed building use is the table's; only a typed one comes from the file.
-  const int use = data.BuildingUse >= 0 && data.BuildingUse <= 7 ? data.BuildingUse : 0;
+  const int use = BuildingUseRow(data.BuildingUse);
   form.ComboBox2->SetItemIndex(use);
   if (use == kOtherBuildingUse) {
     form.Edit4->SetReadOnly(false);
@@ -504,8 +515,10 @@ void SetPrintSettingsLegacy(TForm1& /*form*/, CInputData data) {
 
 namespace {
 
-// A file of an older layout holds only part of the design: the rest is as a fresh start has it, never
-// what the screen showed before the load. The layout, rib height and plate of the file stay.
+// A file holds only part of what the screen shows (an older layout much less; the current one not the
+// diameter box of the other deck, nor a creep choice that is not offered): the rest is as a fresh
+// start has it, never what the screen showed before the load, so a file gives the same design
+// whatever was on the screen. The layout, rib height and plate of the file stay.
 void StartFromStartUpScreen(TForm1& form) {
   if (!form.StartUpScreen) return;
   const int layout = DataFileVersion;
@@ -523,7 +536,7 @@ void StartFromStartUpScreen(TForm1& form) {
 
 void ApplyInputData(TForm1& form, CInputData data) {
   std::exception_ptr error;
-  if (data.DataVersion != kLayoutTagged) StartFromStartUpScreen(form);
+  StartFromStartUpScreen(form);
   {
     HandlerErrors handler_errors;
     form.Loading = true;
@@ -544,6 +557,9 @@ void ApplyInputData(TForm1& form, CInputData data) {
   // The chosen look marks the options in force, also those put down without their handlers.
   form.ShowOptionsInForce();
   if (error) std::rethrow_exception(error);
+  // The stud panel judged the file's concrete while the horizontal-load check was on for the apply;
+  // with the file's check off there are no studs to refuse, as when its design is typed.
+  if (!form.CheckBox1->Checked()) form.StudCheckState = 0;
   ShowThinConcreteRefusal(form);
   // The deck and the fire-protection reinforcement are both in place now: an open fire figure follows
   // them once.

@@ -6,8 +6,9 @@
 // creep group, the window height). While they run, TForm1::Loading holds back the concrete-range notice;
 // it is shown at most once, after everything has been applied.
 //
-// A value from the file that would choose a list row or a button is taken only when it names one; the
-// frame counts are kept within 1..11.
+// A value from the file that would choose a list row or a button is taken only when it names one (the
+// reader refuses a file with any other); the frame counts that the reactions belong to, which index
+// the stiffness ratios, are kept within 1..11.
 #pragma once
 
 #include "engine/input_data.h"

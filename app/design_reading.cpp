@@ -36,6 +36,8 @@ int CrackRebarChoiceOf(const TForm1& f) {
 
 TShownDesign ShownDesignOf(const TForm1& f) {
   TShownDesign d;
+  d.Deck50 = f.RadioButton1->Checked();
+  d.Deck75 = f.RadioButton3->Checked();
   d.PlateIndex = f.ComboBox4->ItemIndex();
   d.CoatingIndex = f.ComboBox7->ItemIndex();
   d.CoatingListFromBare = f.ComboBox7->Items().Count() == 8;
@@ -59,6 +61,7 @@ TShownDesign ShownDesignOf(const TForm1& f) {
   d.DesignSpanText = f.Edit1->Text();
   d.ConstructionSpanText = f.Edit2->Text();
   d.CantileverText = f.Edit7->Text();
+  d.BuildingUseIndex = f.ComboBox2->ItemIndex();
   d.LiveLoadText = f.Edit4->Text();
   d.FinishLoadText = f.Edit5->Text();
   d.OtherConstructionLoadText = f.Edit6->Text();

@@ -154,8 +154,8 @@ void TForm1::RadioButton1Click(TObject* Sender) {
     ComboBox6->SetEnabled(true);
     ComboBox3->Hide();
     ComboBox3->SetEnabled(false);
-    SetStudLength();
   }
+  FollowStudLengthOffer();
   ComboBox4Change(Sender);
   SetModified(true);
 }
@@ -170,8 +170,8 @@ void TForm1::RadioButton3Click(TObject* Sender) {
     ComboBox3->SetEnabled(true);
     ComboBox6->Hide();
     ComboBox6->SetEnabled(false);
-    SetStudLength();
   }
+  FollowStudLengthOffer();
   ComboBox4Change(Sender);
   SetModified(true);
 }
@@ -337,7 +337,7 @@ void TForm1::Edit3Change(TObject* Sender) {
   if (*thickness >= 60) StudCheckState = 0;
   StudSetByUser = 0;
   CalcTotalLoad(Sender);
-  if (CheckBox1->Checked() && ComboBox5->ItemIndex() == kHeadedStud) SetStudLength();
+  FollowStudLengthOffer();
 }
 
 void TForm1::Edit4Change(TObject* Sender) {

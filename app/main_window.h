@@ -31,6 +31,7 @@
 
 class CInputData;
 class TScreenSnapshot;
+struct TStudLengthOffer;
 
 // Made in two steps: the constructor makes the window alone (its size, place, look and font), so that
 // the first-start notice and the splash can be placed on it at once; its controls are made while the
@@ -218,8 +219,8 @@ class TForm1 : public TForm {
   double TotalLoad = 0;     // N/m²: live + finishing + concrete above 100 mm
   bool Modified = false;    // inputs changed since the last load or save; written through SetModified
   bool Loading = false;     // true while a data file is applied
-  // The screen as the first show left it: a file of an older layout is applied over it, so that what
-  // the layout does not hold is as a fresh start has it (app/screen_snapshot.h).
+  // The screen as the first show left it: every file is applied over it, so that what the file does
+  // not hold is as a fresh start has it (app/screen_snapshot.h).
   std::shared_ptr<TScreenSnapshot> StartUpScreen;
 
   // ----- the design conditions as their controls encode them (engine/design_conventions.h) -----------
@@ -317,6 +318,8 @@ class TForm1 : public TForm {
   void ComboBox4Change(TObject* Sender);
   void ComboBox5Change(TObject* Sender);
   void ComboBox7Change(TObject* Sender);
+  // The hints of the coating list and the deck weight for coating code `code` (0..7).
+  void ShowCoatingHints(int code);
   void MaskEdit2Exit(TObject* Sender);
 
   // ----- stud lengths and horizontal-check methods (stud_length.cpp) ----------------------------------
@@ -399,6 +402,15 @@ class TForm1 : public TForm {
   // Option look: the chosen member blue and bold, the others navy and regular.
   void ShowChosenOption(TControl* chosen, std::initializer_list<TControl*> group);
   void SetThicknessHint();
+  // The stud panel shown for headed studs (with the diameter box of the deck in use), or put away for
+  // the other connections; the block's and the window's heights follow (stud_length.cpp).
+  void ShowStudInputs();
+  void PutStudInputsAway();
+  // The stud length offered (stud_length.cpp): shown in the length field; and kept in step with the
+  // deck, the diameter and the thickness with headed studs, by SetStudLength while the horizontal-load
+  // check is on and without a word about thin concrete while it is off.
+  void ShowStudLengthOffer(int diameter, const TStudLengthOffer& offer);
+  void FollowStudLengthOffer();
 };
 
 extern TForm1* Form1;

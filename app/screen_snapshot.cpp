@@ -1,5 +1,6 @@
 #include "app/screen_snapshot.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,9 @@ TScreenSnapshot::TScreenSnapshot(TForm1& form) : state_(std::make_unique<State>(
   State& s = *state_;
   s.main = &form;
   s.mainWindow = CaptureWindow(&form);
+  // The HELP button says whether the help window is open: that is the help window's state, not the
+  // design's, and putting the screen back leaves it as it is.
+  std::erase_if(s.mainWindow.controls, [&form](const ControlState& c) { return c.control == form.BitBtn6; });
   if (Form7 != nullptr) {
     s.hasPrintSettings = true;
     s.printSettings = CaptureWindow(Form7);

@@ -1,6 +1,9 @@
 // The input screen as it stands: every control of the main window and of the print-settings window,
 // and the shared values that the input handlers write. A load that fails part-way through applying a
-// file puts all of it back, so the screen shows the design it showed before the load.
+// file puts all of it back, so the screen shows the design it showed before the load; and every load
+// starts from the screen as the program started, so that what a file does not hold is as a fresh
+// start has it. The HELP button is left out: it follows the help window, which a load never opens or
+// closes.
 #pragma once
 
 #include <memory>

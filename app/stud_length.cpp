@@ -59,6 +59,12 @@ void TForm1::SetStudLength() {
     return;
   }
 
+  ShowStudLengthOffer(diameter, offer);
+}
+
+// The offer in the stud length field: the hint with the standard lengths and the range, the spinner's
+// range, the lengths shown in turn, and the field locked when only one length fits.
+void TForm1::ShowStudLengthOffer(int diameter, const TStudLengthOffer& offer) {
   Edit8->SetReadOnly(false);
   const StudLengthRange& range = offer.range;
   const std::string standard_text = StandardLengthsText(diameter);
@@ -72,6 +78,54 @@ void TForm1::SetStudLength() {
   if (range.shortest == range.longest) Edit8->SetReadOnly(true);
 }
 
+// With the horizontal-load check off the stud panel is put away, but the length it offers still
+// follows the deck, the diameter and the thickness, so that what the panel holds (and a save keeps)
+// is what the window gives for them in any order. Concrete too thin for studs is not told here and
+// changes nothing: switching the check on judges it (StudSetByUser stays 0 for that).
+void TForm1::FollowStudLengthOffer() {
+  if (ComboBox5->ItemIndex() != kHeadedStud) return;
+  if (CheckBox1->Checked()) {
+    SetStudLength();
+    return;
+  }
+  const TComboBox* diameter_box = DeckHeight == 50 ? ComboBox6 : ComboBox3;
+  int diameter = 0;
+  int thickness = 0;
+  if (!ReadInt(diameter_box->Text(), diameter) || !ReadInt(Edit3->Text(), thickness)) return;
+  const TStudLengthOffer offer = OfferStudLength(DeckHeight, diameter, thickness, Edit8->Text());
+  if (offer.refusal == 0) ShowStudLengthOffer(diameter, offer);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The stud panel of the horizontal-load block, shown with headed studs and put away otherwise: the
+// panel, the block's and the window's heights, the diameter box of the deck in use and the stud
+// inputs' enabled states.
+
+void TForm1::ShowStudInputs() {
+  Panel9->Show();
+  Panel8->SetHeight(181);
+  SetHeight(631);
+  TComboBox* own = DeckHeight == 50 ? ComboBox6 : ComboBox3;
+  TComboBox* other = DeckHeight == 50 ? ComboBox3 : ComboBox6;
+  own->Show();
+  own->SetEnabled(true);
+  other->Hide();
+  CheckBox2->SetEnabled(true);
+  RadioButton16->SetEnabled(true);
+  RadioButton17->SetEnabled(true);
+}
+
+void TForm1::PutStudInputsAway() {
+  for (TControl* c : {static_cast<TControl*>(ComboBox3), static_cast<TControl*>(ComboBox6),
+                      static_cast<TControl*>(CheckBox2), static_cast<TControl*>(RadioButton16),
+                      static_cast<TControl*>(RadioButton17)}) {
+    c->SetEnabled(false);
+  }
+  Panel9->Hide();
+  Panel8->SetHeight(126);
+  SetHeight(578);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Horizontal-load check on steel girders: shows the block for the chosen connection.
 
@@ -81,31 +135,14 @@ void TForm1::CheckBox1Click(TObject* Sender) {
     SetHeight(631);
     Panel8->Show();
     if (ComboBox5->ItemIndex() == kHeadedStud) {
-      Panel9->Show();
-      Panel8->SetHeight(181);
-      SetHeight(631);
-      CheckBox2->SetEnabled(true);
-      RadioButton16->SetEnabled(true);
-      RadioButton17->SetEnabled(true);
-      TComboBox* own = DeckHeight == 50 ? ComboBox6 : ComboBox3;
-      TComboBox* other = DeckHeight == 50 ? ComboBox3 : ComboBox6;
-      own->Show();
-      own->SetEnabled(true);
-      other->Hide();
+      ShowStudInputs();
       if (StudSetByUser == 0) {
         SetStudLength();
         CalcStudStrength();
         if (!Loading) WarnConcreteRange();
       }
     } else {
-      for (TControl* c : {static_cast<TControl*>(ComboBox3), static_cast<TControl*>(ComboBox6),
-                          static_cast<TControl*>(CheckBox2), static_cast<TControl*>(RadioButton16),
-                          static_cast<TControl*>(RadioButton17)}) {
-        c->SetEnabled(false);
-      }
-      Panel9->Hide();
-      Panel8->SetHeight(126);
-      SetHeight(578);
+      PutStudInputsAway();
       Edit13->SetText("200");
       // Leaving the strength field runs its exit handler, which puts the same value back.
       MaskEdit2->SetFocus();

@@ -163,7 +163,9 @@ void TForm1::ComboBox4Change(TObject* Sender) {
   }
 
   ComboBox7Change(Sender);
-  if (CheckBox1->Checked()) RefreshConnectionStrength(*this);
+  // The strength follows the plate also while the horizontal-load check is off, so that the field
+  // never holds a strength the connection and the plate do not give (a save keeps it).
+  RefreshConnectionStrength(*this);
   SetModified(true);
 }
 
@@ -179,16 +181,24 @@ void TForm1::ComboBox7Change(TObject* /*Sender*/) {
   const int weight = DeckUnitWeightFor(deck_height, PlateThicknessCode, code);
   if (code >= 0 && code < kOtherCoating && weight > 0) {
     Edit99->SetText(IntToStr(weight));
-    ComboBox7->SetHint(code >= 5 ? kKCoatingHint : code >= 3 ? kYCoatingHint : kCoatingHint);
-    Edit99->SetHint("選択されたデッキの単位重量です。");
+    ShowCoatingHints(code);
   } else if (code == kOtherCoating) {
     Edit99->SetFocus();
     Edit99->SetText("");
-    ComboBox7->SetHint(kCoatingHint);
-    Edit99->SetHint("デッキの単位重量を設定して下さい。");
+    ShowCoatingHints(code);
   }
   ShowHelpPage1();
   SetModified(true);
+}
+
+void TForm1::ShowCoatingHints(int code) {
+  if (code == kOtherCoating) {
+    ComboBox7->SetHint(kCoatingHint);
+    Edit99->SetHint("デッキの単位重量を設定して下さい。");
+  } else {
+    ComboBox7->SetHint(code >= 5 ? kKCoatingHint : code >= 3 ? kYCoatingHint : kCoatingHint);
+    Edit99->SetHint("選択されたデッキの単位重量です。");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -199,18 +209,8 @@ void TForm1::ComboBox5Change(TObject* Sender) {
   const bool no_file_read = DataFileVersion == -1;
 
   if (connection == kHeadedStud) {
-    Panel9->Show();
-    Panel8->SetHeight(181);
-    SetHeight(631);
-
-    TComboBox* own = DeckHeight == 50 ? ComboBox6 : ComboBox3;
-    TComboBox* other = DeckHeight == 50 ? ComboBox3 : ComboBox6;
-    own->Show();
-    own->SetEnabled(true);
-    other->Hide();
-
+    ShowStudInputs();
     Edit8->SetText(IntToStr(UpDown8->Min()));
-    CheckBox2->SetEnabled(true);
     const TJointPitches pitches = DefaultJointPitches(connection);
     if (no_file_read) {
       Edit11->SetText(pitches.along);
@@ -229,8 +229,6 @@ void TForm1::ComboBox5Change(TObject* Sender) {
       Edit18->SetText(pitches.across);
     }
 
-    RadioButton16->SetEnabled(true);
-    RadioButton17->SetEnabled(true);
     MaskEdit2->SetHint("接合箇所当たりの耐力|接合方法等入力値により、自動設定されます。（入力不可）");
 
     SetStudLength();
@@ -238,15 +236,7 @@ void TForm1::ComboBox5Change(TObject* Sender) {
     if (!Loading) WarnConcreteRange();
     CalcTotalLoad(Sender);
   } else {
-    for (TControl* c : {static_cast<TControl*>(ComboBox3), static_cast<TControl*>(ComboBox6),
-                        static_cast<TControl*>(CheckBox2), static_cast<TControl*>(RadioButton16),
-                        static_cast<TControl*>(RadioButton17)}) {
-      c->SetEnabled(false);
-    }
-    Panel9->Hide();
-    Panel8->SetHeight(126);
-    SetHeight(578);
-
+    PutStudInputsAway();
     const TJointPitches pitches = DefaultJointPitches(connection);
     if (no_file_read) {
       Edit11->SetText(pitches.along);

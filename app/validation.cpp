@@ -353,10 +353,17 @@ bool TForm1::CheckInputs() {
   // either has changed they no longer describe the floor, and the calculation waits until they are
   // confirmed again (or the shear-value method is left). The engine's own reactions follow both anyway,
   // and without the horizontal-load check no reaction is used.
-  if (horizontal && shear_value && FrameReactionsStale(StrToInt(Edit14->Text()), StrToInt(Edit19->Text()),
-                                         StrToFloatDef(Trim(MaskEdit4->Text()), 0))) {
-    Refuse("「構面数変更」のため、反力値の再設定が必要です。", BitBtn9);
-    return false;
+  if (horizontal && shear_value) {
+    const ReactionStaleness stale = FrameReactionsStale(StrToInt(Edit14->Text()), StrToInt(Edit19->Text()),
+                                                        StrToFloatDef(Trim(MaskEdit4->Text()), 0));
+    if (stale == ReactionStaleness::kFrameCountsChanged) {
+      Refuse("「構面数変更」のため、反力値の再設定が必要です。", BitBtn9);
+      return false;
+    }
+    if (stale == ReactionStaleness::kShearChanged) {
+      Refuse("「水平せん断力Ｑ変更」のため、反力値の再設定が必要です。", BitBtn9);
+      return false;
+    }
   }
   return true;
 }

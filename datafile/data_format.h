@@ -26,13 +26,22 @@ inline constexpr const char* kDataEndLine = "DATA_END";
 inline constexpr const char* kRemarkPrefix = "remarks[";
 
 // Empties `lines`, then appends the 157 lines of the tagged layout for `data`. A character that code
-// page 932 cannot hold does not survive: the lines hold what the file will hold.
+// page 932 cannot hold does not survive: the lines hold what the file will hold. Tag 224, which
+// readers of this layout that do not know it skip, keeps the frame counts and the slab shear Q that
+// confirmed reactions belong to ("Nx,Ny,Q"; empty when the record has none).
 void WriteInputData(const CInputData& data, std::vector<std::string>& lines);
 
 // Fills `data` from the lines of a data file whose path is `fileName` (its extension picks the layout
 // of an unmarked file). Returns false for an unmarked "*.kdt" file, which this version does not read;
-// the record then holds its defaults with DataVersion -1. A line that does not convert where a number
-// is required raises EConvertError (platform/text.h).
+// the record then holds its defaults with DataVersion -1.
+//
+// A value is read as the file holds it or the file is refused: text where a number stands (a hex form,
+// a blank inside, a kana after the digits) raises EConvertError (platform/text.h); an option code
+// outside the values its control offers, a frame count above 11, a stiffness ratio of 0 or below, and
+// any value after a "DATA_END" line raise EDataFileContentError. What the layouts give a meaning keeps
+// it: an empty line of an older layout, or one the file lacks, takes its default; a deck code that
+// names no deck derives nothing; a ratio of the layout with shear-value data that is not a whole
+// number reads as 1.
 bool ReadInputData(CInputData& data, const std::vector<std::string>& lines, const std::string& fileName);
 
 // Stores one value of the tagged layout. Unknown tags are ignored.

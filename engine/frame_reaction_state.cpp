@@ -26,8 +26,11 @@ void MarkFrameReactionsConfirmed() { FrameReactionsByEngine = 0; }
 
 void MarkFrameReactionsDefault() { FrameReactionsByEngine = 1; }
 
-bool FrameReactionsStale(int frame_count_x, int frame_count_y, double slab_transfer_shear) {
-  if (FrameReactionsByEngine != 0 || ReactionFrameCountX == 0) return false;
-  return frame_count_x != ReactionFrameCountX || frame_count_y != ReactionFrameCountY ||
-         (ReactionTransferShear > 0 && slab_transfer_shear != ReactionTransferShear);
+ReactionStaleness FrameReactionsStale(int frame_count_x, int frame_count_y, double slab_transfer_shear) {
+  if (FrameReactionsByEngine != 0 || ReactionFrameCountX == 0) return ReactionStaleness::kCurrent;
+  if (frame_count_x != ReactionFrameCountX || frame_count_y != ReactionFrameCountY)
+    return ReactionStaleness::kFrameCountsChanged;
+  if (ReactionTransferShear > 0 && slab_transfer_shear != ReactionTransferShear)
+    return ReactionStaleness::kShearChanged;
+  return ReactionStaleness::kCurrent;
 }

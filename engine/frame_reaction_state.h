@@ -50,9 +50,11 @@ struct TFrameReactionState {
   double FrameReactionX = 0;        // Rx, kN, from the Y frames (the sheet's Qx)
   double ConfirmedReactionX = 0;    // the reactions as last confirmed
   double ConfirmedReactionY = 0;
-  int ReactionFrameCountX = 0;      // frame counts when the reactions were last confirmed or loaded; 0 never
+  // The frame counts and Q (kN) when the reactions were last confirmed (0: never); a file keeps them
+  // with the reactions, and a file without them gives its own frame counts and Q.
+  int ReactionFrameCountX = 0;
   int ReactionFrameCountY = 0;
-  double ReactionTransferShear = 0; // Q (kN) when the reactions were last confirmed or loaded
+  double ReactionTransferShear = 0;
   int FrameReactionsSet = 0;        // 1 once the reactions hold values
   int FrameReactionsByEngine = 0;   // 1 while the reactions in force are (to be) the engine's defaults
   bool operator==(const TFrameReactionState&) const = default;
@@ -83,5 +85,7 @@ void MarkFrameReactionsConfirmed();
 void MarkFrameReactionsDefault();
 
 // Whether the user's reactions in force were set for other frame counts or another slab shear Q (kN)
-// than these. Reactions that are the engine's defaults, or none at all, are never stale.
-bool FrameReactionsStale(int frame_count_x, int frame_count_y, double slab_transfer_shear);
+// than these, and which of the two changed (the frame counts named first when both did). Reactions
+// that are the engine's defaults, or none at all, are never stale.
+enum class ReactionStaleness { kCurrent, kFrameCountsChanged, kShearChanged };
+ReactionStaleness FrameReactionsStale(int frame_count_x, int frame_count_y, double slab_transfer_shear);

@@ -57,6 +57,9 @@ void CInputData::SetDefaults() {
   FrameReactionY = 261;
   FrameReactionX = 392;
   FrameReactionsSet = 0;
+  ReactionFrameCountX = 0;
+  ReactionFrameCountY = 0;
+  ReactionTransferShear = 0;
   PrintTitle = "件名を入力";
   PageNumberPosition = 0;
   PageNumberStyle = 0;
@@ -116,6 +119,9 @@ void CInputData::Assign(const CInputData& source) {
   FrameReactionY = source.FrameReactionY;
   FrameReactionX = source.FrameReactionX;
   FrameReactionsSet = source.FrameReactionsSet;
+  ReactionFrameCountX = source.ReactionFrameCountX;
+  ReactionFrameCountY = source.ReactionFrameCountY;
+  ReactionTransferShear = source.ReactionTransferShear;
   PrintTitle = source.PrintTitle;
   PageNumberPosition = source.PageNumberPosition;
   PageNumberStyle = source.PageNumberStyle;

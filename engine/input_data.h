@@ -1,5 +1,7 @@
 // The design-condition record: every design condition of the main window, the print settings, the
 // frame stiffness ratios and reactions and the remark lines, in the order the data file stores them.
+// A save makes it from the main window's one reading (engine/file_record.h); engine/shown_design.h
+// lists the places a new design condition touches.
 #pragma once
 
 #include <array>
@@ -73,6 +75,11 @@ class CInputData {
   int32_t FrameReactionY;         // Ry, kN
   int32_t FrameReactionX;         // Rx, kN
   int32_t FrameReactionsSet;      // 1 = confirmed reactions
+  // The frame counts and the slab shear Q (kN) the confirmed reactions were set for; 0 when the file
+  // does not say (the reactions then belong to the file's own frame counts and Q).
+  int32_t ReactionFrameCountX;
+  int32_t ReactionFrameCountY;
+  int32_t ReactionTransferShear;
   std::string PrintTitle;         // "件名を入力" = none
   int32_t PageNumberPosition;     // 0 none; 10..12 top, 20..22 bottom (left, centre, right)
   int32_t PageNumberStyle;        // 0 "1,2,3", 1 "-1-,-2-,-3-"

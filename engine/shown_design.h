@@ -5,6 +5,24 @@
 // hidden while the result window is up, so they find what the calculation found); the engine's screen
 // boundary, both sheets, the shared sheet code and the fire check read the record and never the window. A text is kept as typed where a sheet prints it or a reader converts it; a
 // choice is kept as the named answer every reader takes it for. Tests fill the record directly.
+//
+// A save takes the same reading: FileRecordOf (engine/file_record.h) works the file's record
+// (CInputData) out of this one, so the file and the calculation see the window alike.
+//
+// A new design condition touches, in this order:
+//   1. its control: app/main_window.h (member), app/main_window.cpp (made, start value, hint), its
+//      handlers (app/groups.cpp, app/tables.cpp or app/stud_length.cpp) and its help hook
+//      (app/help_hooks.cpp); the refusals of the calculate command (app/validation.cpp);
+//   2. this record (a field below) and its reading, ShownDesignOf (app/design_reading.cpp);
+//   3. what reads it: the engine's boundary (engine/screen_boundary.cpp, into engine/calc_input.h),
+//      the sheets that print it (vertical/, horizontal/), the fire check (fire/fire_conditions.h);
+//   4. the file: a field of CInputData with its default (engine/input_data.h, .cpp: SetDefaults,
+//      Assign), FileRecordOf (engine/file_record.cpp), a tag of the writer and the reader and the
+//      values the reader refuses (datafile/data_format.cpp), the appliers (app/apply_input_data.cpp),
+//      and, when the older layouts hold it, their positional reading;
+//   5. the tests' record builders and comparisons (tests/support/design_record.h,
+//      tests/datafile/record_compare.h) and the table of saved designs that must come back unchanged
+//      (tests/datafile/loaded_design_test.cpp).
 #pragma once
 
 #include <string>
@@ -13,6 +31,8 @@
 
 struct TShownDesign {
   // Deck and plate.
+  bool Deck50 = true;                // "KZ20-50" checked (RadioButton1)
+  bool Deck75 = false;               // "KZ20-75" checked (RadioButton3)
   int PlateIndex = 0;                // plate thickness item (ComboBox4)
   int CoatingIndex = 0;              // coating item (ComboBox7)
   bool CoatingListFromBare = true;   // the coating list starts at "めっき無し" (8 items, not 7)
@@ -35,10 +55,11 @@ struct TShownDesign {
   int FcIndex = 0;
   std::string ThicknessText;         // slab thickness in mm (Edit3)
 
-  // Spans (mm) and loads (N/m²), as typed.
+  // Spans (mm) and loads (N/m²), as typed; the building use (ComboBox2 item) that fills the live load.
   std::string DesignSpanText;        // Edit1
   std::string ConstructionSpanText;  // Edit2
   std::string CantileverText;        // Edit7
+  int BuildingUseIndex = 0;
   std::string LiveLoadText;          // Edit4
   std::string FinishLoadText;        // Edit5
   std::string OtherConstructionLoadText;  // Edit6

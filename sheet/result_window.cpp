@@ -373,8 +373,9 @@ void TForm3::SpeedButton4Click(TObject*) {
 void TForm3::FormShow(TObject*) {
   const bool horizontal = ShownDesign.HorizontalCheck;
   SpeedButton6->SetEnabled(horizontal);
-  // The fire commands only while the vertical sheet is the one on display.
-  const bool fire = horizontal && Image1->Visible();
+  // The fire commands while the vertical sheet is the one on display, with or without the
+  // horizontal-load check (the view switch needs it).
+  const bool fire = Image1->Visible();
   SpeedButton4->SetEnabled(fire);
   SpeedButton7->SetEnabled(fire);
   N2->SetEnabled(fire);

@@ -366,14 +366,15 @@ TEST_F(TablesTest, NoRowChosenPutsBackTheLiveLoadOfTheLastTableRow) {
   EXPECT_TRUE(Form1->Modified);
 }
 
-TEST_F(TablesTest, PlateChangeRefreshesTheStrengthOnlyWithTheHorizontalCheckOn) {
+// The strength follows the plate whether the horizontal-load check is on or off: the field never
+// holds a strength that the connection and the plate do not give.
+TEST_F(TablesTest, PlateChangeRefreshesTheStrengthWithTheHorizontalCheckOnOrOff) {
   Choose(Form1->ComboBox5, 0);  // plug weld, 1.2 mm: 7.35 kN
   ASSERT_EQ(Form1->MaskEdit2->Text(), "  7.35");
   Click(Form1->CheckBox1);
   ASSERT_FALSE(Form1->CheckBox1->Checked());
   Choose(Form1->ComboBox4, 2);  // 1.6 mm
-  EXPECT_EQ(Form1->MaskEdit2->Text(), "  7.35");
-  // Switching the check on shows the strength of the plate now chosen.
+  EXPECT_EQ(Form1->MaskEdit2->Text(), " 11.03");
   Click(Form1->CheckBox1);
   EXPECT_EQ(Form1->MaskEdit2->Text(), " 11.03");
   Choose(Form1->ComboBox4, 0);  // 1.0 mm

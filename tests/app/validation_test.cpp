@@ -285,10 +285,12 @@ TEST_F(ValidationTest, StudRefusalOfThe50mmDeckPassesOnThe75mmDeck) {
 }
 
 constexpr const char* kStaleReactions = "「構面数変更」のため、反力値の再設定が必要です。";
+constexpr const char* kStaleShear = "「水平せん断力Ｑ変更」のため、反力値の再設定が必要です。";
 
 // Reactions confirmed in the stiffness-ratio window for 6 × 4 frames and Q = 1568 kN no longer describe
 // the floor once a frame count or Q changes: the calculation stops there, with the focus on the
-// window's button, until they are confirmed again or the shear-value mode is left.
+// window's button, until they are confirmed again or the shear-value mode is left. The refusal names
+// what changed: the frame counts (also when Q changed with them), or Q alone.
 TEST_F(ValidationTest, ChangedFrameCountsOrShearStopTheCalculation) {
   T::Click(Form1->CheckBox3);
   auto confirm_reactions = [] {
@@ -303,17 +305,24 @@ TEST_F(ValidationTest, ChangedFrameCountsOrShearStopTheCalculation) {
   struct Case {
     const char* what;
     std::function<void()> change;
+    const char* refusal;
   } cases[] = {
-      {"X frames 6 -> 5", [] { T::TypeInto(Form1->Edit14, "5"); }},
-      {"Y frames 4 -> 3", [] { T::TypeInto(Form1->Edit19, "3"); }},
-      {"Q 1568 -> 2000", [] { T::TypeInto(Form1->MaskEdit4, "2000"); }},
+      {"X frames 6 -> 5", [] { T::TypeInto(Form1->Edit14, "5"); }, kStaleReactions},
+      {"Y frames 4 -> 3", [] { T::TypeInto(Form1->Edit19, "3"); }, kStaleReactions},
+      {"Q 1568 -> 2000", [] { T::TypeInto(Form1->MaskEdit4, "2000"); }, kStaleShear},
+      {"Q 2000 -> 2500 and Y frames 4 -> 5",
+       [] {
+         T::TypeInto(Form1->MaskEdit4, "2500");
+         T::TypeInto(Form1->Edit19, "5");
+       },
+       kStaleReactions},
   };
   for (const Case& c : cases) {
     c.change();
     script_->Clear();
-    ExpectBox(kStaleReactions);
+    ExpectBox(c.refusal);
     Calculate();
-    EXPECT_EQ(Messages(), std::vector<std::string>{kStaleReactions}) << c.what;
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal}) << c.what;
     EXPECT_EQ(Focus(), Form1->BitBtn9) << c.what;
     EXPECT_FALSE(EngineRan()) << c.what;
     EXPECT_FALSE(Form3->Visible()) << c.what;

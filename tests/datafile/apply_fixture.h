@@ -34,6 +34,17 @@ class ApplyTest : public MainWindowTest {
     Ui().Clear();
   }
 
+  // The program as just started: new windows, no file, no reactions.
+  void FreshStart() {
+    kztest::DeleteProgramWindows();
+    ResetDataFileIdentity();
+    ResetFrameRatios();
+    FrameReactionState = TFrameReactionState();
+    kztest::MakeProgramWindows();
+    Form1->Show();
+    Ui().Clear();
+  }
+
   // "データ読込  ", then `path` in the open dialog; unsaved changes are not saved. `boxes`: the boxes
   // the load itself is expected to show, each named by a piece of its text.
   void Open(const std::string& path, const std::vector<std::string>& boxes = {}) {
@@ -101,15 +112,22 @@ inline CInputData FromScreen() {
   return d;
 }
 
-inline void DumpControls(const TControl* parent, std::ostringstream& out) {
+// What each control holds (its text, check, choice, list, lines) and how it shows it (place, look,
+// hint, read-only state, spinner range), one line each. `details_on_show_only`: how a control shows
+// its value only for a control on show, which is what a user can see of a window, with the values of
+// the controls that are put away.
+inline void DumpControls(const TControl* parent, std::ostringstream& out, bool details_on_show_only = false) {
   for (const TControl* c : parent->Children()) {
-    out << c->Name() << " v" << c->Visible() << " e" << c->Enabled() << " @" << c->Left() << ',' << c->Top() << ','
-        << c->Width() << ',' << c->Height() << " f" << c->Font().Color() << '/' << c->Font().Bold() << " h["
-        << c->Hint() << ']';
-    if (auto* m = dynamic_cast<const TMaskEdit*>(c)) out << " t[" << m->EditText() << "] r" << m->ReadOnly();
-    else if (auto* e = dynamic_cast<const TEdit*>(c)) out << " t[" << e->Text() << "] r" << e->ReadOnly();
+    const bool details = !details_on_show_only || c->Showing();
+    out << c->Name() << " v" << c->Visible() << " e" << c->Enabled();
+    if (details)
+      out << " @" << c->Left() << ',' << c->Top() << ',' << c->Width() << ',' << c->Height() << " f"
+          << c->Font().Color() << '/' << c->Font().Bold() << " h[" << c->Hint() << ']';
+    if (auto* m = dynamic_cast<const TMaskEdit*>(c)) out << " t[" << m->EditText() << ']';
+    else if (auto* e = dynamic_cast<const TEdit*>(c)) out << " t[" << e->Text() << ']';
+    if (auto* e = dynamic_cast<const TEdit*>(c); e != nullptr && details) out << " r" << e->ReadOnly();
     if (auto* b = dynamic_cast<const TButtonControl*>(c)) out << " c[" << b->Caption() << ']';
-    if (auto* l = dynamic_cast<const TLabel*>(c)) out << " c[" << l->Caption() << ']';
+    if (auto* l = dynamic_cast<const TLabel*>(c); l != nullptr && details) out << " c[" << l->Caption() << ']';
     if (auto* cb = dynamic_cast<const TCheckBox*>(c)) out << " x" << cb->Checked();
     if (auto* rb = dynamic_cast<const TRadioButton*>(c)) out << " x" << rb->Checked();
     if (auto* sb = dynamic_cast<const TSpeedButton*>(c)) out << " d" << sb->Down();
@@ -117,21 +135,26 @@ inline void DumpControls(const TControl* parent, std::ostringstream& out) {
       out << " i" << box->ItemIndex() << " [" << box->Items().Text() << ']';
     if (auto* memo = dynamic_cast<const TCustomMemo*>(c))
       out << " n" << memo->Lines().Count() << " [" << memo->Text() << ']';
-    if (auto* ud = dynamic_cast<const TUpDown*>(c)) out << " m" << ud->Min() << ".." << ud->Max();
+    if (auto* ud = dynamic_cast<const TUpDown*>(c); ud != nullptr && details)
+      out << " m" << ud->Min() << ".." << ud->Max();
     out << '\n';
-    DumpControls(c, out);
+    DumpControls(c, out, details_on_show_only);
   }
 }
 
 // Every control of the main window and of the print-settings window, one line each, and the windows'
 // sizes and captions.
-inline std::string ScreenText() {
+inline std::string ScreenText(bool details_on_show_only = false) {
   std::ostringstream out;
   out << "Form1 " << Form1->Width() << 'x' << Form1->Height() << " [" << Form1->Caption() << "]\n";
-  DumpControls(Form1, out);
+  DumpControls(Form1, out, details_on_show_only);
   out << "Form7 " << Form7->Width() << 'x' << Form7->Height() << '\n';
-  DumpControls(Form7, out);
+  DumpControls(Form7, out, details_on_show_only);
   return out.str();
 }
+
+// What a user can see of the main window and the print settings, and the values of the controls that
+// are put away.
+inline std::string ShownScreenText() { return ScreenText(true); }
 
 }  // namespace datafile_test

@@ -124,9 +124,10 @@ TEST_F(DatafileApplyPositional, DeckWeightOnlyForTheHandTypedCoating) {
 
   Form1->Edit99->SetText("150");
   Open(PositionalFile("listed.kdt", "remarks430.kdt", {{85, "0"}, {86, "175"}}));
-  // A row of the weight table: the table's weight for the file's deck and plate, not the file's.
+  // A row of the weight table: the table's weight for the file's deck and plate (old code 4: 75 mm,
+  // 1.6 mm; Z12: 183), not the file's.
   EXPECT_EQ(Form1->ComboBox7->Text(), "Z12");
-  EXPECT_EQ(Form1->Edit99->Text(), IntToStr(DeckUnitWeightFor(DeckHeight, PlateThicknessCode, 1)));
+  EXPECT_EQ(Form1->Edit99->Text(), "183");
 }
 
 // Layouts 9 and 10 keep the page number as text and have no remarks.
@@ -188,7 +189,7 @@ TEST_F(DatafileApplyPositional, LayoutWithRemarksTakesTheStartForWhatItDoesNotHo
   Open(FixturePath("remarks.kdt"));
   EXPECT_EQ(DataFileVersion, 1);
   EXPECT_EQ(Form1->ComboBox7->Text(), "Z12");
-  EXPECT_EQ(Form1->Edit99->Text(), IntToStr(DeckUnitWeightFor(50, 16, 1)));
+  EXPECT_EQ(Form1->Edit99->Text(), "169");  // Z12 on the 50-mm deck of 1.6 mm
   EXPECT_EQ(Form1->BitBtn10->Caption(), "耐火補強筋-無 ");
 
   EXPECT_TRUE(Form1->RadioButton1->Checked());  // old code 2: rib 50, plate 1.6
@@ -210,24 +211,20 @@ TEST_F(DatafileApplyPositional, LayoutWithRemarksTakesTheStartForWhatItDoesNotHo
   EXPECT_EQ(Form7->RichEdit1->Lines()[0], "只今検討中");
 }
 
-// Codes outside their lists name no choice: the start's stays, never the screen's; the rib height and
-// plate code agree with that deck.
-TEST_F(DatafileApplyPositional, UnknownCodesTakeTheStartUpChoices) {
+// A deck code that names no deck changes nothing: the start's deck stays, never the screen's, and the
+// rib height and plate code agree with it. (Other codes outside their lists refuse the file.)
+TEST_F(DatafileApplyPositional, UnknownDeckCodeTakesTheStartUpDeck) {
   Form1->RadioButton3->SetChecked(true);
   Form1->ComboBox4->SetItemIndex(2);
   Form1->ComboBox4Change(nullptr);
   Form1->SpeedButton2->SetDown(true);
-  Form1->SpeedButton5->SetDown(true);
-  Form1->RadioButton12->SetChecked(true);
 
-  Open(PositionalFile("codes.dat", "plain.dat", {{0, "7"}, {2, "7"}, {6, "9"}, {15, "8"}}));
+  Open(PositionalFile("codes.dat", "plain.dat", {{0, "7"}}));
   EXPECT_TRUE(Form1->RadioButton1->Checked());
   EXPECT_EQ(Form1->ComboBox4->Text(), "1.2");
   EXPECT_EQ(DeckHeight, 50);
   EXPECT_EQ(PlateThicknessCode, 12);
   EXPECT_TRUE(Form1->SpeedButton1->Down());
-  EXPECT_TRUE(Form1->SpeedButton4->Down());
-  EXPECT_TRUE(Form1->RadioButton11->Checked());
   EXPECT_EQ(Form1->Edit1->Text(), "2000");
 }
 

@@ -213,23 +213,36 @@ TEST_F(DatafileApplyTagged, ScreenGivesBackTheFile) {
   CInputData fixture;
   ASSERT_TRUE(ReadInputData(fixture, ReadDataFileText(FixturePath("tagged_type10.kd10")), "x.kd10"));
 
+  // The strength the screen works out, by hand: a 19-mm stud on the flange in normal concrete of Fc 21,
+  // 0.5 × 283.5 × √(21 × 21682.1) / 1000 = 95.650; a plug weld on plate 1.2, 7.35 (also with the
+  // horizontal check off); a 13-mm stud in lightweight class 1 of Fc 24 (γ 19, Ec = 33500 × (19/24)² ×
+  // (24/60)^(1/3) = 15469.7), 0.5 × 132.7 × √(24 × 15469.7) / 1000 = 40.429, of which the field keeps
+  // 40.42; a shot pin on plate 1.6, 5.30.
   struct Case {
     const char* what;
     CInputData data;
-  } cases[] = {{"headed studs", studs}, {"plug weld", plug_weld}, {"creep", creep}, {"fixture", fixture}};
+    double strength;
+  } cases[] = {{"headed studs", studs, 95.65},
+               {"plug weld", plug_weld, 7.35},
+               {"creep", creep, 40.42},
+               {"fixture", fixture, 5.3}};
   for (const Case& c : cases) {
     Open(RecordFile(std::string(c.what) + ".kd10", c.data));
     EXPECT_THAT(LoadMessages(), IsEmpty()) << c.what;
     CInputData expected = c.data;
-    if (expected.ConnectionType == kHeadedStud) {
-      expected.ConnectorStrength = FromScreen().ConnectorStrength;
-    } else if (expected.HorizontalCheck == 1) {
-      expected.ConnectorStrength = StrToFloat(ConnectionStrengthText(expected.ConnectionType, PlateThicknessCode));
+    expected.ConnectorStrength = c.strength;
+    if (expected.ConnectionType != kHeadedStud && expected.HorizontalCheck == 1) {
       expected.JointSpacingY = 200;
       // The pitch across the deck of the shear-value mode is fixed the same way.
       expected.ShearJointSpacingY = 200;
     }
     if (!Form1->GroupBox8->Enabled()) expected.CreepCheck = 0;
+    // Reactions set without the frames and Q they were confirmed for belong to the file's own.
+    if (expected.FrameReactionsSet == 1 && expected.ReactionFrameCountX == 0) {
+      expected.ReactionFrameCountX = expected.FrameCountX;
+      expected.ReactionFrameCountY = expected.FrameCountY;
+      expected.ReactionTransferShear = expected.SlabTransferShear;
+    }
     EXPECT_THAT(Differences(FromScreen(), expected, Fields::kSaved), IsEmpty()) << c.what;
     EXPECT_EQ(DeckHeight, c.data.DeckType >= 30 ? 75 : 50) << c.what;
   }
@@ -272,20 +285,19 @@ TEST_F(DatafileApplyTagged, ConcreteRangeNoticeOnceAtTheEnd) {
   }
 }
 
-// Option codes outside their lists fall back to the first option; a listed building use takes its
-// table's live load, a typed one the file's.
+// A listed building use takes its table's live load, a typed one the file's.
 TEST_F(DatafileApplyTagged, CodesAndTheLiveLoad) {
   Form1->SpeedButton2->SetDown(true);
   Form1->SpeedButton5->SetDown(true);
   Form1->RadioButton12->SetChecked(true);
   Open(TaggedFile("codes.kd10", "default.kd10",
-                  {{105, "7"}, {109, "9"}, {114, "2"}, {115, "5000"}, {118, "42"}, {119, "0"}, {112, "8"}}));
-  EXPECT_TRUE(Form1->SpeedButton1->Down());
+                  {{105, "3"}, {109, "6"}, {114, "2"}, {115, "5000"}, {118, "9"}, {119, "19"}, {112, "8"}}));
+  EXPECT_TRUE(Form1->SpeedButton3->Down());
   EXPECT_FALSE(Form1->SpeedButton2->Down());
-  EXPECT_TRUE(Form1->SpeedButton4->Down());
+  EXPECT_TRUE(Form1->SpeedButton6->Down());
   EXPECT_FALSE(Form1->SpeedButton5->Down());
-  EXPECT_TRUE(Form1->RadioButton9->Checked());    // crack-control code 42: automatic
-  EXPECT_TRUE(Form1->RadioButton19->Checked());   // unit-weight code 0: approximate
+  EXPECT_TRUE(Form1->RadioButton9->Checked());
+  EXPECT_TRUE(Form1->RadioButton19->Checked());
   EXPECT_TRUE(Form1->RadioButton8->Checked());
   EXPECT_EQ(Form1->ComboBox2->ItemIndex(), 2);
   EXPECT_EQ(Form1->Edit4->Text(), "2900");
@@ -298,28 +310,6 @@ TEST_F(DatafileApplyTagged, CodesAndTheLiveLoad) {
   EXPECT_FALSE(Form1->Edit4->ReadOnly());
   EXPECT_TRUE(Form1->UpDown4->Enabled());
   EXPECT_DOUBLE_EQ(Form1->TotalLoad, 6000);
-}
-
-// Values that would pick a row, a button or a frame are taken only within their range.
-TEST_F(DatafileApplyTagged, OutOfRangeValuesPickNothingOutside) {
-  Form1->ComboBox5->SetItemIndex(0);
-  Form1->ComboBox5Change(nullptr);
-  Open(TaggedFile("range.kd10", "default.kd10",
-                  {{102, "42"}, {110, "-1"}, {114, "12"}, {152, "5"}, {161, "9"}, {193, "0"}, {194, "99"},
-                   {232, "99"}}));
-  EXPECT_EQ(Form1->ComboBox7->ItemIndex(), 0);
-  EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
-  EXPECT_EQ(Form1->ComboBox2->ItemIndex(), 0);
-  EXPECT_EQ(Form1->Edit4->Text(), "1800");
-  EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 0);  // connection code 5 leaves the plug weld
-  EXPECT_EQ(Form1->ComboBox6->ItemIndex(), 0);  // diameter index 9: the first diameter
-  EXPECT_EQ(Form1->Edit14->Text(), "1");
-  EXPECT_EQ(Form1->Edit19->Text(), "11");
-  EXPECT_EQ(ReactionFrameCountX, 1);
-  EXPECT_EQ(ReactionFrameCountY, 11);
-  EXPECT_TRUE(Form7->RadioButton1->Checked());
-  EXPECT_EQ(PageNumberPosition, 0);
-  EXPECT_FALSE(Form7->ComboBox1->Enabled());
 }
 
 TEST_F(DatafileApplyTagged, CoatingRowsFollowThePlate) {
@@ -341,8 +331,8 @@ TEST_F(DatafileApplyTagged, CoatingRowsFollowThePlate) {
   EXPECT_EQ(Form1->Edit99->Text(), "136");
 }
 
-// Files named *.kdt keep the older deck codes; a code that names no deck leaves the deck on the
-// screen, and the rib height and plate code agree with it.
+// Files named *.kdt keep the older deck codes; a code that names no deck changes nothing: the deck of
+// a fresh start stays, never the screen's, and the rib height and plate code agree with it.
 TEST_F(DatafileApplyTagged, DeckCodesOfOlderFiles) {
   Open(FixturePath("tagged_type600.kdt"));
   EXPECT_TRUE(Form1->RadioButton3->Checked());
@@ -361,17 +351,18 @@ TEST_F(DatafileApplyTagged, DeckCodesOfOlderFiles) {
   EXPECT_FALSE(Form1->Panel8->Visible());
   EXPECT_EQ(Form1->Height(), 448);
 
-  // Code 32 in a *.kdt file names no deck there: the 50-mm deck of plate 1.6 stays.
+  // Code 32 in a *.kdt file names no deck there: not the 50-mm deck of plate 1.6 on the screen, the
+  // start's 50-mm deck of plate 1.2.
   const std::string kdt = TaggedFile("new_code.kdt", "default.kd10", {{101, "32"}});
   Open(kdt);
   EXPECT_TRUE(Form1->RadioButton1->Checked());
-  EXPECT_EQ(Form1->ComboBox4->Text(), "1.6");
+  EXPECT_EQ(Form1->ComboBox4->Text(), "1.2");
   EXPECT_EQ(DeckHeight, 50);
-  EXPECT_EQ(PlateThicknessCode, 16);
+  EXPECT_EQ(PlateThicknessCode, 12);
 }
 
-// Reactions stored as set become the user's; without the mark the reactions in force stay and the
-// engine works them out again.
+// Reactions stored as set become the user's; without the mark the reactions are the engine's to work
+// out again, and those of the screen before the load are gone.
 TEST_F(DatafileApplyTagged, FrameReactionsAndTheirMark) {
   FrameReactionsSet = 1;
   FrameReactionY = ConfirmedReactionY = 111;
@@ -379,8 +370,8 @@ TEST_F(DatafileApplyTagged, FrameReactionsAndTheirMark) {
   Open(TaggedFile("unset.kd10", "tagged_type10.kd10", {{223, "0"}}));
   EXPECT_EQ(FrameReactionsSet, 0);
   EXPECT_EQ(FrameReactionsByEngine, 1);
-  EXPECT_EQ(FrameReactionY, 111);
-  EXPECT_EQ(FrameReactionX, 222);
+  EXPECT_EQ(FrameReactionY, 0);
+  EXPECT_EQ(FrameReactionX, 0);
   EXPECT_EQ(ReactionFrameCountX, 11);
   EXPECT_EQ(ReactionFrameCountY, 2);
   EXPECT_EQ(FromScreen().FrameReactionsSet, 0);
@@ -443,7 +434,7 @@ TEST_F(DatafileApplyTagged, TotalLoadWithTheUnitWeightOfTheFile) {
 }
 
 // In files of the current codes the rib follows the size of the code (below 20: 50 mm, from 20: 75 mm)
-// even when the code names no plate; the plate then stays as the screen shows it, and the rib height
+// even when the code names no plate; the plate then stays as a fresh start has it, and the rib height
 // and plate code agree with the screen.
 TEST_F(DatafileApplyTagged, RibBySizeOfAnUnlistedCurrentCode) {
   ASSERT_TRUE(Form1->RadioButton1->Checked());
@@ -472,11 +463,11 @@ TEST_F(DatafileApplyTagged, RibBySizeOfAnUnlistedCurrentCode) {
   EXPECT_TRUE(Form1->RadioButton1->Checked());
   EXPECT_EQ(DeckHeight, 50);
 
-  // The older codes of a *.kdt file choose nothing outside 1 to 4.
+  // The older codes of a *.kdt file choose nothing outside 1 to 4: the start's deck, not the screen's.
   Form1->RadioButton3->SetChecked(true);
   Open(TaggedFile("code25.kdt", "default.kd10", {{101, "25"}}));
-  EXPECT_TRUE(Form1->RadioButton3->Checked());
-  EXPECT_EQ(DeckHeight, 75);
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(DeckHeight, 50);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ CInputData UnusualRecord() {
   d.StiffnessRatioY[5] = 123456.789;
   d.FireRebar = "T";
   d.Remarks[7] = "半角ｶﾅと全角、ASCII mixed ～ －";
+  d.ReactionFrameCountX = 10, d.ReactionFrameCountY = 3, d.ReactionTransferShear = 2400;
   return d;
 }
 
@@ -123,6 +124,10 @@ TEST(DatafileWriter, ValueForms) {
       {"tiny", [](CInputData& d) { d.StoreyShearCoef = 1e-6; }, 53, "154:1E-6"},
       {"negative", [](CInputData& d) { d.CantileverSpan = -1; }, 7, "108:-1"},
       {"reactions set", [](CInputData& d) { d.FrameReactionsSet = 1; }, 122, "223:1"},
+      {"frames and Q of the reactions",
+       [](CInputData& d) { d.ReactionFrameCountX = 5, d.ReactionFrameCountY = 3, d.ReactionTransferShear = 2500; },
+       123, "224:5,3,2500"},
+      {"no frames and Q of the reactions", [](CInputData&) {}, 123, "224:"},
       {"title", [](CInputData& d) { d.PrintTitle = "Ａ棟 3F"; }, 130, "231:Ａ棟 3F"},
       {"not in the code page", [](CInputData& d) { d.PrintTitle = "한글 title"; }, 130, "231:?? title"},
       {"marker is bare", [](CInputData& d) { d.FormatMarker = "Type_10"; }, 22, "Type_10"},
@@ -251,7 +256,7 @@ void ExpectPlainKd10(CInputData& e) {
 }
 
 void ExpectPlainOther(CInputData& e) {
-  // Empty and non-numeric lines take the table's defaults: shoring 5, support 1, construction span 0.
+  // Empty lines take the table's defaults: shoring 5, support 1, construction span 0.
   e.DeckType = 3, e.DesignSpan = 2000, e.ConstructionSpan = 0, e.CantileverSpan = 0, e.FcIndex = 1;
   e.ConcreteThickness = 80, e.CreepCheck = 14, e.CrackRebar = 11, e.HorizontalCheck = 0;
   e.PrintTitle = "旧い物件", e.PageNumberPosition = 0, e.FormatMarker = " 7 ";
@@ -286,8 +291,10 @@ TEST(DatafileReader, LayoutFollowsMarkerThenExtension) {
       {"Remarks ", "/w/a.kdt", -1},
   };
   for (const Case& c : cases) {
-    // Line 19 switches the horizontal check off so that the positional layouts need nothing more.
-    std::vector<std::string> lines(23, "0");
+    // Line 19 switches the horizontal check off so that the positional layouts need nothing more;
+    // every other line is empty and takes its default.
+    std::vector<std::string> lines(23, "");
+    lines[19] = "0";
     lines[22] = c.marker;
     if (c.version == 5) {
       lines.assign(22, "100:");
@@ -321,6 +328,11 @@ TEST(DatafileReader, TaggedValues) {
       {"/w/a.kd10", {"120:xyz", "125:anything", "300:1", "099:7", "164:x"}, [](CInputData&) {}},
       {"/w/a.kd10", {"223:0"}, [](CInputData&) {}},
       {"/w/a.kd10", {"223:1"}, [](CInputData& e) { e.FrameReactionsSet = 1; }},
+      // The frame counts and Q that confirmed reactions belong to; empty when the file does not say.
+      {"/w/a.kd10", {"224:5,3,2500"},
+       [](CInputData& e) { e.ReactionFrameCountX = 5, e.ReactionFrameCountY = 3, e.ReactionTransferShear = 2500; }},
+      {"/w/a.kd10", {"224:"}, [](CInputData&) {}},
+      {"/w/a.kd10", {"224: "}, [](CInputData&) {}},
       {"/w/a.kd10", {"242:remarks[abc"}, [](CInputData& e) { e.Remarks[0] = "abc"; }},
       {"/w/a.kd10", {"243:xyzremarks["}, [](CInputData& e) { e.Remarks[1] = "xyzremarks["; }},
       {"/w/a.kd10", {"256:remarks[remarks["}, [](CInputData& e) { e.Remarks[14] = "remarks["; }},
@@ -338,7 +350,7 @@ TEST(DatafileReader, TaggedValues) {
     lines.resize(22, "122:");
     lines.push_back("Type_10");
     lines.push_back("DATA_END");
-    lines.push_back("101:not read after the end");
+    lines.push_back("");  // empty lines after the end are no values
     CInputData expected;
     c.expect(expected);
     CInputData d;
@@ -393,6 +405,11 @@ TEST(DatafileReader, PositionalEdgeCases) {
   ASSERT_TRUE(ReadInputData(d, layout0, "/w/x.kdt"));
   EXPECT_EQ(d.Coating, 1);
 
+  // Positional files below: empty lines take their defaults, and line 19 switches the horizontal check
+  // off so that nothing more is needed.
+  std::vector<std::string> blank(23, "");
+  blank[19] = "0";
+
   // The unit-weight rule looks only at the weight of the chosen concrete.
   struct Weights {
     const char* kind;
@@ -401,9 +418,9 @@ TEST(DatafileReader, PositionalEdgeCases) {
     const char* light2;
     int method;
   } weights[] = {{"4", "24", "19", "17", 19}, {"4", "23", "25", "25", 18}, {"5", "30", "20", "17", 19},
-                 {"6", "23", "19", "18", 19}, {"6", "23", "19", "17", 18}, {"7", "99", "99", "99", 18}};
+                 {"6", "23", "19", "18", 19}, {"6", "23", "19", "17", 18}, {"", "99", "19", "17", 19}};
   for (const Weights& w : weights) {
-    std::vector<std::string> lines(23, "0");
+    std::vector<std::string> lines = blank;
     lines[6] = w.kind, lines[16] = w.normal, lines[17] = w.light1, lines[18] = w.light2;
     lines[22] = "Remarks";
     ASSERT_TRUE(ReadInputData(d, lines, "/w/x.kdt"));
@@ -419,7 +436,7 @@ TEST(DatafileReader, PositionalEdgeCases) {
                {"4", "/w/a.dat", 75, 16},  {"31", "/w/a.dat", 50, 12}, {"31", "/w/a.kd10", 75, 12},
                {"10", "/w/a.kd10", 50, 10}, {"3", "/w/a.kd10", 50, 12}, {"32", "/w/a.kd10", 75, 16}};
   for (const Deck& k : decks) {
-    std::vector<std::string> lines(23, "0");
+    std::vector<std::string> lines = blank;
     lines[0] = k.code;
     ASSERT_TRUE(ReadInputData(d, lines, k.name));
     EXPECT_EQ(d.DeckHeight, k.height) << k.code << " " << k.name;
@@ -444,6 +461,14 @@ TEST(DatafileReader, DamagedLinesRaise) {
       {"too large", [](std::vector<std::string>& l) { l[5] = "106:99999999999"; }},
       {"empty decimal", [](std::vector<std::string>& l) { l[98] = "199:"; }},
       {"binary", [](std::vector<std::string>& l) { l[10] = "\x01\x02\x03\x04"; }},
+      {"hex number", [](std::vector<std::string>& l) { l[59] = "160:0x10"; }},
+      {"hex number, other form", [](std::vector<std::string>& l) { l[5] = "106:$10"; }},
+      {"blank inside a number", [](std::vector<std::string>& l) { l[5] = "106:25 00"; }},
+      {"plus sign", [](std::vector<std::string>& l) { l[5] = "106:+2500"; }},
+      {"kana after a number", [](std::vector<std::string>& l) { l[0] = "101:31ｱｲ"; }},
+      {"blank inside a decimal", [](std::vector<std::string>& l) { l[52] = "153:7. 35"; }},
+      {"hex tag", [](std::vector<std::string>& l) { l[5] = "0x6:2500"; }},
+      {"reaction frame counts not numbers", [](std::vector<std::string>& l) { l[123] = "224:6,4"; }},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = good;

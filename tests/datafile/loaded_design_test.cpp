@@ -23,6 +23,7 @@
 #include "tests/datafile/apply_fixture.h"
 #include "tests/datafile/fixture_files.h"
 #include "tests/datafile/record_compare.h"
+#include "tests/support/real_input.h"
 #include "tests/support/sheet_warm_up.h"
 #include "tests/support/unscripted_boxes.h"
 
@@ -31,6 +32,7 @@ namespace {
 using datafile_test::FixturePath;
 using datafile_test::FromScreen;
 using datafile_test::ScreenText;
+using datafile_test::ShownScreenText;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -93,17 +95,6 @@ std::vector<std::string> LineChanges(const std::string& before, const std::strin
 
 class LoadedDesign : public datafile_test::ApplyTest {
  protected:
-  // The program as just started: new windows, no file, no reactions.
-  void FreshStart() {
-    kztest::DeleteProgramWindows();
-    ResetDataFileIdentity();
-    ResetFrameRatios();
-    FrameReactionState = TFrameReactionState();
-    kztest::MakeProgramWindows();
-    Form1->Show();
-    Ui().Clear();
-  }
-
   // Every option of the screen away from its start-up choice, through the controls.
   void SwitchEverythingAway() {
     kztest::AllowUnscriptedBoxes boxes;
@@ -152,21 +143,24 @@ class LoadedDesign : public datafile_test::ApplyTest {
     return text;
   }
 
-  // Loads `path` with whatever boxes it shows; returns their texts.
+  // A click on "データ読込  " and `path` in the open dialog, with whatever boxes the load shows; returns
+  // their texts.
   std::vector<std::string> LoadShowingAnyBoxes(const std::string& path) {
     kztest::AllowUnscriptedBoxes boxes;
     Ui().Clear();
     if (Form1->Modified) Ui().Answer(kUnsavedChangesQuestion, IDNO);
     Ui().fileAnswers.push_back(path);
-    EXPECT_TRUE(Form1->BitBtn7->UserClick());
+    EXPECT_TRUE(kztest::real::Click(Form1->BitBtn7));
+    EXPECT_TRUE(Ui().fileAnswers.empty());
     return LoadMessages();
   }
 
-  // "データ保存  " under `name`.
+  // A click on "データ保存  " and `name` in the save dialog.
   std::string Save(const std::string& name) {
     Ui().Clear();
     Ui().fileAnswers.push_back(Path(name));
-    EXPECT_TRUE(Form1->BitBtn8->UserClick());
+    EXPECT_TRUE(kztest::real::Click(Form1->BitBtn8));
+    EXPECT_TRUE(Ui().fileAnswers.empty());
     EXPECT_FALSE(Form1->Modified);
     return Path(name);
   }
@@ -197,9 +191,14 @@ TEST_F(LoadedDesign, EveryOlderLayoutGivesTheSheetsOfAFreshStart) {
   }
 }
 
-// Both horizontal modes with each connection, loaded from every layout: saved and loaded again, every
-// field of the main window, the print settings and the stiffness-ratio window is what it was.
+// Both horizontal modes with each connection, with the horizontal-load check on and off, loaded from
+// every layout and set up through the window's own controls: saved and loaded again, every control of
+// the main window and the print settings holds what it held (hidden ones included, and as it shows it
+// where it is on show), and so do the stiffness-ratio window and the record of the design. With the
+// check off the plate and the concrete are changed after it, so that the strength field has to follow
+// them while it is put away (a plug weld on plate 1.0 is 6.00 kN, never the 7.35 of plate 1.2).
 TEST_F(LoadedDesign, DesignsComeBackFromASaveUnchanged) {
+  namespace real = kztest::real;
   struct Design {
     const char* what;
     bool shear_value;
@@ -212,35 +211,47 @@ TEST_F(LoadedDesign, DesignsComeBackFromASaveUnchanged) {
   int n = 0;
   for (const std::string& layout : layouts) {
     for (const Design& d : designs) {
-      const std::string what = layout + ", " + d.what;
-      LoadShowingAnyBoxes(FixturePath(layout));
-      {
-        kztest::AllowUnscriptedBoxes boxes;
-        if (!Form1->CheckBox1->Checked()) {
-          ASSERT_TRUE(Form1->CheckBox1->UserClick());
+      for (const bool check_on : {true, false}) {
+        const std::string what = layout + ", " + d.what + (check_on ? "" : ", check off");
+        LoadShowingAnyBoxes(FixturePath(layout));
+        {
+          kztest::AllowUnscriptedBoxes boxes;
+          if (!Form1->CheckBox1->Checked()) {
+            ASSERT_TRUE(real::Click(Form1->CheckBox1)) << what;
+          }
+          ASSERT_TRUE(real::Choose(Form1->ComboBox5, d.connection)) << what;
+          if (Form1->CheckBox3->Checked() != d.shear_value) {
+            ASSERT_TRUE(real::Click(Form1->CheckBox3)) << what;
+          }
+          if (d.shear_value) {
+            // Reactions of the user's: worked out from ratios 2, 1, 1 ... and confirmed.
+            ASSERT_TRUE(real::Click(Form1->BitBtn9)) << what;
+            Form9->bl_StringGrid->SetCells(1, 1, "2");
+            ASSERT_TRUE(real::Click(Form9->bl_Button1)) << what;
+            ASSERT_TRUE(real::Click(Form9->Button1)) << what;
+          }
+          if (!check_on) {
+            ASSERT_TRUE(real::Click(Form1->CheckBox1)) << what;
+            ASSERT_FALSE(Form1->CheckBox1->Checked()) << what;
+            ASSERT_TRUE(real::Choose(Form1->ComboBox4, Form1->ComboBox4->ItemIndex() == 0 ? 1 : 0)) << what;
+            ASSERT_TRUE(real::Click(Form1->SpeedButton4->Down() ? Form1->SpeedButton5 : Form1->SpeedButton4)) << what;
+          }
         }
-        ASSERT_TRUE(Form1->ComboBox5->UserSelect(d.connection));
-        if (Form1->CheckBox3->Checked() != d.shear_value) {
-          ASSERT_TRUE(Form1->CheckBox3->UserClick());
-        }
-        if (d.shear_value) {
-          // Reactions of the user's: worked out from ratios 2, 1, 1 ... and confirmed.
-          ASSERT_TRUE(Form1->BitBtn9->UserClick());
-          Form9->bl_StringGrid->SetCells(1, 1, "2");
-          ASSERT_TRUE(Form9->bl_Button1->UserClick());
-          ASSERT_TRUE(Form9->Button1->UserClick());
-        }
-      }
-      const std::string screen = ScreenText();
-      const std::string stiffness = StiffnessText();
-      const CInputData record = FromScreen();
+        // The thickness field's hint is set as the mouse comes over it (and by a press on a concrete
+        // button): it is read with the mouse over the field.
+        kztest::real::Hover(Form1->Edit3);
+        const std::string screen = ShownScreenText();
+        const std::string stiffness = StiffnessText();
+        const CInputData record = FromScreen();
 
-      const std::string saved = Save("roundtrip" + std::to_string(++n) + ".kd10");
-      LoadShowingAnyBoxes(saved);
-      EXPECT_THAT(LineChanges(screen, ScreenText()), IsEmpty()) << what;
-      EXPECT_EQ(StiffnessText(), stiffness) << what;
-      EXPECT_THAT(datafile_test::Differences(FromScreen(), record, datafile_test::Fields::kSaved), IsEmpty())
-          << what;
+        const std::string saved = Save("roundtrip" + std::to_string(++n) + ".kd10");
+        LoadShowingAnyBoxes(saved);
+        kztest::real::Hover(Form1->Edit3);
+        EXPECT_THAT(LineChanges(screen, ShownScreenText()), IsEmpty()) << what;
+        EXPECT_EQ(StiffnessText(), stiffness) << what;
+        EXPECT_THAT(datafile_test::Differences(FromScreen(), record, datafile_test::Fields::kSaved), IsEmpty())
+            << what;
+      }
     }
   }
 }
@@ -254,7 +265,8 @@ TEST_F(LoadedDesign, PlugWeldFromAnOlderFileKeepsTheFixedPitchAndTheTablesStreng
                                             {{19, "1"}, {25, connection}, {26, "99.99"}, {32, "540"}});
     LoadShowingAnyBoxes(path);
     EXPECT_EQ(Form1->Edit13->Text(), "200") << connection;
-    EXPECT_EQ(Trim(Form1->MaskEdit2->Text()), ConnectionStrengthText(StrToInt(connection), PlateThicknessCode));
+    // Old code 2: plate 1.6 mm, whose plug weld takes 11.03 kN and shot pin 5.30 kN.
+    EXPECT_EQ(Trim(Form1->MaskEdit2->Text()), std::string(connection) == "0" ? "11.03" : "5.30");
     const CInputData loaded = FromScreen();
     EXPECT_EQ(loaded.JointSpacingY, 200);
 
@@ -290,16 +302,16 @@ TEST_F(LoadedDesign, ValuesAFieldCannotShowRefuseTheFile) {
 }
 
 // A coating code at the top of the integer range in a file of the older layout with shear-value data
-// reads without overflow, and loads.
-TEST_F(LoadedDesign, LargestCoatingCodeReadsWithoutOverflow) {
+// (stored one lower than the record holds it) is refused without an overflow.
+TEST_F(LoadedDesign, LargestCoatingCodeIsRefusedWithoutOverflow) {
   CInputData data;
   std::vector<std::string> lines = ReadDataFileText(FixturePath("remarks430.kdt"));
   lines.resize(std::max<size_t>(lines.size(), 87));
   lines[85] = "2147483647";
-  ASSERT_TRUE(ReadInputData(data, lines, "big.kdt"));
-  EXPECT_EQ(data.Coating, INT_MAX);
-  LoadShowingAnyBoxes(PositionalFile("big.kdt", "remarks430.kdt", {{85, "2147483647"}}));
-  EXPECT_EQ(DataFileVersion, 0);
+  EXPECT_THROW(ReadInputData(data, lines, "big.kdt"), EDataFileContentError);
+  EXPECT_THAT(LoadShowingAnyBoxes(PositionalFile("big.kdt", "remarks430.kdt", {{85, "2147483647"}})),
+              ElementsAre(kUnreadableDataFile));
+  EXPECT_EQ(DataFileVersion, -1);
 }
 
 // After any load, each option group shows the chosen look on the option in force, and only there.

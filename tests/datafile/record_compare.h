@@ -92,6 +92,9 @@ inline std::vector<std::string> Differences(const CInputData& actual, const CInp
   KZ_FIELD(FrameReactionY);
   KZ_FIELD(FrameReactionX);
   KZ_FIELD(FrameReactionsSet);
+  KZ_FIELD(ReactionFrameCountX);
+  KZ_FIELD(ReactionFrameCountY);
+  KZ_FIELD(ReactionTransferShear);
   KZ_FIELD(PrintTitle);
   KZ_FIELD(PageNumberPosition);
   KZ_FIELD(PageNumberStyle);

@@ -77,21 +77,34 @@ void EnterInMainWindow(const Design& d) {
   TakeShownDesign();
 }
 
+// The values the window fills in by itself are worked out by hand: the deck weight of Z12 from the
+// weight table (50 mm: 1.0 107, 1.2 127; 75 mm, 1.2: 138), the strength of a 16-mm stud welded to the
+// flange, qs = 0.5 × 201.1 × √(Fc Ec) / 1000 with Ec = 33500 (γ/24)² (Fc/60)^(1/3) (normal concrete
+// of Fc 21: 67.849; lightweight class 2 of Fc 24, γ 17: Ec 12384.4, 54.818) and 7.35 for a plug weld on
+// plate 1.2; no creep check offered (the heaviest total is 6000 + 1000 + 20 × 17 = 7340 N/m²), "有り"
+// chosen from the start.
 TEST(FireDesignRecord, TheFixturesRecordIsTheOneTheMainWindowGives) {
   struct Case {
     const char* name;
     void (*change)(Design&);
+    kztest::FilledIn filled;
   } cases[] = {
-      {"defaults", [](Design&) {}},
+      {"defaults", [](Design&) {}, {"Z12", "127", "頭付きスタッド", "67.84", "100", "300", "300", false, true}},
       {"75-mm deck, 95 mm, 110-mm studs",
-       [](Design& d) { d.deck = 75; d.thickness = 95; d.span = 3500; d.stud_length = "110"; d.rebar_button = 12; }},
+       [](Design& d) { d.deck = 75; d.thickness = 95; d.span = 3500; d.stud_length = "110"; d.rebar_button = 12; },
+       {"Z12", "138", "頭付きスタッド", "67.84", "110", "300", "300", false, true}},
       {"1.0-mm plate, simple span on shoring, fire bars",
-       [](Design& d) { d.plate_index = 0; d.simple = true; d.shoring = true; d.fire = true; }},
+       [](Design& d) { d.plate_index = 0; d.simple = true; d.shoring = true; d.fire = true; },
+       {"Z12", "107", "頭付きスタッド", "67.84", "100", "300", "300", false, true}},
       {"lightweight 2, Fc 24, 120 mm, heavy load",
-       [](Design& d) { d.concrete = Light2; d.fc_index = 2; d.thickness = 120; d.live = "6000"; }},
-      {"plug welds, pitches 600 / 200", [](Design& d) { d.connection = PlugWeld; d.pitch_x = "600"; d.pitch_y = "200"; }},
-      {"no horizontal check", [](Design& d) { d.horizontal = false; }},
-      {"back to the defaults", [](Design&) {}},
+       [](Design& d) { d.concrete = Light2; d.fc_index = 2; d.thickness = 120; d.live = "6000"; },
+       {"Z12", "127", "頭付きスタッド", "54.81", "100", "300", "300", false, true}},
+      {"plug welds, pitches 600 / 200",
+       [](Design& d) { d.connection = PlugWeld; d.pitch_x = "600"; d.pitch_y = "200"; },
+       {"Z12", "127", "焼抜き栓溶接", "7.35", nullptr, "600", "200", false, true}},
+      {"no horizontal check", [](Design& d) { d.horizontal = false; },
+       {"Z12", "127", "頭付きスタッド", "67.84", "100", "300", "300", false, true}},
+      {"back to the defaults", [](Design&) {}, {"Z12", "127", "頭付きスタッド", "67.84", "100", "300", "300", false, true}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -99,6 +112,7 @@ TEST(FireDesignRecord, TheFixturesRecordIsTheOneTheMainWindowGives) {
     k.change(d);
     ASSERT_NO_FATAL_FAILURE(EnterInMainWindow(d));
     const TShownDesign window = ShownDesign;
+    EXPECT_EQ(kztest::FilledInDifferences(window, k.filled), std::vector<std::string>{});
     EXPECT_EQ(kztest::RecordDifferences(window, DesignOf(d)), std::vector<std::string>{});
   }
 }

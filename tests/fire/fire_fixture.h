@@ -109,6 +109,7 @@ inline TShownDesign DesignOf(const Design& d) {
   shown.DesignSpanText = IntToStr(d.span);
   shown.ConstructionSpanText = IntToStr(d.span);
   shown.CantileverText = "0";
+  shown.BuildingUseIndex = 2;  // the office use the window starts with; the live load typed over it
   shown.LiveLoadText = d.live;
   shown.FinishLoadText = d.finish;
   shown.OtherConstructionLoadText = "0";

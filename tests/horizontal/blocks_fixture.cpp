@@ -30,6 +30,7 @@ TShownDesign DesignOf(const FloorCase& c) {
   d.DesignSpanText = "3000";
   d.ConstructionSpanText = "3000";
   d.CantileverText = "0";
+  d.BuildingUseIndex = 2;
   d.LiveLoadText = "2900";
   d.FinishLoadText = "1000";
   d.OtherConstructionLoadText = "0";

@@ -108,25 +108,40 @@ void EnterInMainWindow(const FloorCase& c) {
   TakeShownDesign();
 }
 
+// The values the window fills in by itself are worked out by hand. Stud lengths: the 50-mm deck offers
+// 80 (90 for 22 mm) up to min(t + 20, 125), the 75-mm deck 110 up to min(t + 45, 150), and the longest
+// standard length in range is taken (80, 100, 120; 130 instead of 120 above 16 mm): t 100 gives 120 for
+// 16 mm and 100 for 19 and 22 mm, t 130 on the 75-mm deck 120. Strengths, qs = 0.5 A √(Fc Ec) / 1000
+// with Ec = 33500 (γ/24)² (Fc/60)^(1/3), α = 1 (the 50-mm deck through the deck: 0.85/√nd × 2.8 ×
+// (L/50 − 1) is above 1; on the flange 1): 19 mm normal Fc 21, 95.65; 16 mm, 67.849; 22 mm lightweight 1
+// (γ 19, Ec 14796.3), 105.94; 16 mm lightweight 2 of Fc 18 (γ 17, Ec 11251.9), 45.251; plug welds 7.35
+// (1.2) and 11.03 (1.6), shot pins 3.30 (1.0). No creep check is offered (2900 + 1000 + 30 × 23 at most).
 TEST(HorizontalBlocksRecord, TheFixturesRecordIsTheOneTheMainWindowGives) {
   struct Case {
     const char* name;
     void (*change)(FloorCase&);
+    kztest::FilledIn filled;
   } cases[] = {
-      {"defaults", [](FloorCase&) {}},
+      {"defaults", [](FloorCase&) {}, {"Z12", "127", "焼抜き栓溶接", "7.35", nullptr, "300", "300", false, true}},
       {"headed studs of 19 mm, two rows through the deck",
-       [](FloorCase& c) { c.connection = Connection::HeadedStud; c.diameter_index = 2; c.two_rows = true; }},
+       [](FloorCase& c) { c.connection = Connection::HeadedStud; c.diameter_index = 2; c.two_rows = true; },
+       {"Z12", "127", "頭付きスタッド", "95.65", "100", "300", "300", false, true}},
       {"headed studs on the 75-mm deck, 130 mm, on the flange",
-       [](FloorCase& c) { c.deck = 75; c.thickness = 130; c.connection = Connection::HeadedStud; c.through_deck = false; }},
+       [](FloorCase& c) { c.deck = 75; c.thickness = 130; c.connection = Connection::HeadedStud; c.through_deck = false; },
+       {"Z12", "127", "頭付きスタッド", "67.84", "120", "300", "300", false, true}},
       {"headed studs of 22 mm, lightweight 1",
-       [](FloorCase& c) { c.connection = Connection::HeadedStud; c.diameter_index = 3; c.concrete = 1; }},
+       [](FloorCase& c) { c.connection = Connection::HeadedStud; c.diameter_index = 3; c.concrete = 1; },
+       {"Z12", "127", "頭付きスタッド", "105.94", "100", "300", "300", false, true}},
       {"lightweight 2 of Fc 18 with studs",
-       [](FloorCase& c) { c.concrete = 2; c.fc_index = 0; c.connection = Connection::HeadedStud; c.range_warning = true; }},
+       [](FloorCase& c) { c.concrete = 2; c.fc_index = 0; c.connection = Connection::HeadedStud; c.range_warning = true; },
+       {"Z12", "127", "頭付きスタッド", "45.25", "120", "300", "300", false, true}},
       {"shot pins, 1.0-mm plate, shear-value method",
-       [](FloorCase& c) { c.plate_index = 0; c.connection = Connection::ShotPin; c.shear_value = true; }},
+       [](FloorCase& c) { c.plate_index = 0; c.connection = Connection::ShotPin; c.shear_value = true; },
+       {"Z27", "127", "打込み鋲", "3.30", nullptr, "300", "300", false, true}},
       {"plug welds, 1.6 mm, Ci 1.000, Q 2000",
-       [](FloorCase& c) { c.plate_index = 2; c.ci = "1.000"; c.slab_shear = "  2000"; }},
-      {"back to the defaults", [](FloorCase&) {}},
+       [](FloorCase& c) { c.plate_index = 2; c.ci = "1.000"; c.slab_shear = "  2000"; },
+       {"Z12", "127", "焼抜き栓溶接", "11.03", nullptr, "300", "300", false, true}},
+      {"back to the defaults", [](FloorCase&) {}, {"Z12", "127", "焼抜き栓溶接", "7.35", nullptr, "300", "300", false, true}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -134,6 +149,7 @@ TEST(HorizontalBlocksRecord, TheFixturesRecordIsTheOneTheMainWindowGives) {
     k.change(c);
     ASSERT_NO_FATAL_FAILURE(EnterInMainWindow(c));
     const TShownDesign window = ShownDesign;
+    EXPECT_EQ(kztest::FilledInDifferences(window, k.filled), std::vector<std::string>{});
     TShownDesign built = hblocks::DesignOf(c);
     // Without headed studs the stud settings are hidden, read by nothing, and hold what the last stud
     // design left in the window.

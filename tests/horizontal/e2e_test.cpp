@@ -142,32 +142,17 @@ std::string ExpectedClosingMessage(const Design& d, const std::vector<bool>& v) 
   return "「界面の許容せん断耐力」" + out;
 }
 
-// Texts that the printed sheet of the design in the main window has to show, each as pieces of one line.
+// Texts that the printed sheet of the design in the main window has to show, each as pieces of one line:
+// the heads of the two parts and the blocks' results. (The design data are worked out by hand in each
+// case.)
 std::vector<std::vector<std::string>> ExpectedTexts(const Design& d) {
   std::vector<std::vector<std::string>> e;
-  const std::string coating = Form1->ComboBox7->Text();
-  e.push_back({"ＫＺデッキ合成スラブ構造計算", "－水平荷重時－",
-               "KZ20 -" + IntToStr(DeckHeight) + " -" + IntToStr(PlateThicknessCode) +
-                   (coating == "他[めっき]" ? std::string() : " (" + coating + ")") + " ］"});
+  e.push_back({"ＫＺデッキ合成スラブ構造計算", "－水平荷重時－"});
   e.push_back({"《設計仕様・荷重》"});
-  e.push_back({"□コンクリート", " Ｆc=" + IntToStr(ConcreteFc) + "N/mm", "γ=" + F(RoundSig4(ConcreteUnitWeight))});
-  const std::string q = F(ConnectorStrength);
-  if (!d.shear_value) {
-    e.push_back({"□デッキ長さ方向 柱スパン(Ｌx)   = " + F(GirderSpanX) + " mm"});
-    e.push_back({"□層せん断力係数  Ｃi＝" + F(StoreyShearCoef)});
-    e.push_back({"□地震時積載荷重", FormatFloat("##,##0", RoundSig(SeismicLiveLoad)) + " N/㎡"});
-    e.push_back({"Ｗ", "＝", FormatFloat("###,##0", SeismicFloorWeight) + " N/㎡"});
-    e.push_back({"Ｆs= " + F(LimitInPlaneShear) + " N/mm"});
-  } else {
-    e.push_back({"□デッキ長手方向 構面数(Nx) = " + d.nx});
-  }
   if (d.connection == kHeadedStud) {
-    e.push_back({"□シャーコネクタ [ 頭付きスタッド"});
-    e.push_back({"１本当たり耐力ｑ= " + q + " kN"});
     e.push_back({"○頭付きスタッドのせん断耐力"});
     e.push_back({"※頭付きスタッドの許容耐力について"});
   } else {
-    e.push_back({"□シャーコネクタ [ " + Form1->ComboBox5->Text() + " ]", "ｑ＝ " + q + " kN"});
     e.push_back({d.connection == kPlugWeld ? "焼抜き栓溶接の場合、" : "打込み鋲の場合、",
                  "Ｙ方向大梁[Gy]上の最小接合個数(本数)及び位置は、以下の通りです。"});
   }
@@ -212,8 +197,10 @@ struct Case {
   Design design;
   std::vector<std::string> remarks;  // with the remarks switch on when not empty
   int page_number_position;
-  // Figures worked out from the design's inputs in the test, each as pieces of one printed line, and
-  // the checks in the sheet's order, true for a failing one.
+  // The design data as the sheet prints them, worked out from the design's inputs in the test; then
+  // figures of the blocks worked out the same way, each as pieces of one printed line; and the checks
+  // in the sheet's order, true for a failing one.
+  std::vector<std::vector<std::string>> design_data = {};
   std::vector<std::vector<std::string>> worked = {};
   std::vector<bool> fails = {};
 };
@@ -318,6 +305,8 @@ void HorizontalEndToEnd::Run(const Case& c) {
 
   EXPECT_EQ(paper.Count("－鉛直荷重時－"), 0) << "only the sheet on display is printed";
   for (const auto& e : expected) EXPECT_TRUE(paper.Holds(e)) << "not on paper: " << Joined(e);
+  EXPECT_FALSE(c.design_data.empty());
+  for (const auto& e : c.design_data) EXPECT_TRUE(paper.Holds(e)) << "not on paper: " << Joined(e);
   for (const auto& e : c.worked) EXPECT_TRUE(paper.Holds(e)) << "not on paper: " << Joined(e);
   for (const Block& b : kBlocks) {
     const bool method = d.shear_value ? b.shear_value : b.rigid;
@@ -374,6 +363,17 @@ TEST_F(HorizontalEndToEnd, PlugWeldsInTheRigidFloorMethod) {
   c.design.ci = "0.200";
   // Normal concrete 100 mm on the 50-mm deck of 1.2 mm (rib concrete 2.33 cm, deck 170.542 N/m²):
   // WDL = ceil(12.33 × 230 + 170.542) = 3007; W = 3007 + 600 + 1000 = 4607, rounded up to 3 figures 4610.
+  // Fs = min(1.5 × Fc / 30, 1.5 × (0.49 + Fc / 100)) = min(1.05, 1.05); a plug weld on 1.2 mm: 7.35 kN.
+  c.design_data = {
+      {"KZ20 -50 -12 (Z12) ］"},
+      {"□コンクリート", " Ｆc=21N/mm", "γ=23"},
+      {"□デッキ長さ方向 柱スパン(Ｌx)   = 6000 mm"},
+      {"□層せん断力係数  Ｃi＝0.2"},
+      {"□地震時積載荷重", "600 N/㎡"},
+      {"ＷF ＝ 4,610 N/㎡"},
+      {"Ｆs= 1.05 N/mm"},
+      {"□シャーコネクタ [ 焼抜き栓溶接 ]", "ｑ＝ 7.35 kN"},
+  };
   c.worked = {
       {"ＷF ＝ 4,610 N/㎡"},
       // Qdx = Qdy = Ci · W · L / 2 = 0.2 × 4610 × 6 / 2 = 2766 N/m.
@@ -403,6 +403,22 @@ TEST_F(HorizontalEndToEnd, HeadedStudsThatFailTheirSpacingWithRemarksOnAPageOfTh
   c.design.px = "600";
   c.design.py = "600";
   c.design.two_rows = true;
+  // Lightweight class 1 (γ 19) 120 mm on the 75-mm deck of 1.2 mm (rib concrete 3.63 cm, deck Z12 138
+  // + bars 43.542 N/m²): ceil(15.63 × 190 + 181.542) = 3152; W = 3152 + 800 + 1000 = 4952, up to
+  // 3 figures 4960. Fs = 0.9 × 1.05 = 0.945 for lightweight concrete. Two 16-mm studs 120 mm long
+  // through the deck: qs = 56.049 (γ 19, Fc 21), α = 0.85/√2 × (145/75) × (120/75 − 1) = 0.69721,
+  // q = 39.078: 39.07 kN.
+  c.design_data = {
+      {"KZ20 -75 -12 (Z12) ］"},
+      {"□コンクリート", "軽量１種", " Ｆc=21N/mm", "γ=19"},
+      {"□デッキ長さ方向 柱スパン(Ｌx)   = 7500 mm"},
+      {"□層せん断力係数  Ｃi＝0.5"},
+      {"□地震時積載荷重", "800 N/㎡"},
+      {"ＷF ＝ 4,960 N/㎡"},
+      {"Ｆs= 0.945 N/mm"},
+      {"□シャーコネクタ [ 頭付きスタッド-２列"},
+      {"１本当たり耐力ｑ= 39.07 kN,  スタッド呼び径φ= 16 mm,  スタッド長さＬ= 120 mm"},
+  };
   c.worked = {
       // Ac = min(S, 100) × L: 100 × 7500 = 750000 and 100 × 8000 = 800000 mm²; Fs = Fc / 10 = 2.1.
       {"Ａc(x)＝Ｓ･Ｌx＝100×7500＝750000 mm2"},
@@ -426,6 +442,19 @@ TEST_F(HorizontalEndToEnd, ShotPinsInTheRigidFloorMethod) {
   c.design.lx = "6000";
   c.design.ly = "6000";
   c.design.ci = "0.200";
+  // Normal concrete 100 mm on the 50-mm deck of 1.6 mm (deck Z27 172 + bars 43.542 N/m²):
+  // ceil(12.33 × 230 + 215.542) = 3052; W = 3052 + 800 + 1000 = 4852, up to 3 figures 4860. A shot pin
+  // on 1.6 mm: 5.30 kN.
+  c.design_data = {
+      {"KZ20 -50 -16 (Z27) ］"},
+      {"□コンクリート", " Ｆc=21N/mm", "γ=23"},
+      {"□デッキ長さ方向 柱スパン(Ｌx)   = 6000 mm"},
+      {"□層せん断力係数  Ｃi＝0.2"},
+      {"□地震時積載荷重", "800 N/㎡"},
+      {"ＷF ＝ 4,860 N/㎡"},
+      {"Ｆs= 1.05 N/mm"},
+      {"□シャーコネクタ [ 打込み鋲 ]", "ｑ＝ 5.3 kN"},
+  };
   // τ far below Fs and spacings of some 1.8 m against 300 and 200 mm: every check passes.
   c.fails = {false, false, false, false};
   Run(c);
@@ -439,6 +468,12 @@ TEST_F(HorizontalEndToEnd, ShotPinsJudgedAgainstTheDefaultFrameReactions) {
   Case c{"shear_value_shot_pin", Intent::kPasses, Design{}, {}, 21};
   c.design.connection = kShotPin;
   c.design.shear_value = true;
+  c.design_data = {
+      {"KZ20 -50 -12 (Z12) ］"},
+      {"□コンクリート", " Ｆc=21N/mm", "γ=23"},
+      {"□デッキ長手方向 構面数(Nx) = 6"},
+      {"□シャーコネクタ [ 打込み鋲 ]", "ｑ＝ 4 kN"},
+  };
   c.worked = {
       // The default reactions: Qx = Q / Ny = 1568 / 4 = 392, Qy = Q / Nx = 1568 / 6 = 261.3 (whole kN shown).
       {"Ｑx＝392 kN", "Ｑy＝261 kN"},
@@ -463,6 +498,12 @@ TEST_F(HorizontalEndToEnd, PlugWeldsInTheShearValueMethodFailAtTheInterface) {
   c.design.shear_value = true;
   c.design.q = "  3000";
   c.design.lty = "15000";
+  c.design_data = {
+      {"KZ20 -50 -12 (Z12) ］"},
+      {"□コンクリート", " Ｆc=21N/mm", "γ=23"},
+      {"□デッキ長手方向 構面数(Nx) = 6"},
+      {"□シャーコネクタ [ 焼抜き栓溶接 ]", "ｑ＝ 7.35 kN"},
+  };
   c.worked = {
       // Qx = 3000 / 4 = 750, Qy = 3000 / 6 = 500.
       {"Ｑx＝750 kN", "Ｑy＝500 kN"},
@@ -485,6 +526,14 @@ TEST_F(HorizontalEndToEnd, HeadedStudsInTheShearValueMethod) {
   c.design.connection = kHeadedStud;
   c.design.shear_value = true;
   c.design.q = "   300";
+  // 16-mm studs on the 50-mm deck of 100 mm: lengths 80..120 offered, the standard 120 taken.
+  c.design_data = {
+      {"KZ20 -50 -12 (Z12) ］"},
+      {"□コンクリート", " Ｆc=21N/mm", "γ=23"},
+      {"□デッキ長手方向 構面数(Nx) = 6"},
+      {"□シャーコネクタ [ 頭付きスタッド"},
+      {"１本当たり耐力ｑ= 67.84 kN,  スタッド呼び径φ= 16 mm,  スタッド長さＬ= 120 mm"},
+  };
   c.worked = {
       // Qx = 300 / 4 = 75, Qy = 300 / 6 = 50.
       {"Ｑx＝75 kN", "Ｑy＝50 kN"},

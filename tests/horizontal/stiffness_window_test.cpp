@@ -386,21 +386,21 @@ TEST_F(StiffnessWindow, RefusalWhenFrameCountsOrShearChangeAfterConfirming) {
   struct Case {
     const char* what;
     std::string nx, shear;
-    bool reminded;
+    const char* refusal;  // nullptr: none
   };
   const Case cases[] = {
-      {"unchanged", "6", "  1568", false},
-      {"frame count changed", "5", "  1568", true},
-      {"shear changed", "6", "  2000", true},
+      {"unchanged", "6", "  1568", nullptr},
+      {"frame count changed", "5", "  1568", "「構面数変更」のため、反力値の再設定が必要です。"},
+      {"shear changed", "6", "  2000", "「水平せん断力Ｑ変更」のため、反力値の再設定が必要です。"},
+      {"both changed", "5", "  2000", "「構面数変更」のため、反力値の再設定が必要です。"},
   };
   for (const Case& c : cases) {
     Form1->Edit14->SetText(c.nx);
     SetShear(c.shear);
     Ui().Clear();
-    EXPECT_EQ(Form1->CheckInputs(), !c.reminded) << c.what;
-    const bool reminded = !Ui().MessageTexts().empty() &&
-                          Ui().MessageTexts().back() == "「構面数変更」のため、反力値の再設定が必要です。";
-    EXPECT_EQ(reminded, c.reminded) << c.what;
+    EXPECT_EQ(Form1->CheckInputs(), c.refusal == nullptr) << c.what;
+    const std::string shown = Ui().MessageTexts().empty() ? "" : Ui().MessageTexts().back();
+    EXPECT_EQ(shown, c.refusal == nullptr ? "" : c.refusal) << c.what;
   }
 }
 

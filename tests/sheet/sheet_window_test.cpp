@@ -37,18 +37,21 @@ class SheetWindow : public testing::Test {
   static void SetHorizontalCheck(bool on) {
     ShownDesign.HorizontalCheck = on;
   }
-  static bool Enabled4(bool expected) {
-    return Form3->SpeedButton6->Enabled() == expected && Form3->SpeedButton4->Enabled() == expected &&
-           Form3->SpeedButton7->Enabled() == expected && Form3->N2->Enabled() == expected;
+  // The view switch, then the fire check and the two fire prints (toolbar and menu).
+  static std::vector<bool> Commands() {
+    return {Form3->SpeedButton6->Enabled(), Form3->SpeedButton4->Enabled(), Form3->SpeedButton7->Enabled(),
+            Form3->N2->Enabled()};
   }
 };
 
-TEST_F(SheetWindow, ShowingEnablesTheHorizontalCommandsOnlyWithTheHorizontalCheck) {
+// The view switch needs the horizontal-load check; the fire check and the fire prints are offered on
+// the vertical sheet with the check on or off.
+TEST_F(SheetWindow, ShowingEnablesTheViewSwitchOnlyWithTheHorizontalCheckAndTheFireCommandsAlways) {
   for (bool on : {false, true, false}) {
     SetHorizontalCheck(on);
     PageCounter = 0;
     Form3->Show();
-    EXPECT_TRUE(Enabled4(on)) << on;
+    EXPECT_EQ(Commands(), (std::vector<bool>{on, true, true, true})) << on;
     EXPECT_EQ(PageCounter, 1);
     Form3->Hide();
   }

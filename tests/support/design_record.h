@@ -32,6 +32,8 @@ inline std::string MaskedFieldText(const std::string& mask, const std::string& t
 inline void UseDeckAndPlate(TShownDesign& d, int deck, int plate_index) {
   DeckHeight = deck;
   PlateThicknessCode = PlateThicknessCodeOf(PlateRows().at(plate_index));
+  d.Deck50 = deck == 50;
+  d.Deck75 = deck == 75;
   d.PlateIndex = plate_index;
 }
 
@@ -107,6 +109,41 @@ inline void FillConnectionStrength(TShownDesign& d) {
   d.ConnectorStrengthText = MaskedFieldText(kStrengthFieldMask, ConnectionStrengthTextOf(d, PlateThicknessCode));
 }
 
+// What the main window fills in by itself for a design, written out by hand: the coating and the
+// connection as their lists show them, the deck weight, the strength field (its blanks left out), the
+// stud length offered and the pitches a connection starts with (nullptr: not compared, as for the
+// stud length while another connection leaves it put away), and the creep check offered and chosen.
+struct FilledIn {
+  const char* coating;
+  const char* deck_weight;
+  const char* connection;
+  const char* strength;
+  const char* stud_length;
+  const char* pitch_x;
+  const char* pitch_y;
+  bool creep_offered;
+  bool creep_chosen;
+};
+
+// The fields of `d` that differ from the hand-worked values, each as "name: got | expected".
+inline std::vector<std::string> FilledInDifferences(const TShownDesign& d, const FilledIn& e) {
+  std::vector<std::string> out;
+  const auto text = [&](const char* name, const std::string& got, const char* expected) {
+    if (expected != nullptr && got != expected)
+      out.push_back(std::string(name) + ": \"" + got + "\" | \"" + expected + "\"");
+  };
+  text("CoatingText", d.CoatingText, e.coating);
+  text("DeckWeightText", d.DeckWeightText, e.deck_weight);
+  text("ConnectionText", d.ConnectionText, e.connection);
+  text("ConnectorStrengthText", Trim(d.ConnectorStrengthText), e.strength);
+  text("StudLengthText", d.StudLengthText, e.stud_length);
+  text("JointSpacingXText", d.JointSpacingXText, e.pitch_x);
+  text("JointSpacingYText", d.JointSpacingYText, e.pitch_y);
+  if (d.CreepOffered != e.creep_offered) out.push_back("CreepOffered");
+  if (d.CreepChosen != e.creep_chosen) out.push_back("CreepChosen");
+  return out;
+}
+
 // The fields in which two records differ, each as "name: a | b".
 inline std::vector<std::string> RecordDifferences(const TShownDesign& a, const TShownDesign& b) {
   std::vector<std::string> out;
@@ -122,12 +159,13 @@ inline std::vector<std::string> RecordDifferences(const TShownDesign& a, const T
 #define KZ_TEXT(f) text(#f, &TShownDesign::f)
 #define KZ_NUMBER(f) number(#f, &TShownDesign::f)
 #define KZ_FLAG(f) flag(#f, &TShownDesign::f)
-  KZ_NUMBER(PlateIndex); KZ_NUMBER(CoatingIndex); KZ_FLAG(CoatingListFromBare); KZ_TEXT(CoatingText);
-  KZ_TEXT(DeckWeightText);
+  KZ_FLAG(Deck50); KZ_FLAG(Deck75); KZ_NUMBER(PlateIndex); KZ_NUMBER(CoatingIndex); KZ_FLAG(CoatingListFromBare);
+  KZ_TEXT(CoatingText); KZ_TEXT(DeckWeightText);
   KZ_FLAG(ThreeSpan); KZ_FLAG(TwoSpan); KZ_FLAG(SimpleSpan); KZ_FLAG(NoShoring); KZ_FLAG(Shoring);
   KZ_FLAG(NormalConcrete); KZ_FLAG(LightConcrete1); KZ_FLAG(LightConcrete2); KZ_FLAG(ExactUnitWeight);
   KZ_TEXT(FcText); KZ_NUMBER(FcIndex); KZ_TEXT(ThicknessText);
-  KZ_TEXT(DesignSpanText); KZ_TEXT(ConstructionSpanText); KZ_TEXT(CantileverText); KZ_TEXT(LiveLoadText);
+  KZ_TEXT(DesignSpanText); KZ_TEXT(ConstructionSpanText); KZ_TEXT(CantileverText);
+  KZ_NUMBER(BuildingUseIndex); KZ_TEXT(LiveLoadText);
   KZ_TEXT(FinishLoadText); KZ_TEXT(OtherConstructionLoadText); KZ_FLAG(ConstructionLoad1470);
   KZ_NUMBER(CrackRebarChoice); KZ_FLAG(FireBars); KZ_FLAG(CreepOffered); KZ_FLAG(CreepChosen);
   KZ_NUMBER(ConnectionIndex); KZ_TEXT(ConnectionText); KZ_FLAG(ConnectionOnShow); KZ_FLAG(HorizontalCheck);

@@ -35,6 +35,7 @@ TShownDesign DesignOf(const SlabCase& c) {
   d.DesignSpanText = IntToStr(c.design_span);
   d.ConstructionSpanText = IntToStr(c.construction_span);
   d.CantileverText = IntToStr(c.cantilever);
+  d.BuildingUseIndex = 2;  // the office use the window starts with; the live load typed over it
   d.LiveLoadText = c.live;
   d.FinishLoadText = c.finish;
   d.OtherConstructionLoadText = c.other_construction;
