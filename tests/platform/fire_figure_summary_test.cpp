@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,6 +25,7 @@
 
 #include "platform/canvas.h"
 #include "platform/metafile.h"
+#include "tests/support/text_catcher.h"
 
 namespace {
 
@@ -44,44 +43,16 @@ struct PlacedText {
   std::string text;
 };
 
-class PlacingDevice : public QPaintDevice {
- public:
-  class Engine : public QPaintEngine {
-   public:
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawPath(const QPainterPath&) override {}
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF& p, const QTextItem& item) override {
-      const QPointF at = state->transform().map(p);
-      texts.push_back({at.x(), at.y(), item.text().toStdString()});
-    }
-    Type type() const override { return QPaintEngine::User; }
-    std::vector<PlacedText> texts;
-  };
-  QPaintEngine* paintEngine() const override { return &engine; }
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return 1 * QPaintDevice::devicePixelRatioFScale();
-      default: return 4000;
-    }
-  }
-  mutable Engine engine;
-};
-
 std::vector<PlacedText> TextsOf(const std::string& file, int width, int height) {
   const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / file).string());
-  PlacingDevice device;
+  kztest::TextCatcher device(4000);
   {
     QPainter p(&device);
     mf.Paint(p, TRect{0, 0, width, height});
   }
-  return device.engine.texts;
+  std::vector<PlacedText> texts;
+  for (const auto& item : device.engine.items) texts.push_back({item.onDevice.x(), item.onDevice.y(), item.text});
+  return texts;
 }
 
 // One line of the drawing: its texts left to right (a text may reach the player in pieces).

@@ -73,6 +73,29 @@ std::vector<std::string> HiddenFiles(const QTemporaryDir& dir) {
   return names;
 }
 
+// Prints a long document while a file-size limit makes every write past 4 KiB fail, as a full disk
+// does; true when the print raised.
+bool LongPrintFailsOnAFullDisk(TPrinter& printer) {
+  struct rlimit saved {};
+  if (getrlimit(RLIMIT_FSIZE, &saved) != 0) return false;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  bool raised = false;
+  if (setrlimit(RLIMIT_FSIZE, &small) == 0) {
+    printer.BeginDoc();
+    for (int i = 0; i < 200; ++i) printer.Canvas()->TextOut(100, 100 + 40 * i, "合成スラブの検討 " + std::to_string(i));
+    try {
+      printer.EndDoc();
+    } catch (const std::runtime_error&) {
+      raised = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+  }
+  std::signal(SIGXFSZ, old_handler);
+  return raised;
+}
+
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -239,25 +262,8 @@ TEST_F(PrinterTest, AFullDiskIsReportedAndKeepsTheEarlierFile) {
     std::ofstream old(pdf.toStdString(), std::ios::binary);
     old << "earlier output";
   }
-  // A file-size limit makes every write past 4 KiB fail, as a full disk does.
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   TPrinter& printer = *Printer();
-  printer.BeginDoc();
-  for (int i = 0; i < 200; ++i) printer.Canvas()->TextOut(100, 100 + 40 * i, "合成スラブの検討 " + std::to_string(i));
-  bool raised = false;
-  try {
-    printer.EndDoc();
-  } catch (const std::runtime_error&) {
-    raised = true;
-  }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
-  EXPECT_TRUE(raised);
+  EXPECT_TRUE(LongPrintFailsOnAFullDisk(printer));
   EXPECT_FALSE(printer.Printing());
   EXPECT_EQ(ReadFile(pdf), "earlier output");
   EXPECT_TRUE(HiddenFiles(dir).empty());
@@ -307,23 +313,7 @@ TEST_F(PrinterTest, APrintToASymbolicLinkReplacesTheFileItPointsToAndKeepsTheLin
 
   // A disk that fills up half-way: the printed file stays whole, the link stays.
   const std::string printed = ReadFile(QString::fromStdString(real));
-  struct rlimit saved {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  printer.BeginDoc();
-  for (int i = 0; i < 200; ++i) printer.Canvas()->TextOut(100, 100 + 40 * i, "合成スラブの検討 " + std::to_string(i));
-  bool raised = false;
-  try {
-    printer.EndDoc();
-  } catch (const std::runtime_error&) {
-    raised = true;
-  }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
-  EXPECT_TRUE(raised);
+  EXPECT_TRUE(LongPrintFailsOnAFullDisk(printer));
   EXPECT_EQ(ReadFile(QString::fromStdString(real)), printed);
   EXPECT_TRUE(fs::is_symlink(link.toStdString()));
   no_temporaries();

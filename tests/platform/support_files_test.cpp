@@ -164,26 +164,6 @@ TEST(SupportFiles, FiguresAndHelpPagesFillTheHeightTheyAreShownAt) {
 
 // Powers of units and symbols ("N/mm^{2}", "(340/L)^{2}", "cm^{4}/m", "γ^{3}") are drawn as real
 // superscripts: smaller than the text they follow and raised above its baseline.
-class PlacedTextCatcher : public kztest::TextCatcher {
- public:
-  struct Item {
-    std::string text;
-    double baseline;
-    double size;
-  };
-  class Engine : public kztest::TextCatcher::Engine {
-   public:
-    void drawTextItem(const QPointF& p, const QTextItem& item) override {
-      const QFont f = item.font();
-      items.push_back({item.text().toStdString(), p.y(), f.pixelSize() > 0 ? double(f.pixelSize()) : f.pointSizeF()});
-    }
-    std::vector<Item> items;
-  };
-  using kztest::TextCatcher::TextCatcher;
-  QPaintEngine* paintEngine() const override { return &placed; }
-  mutable Engine placed;
-};
-
 TEST(SupportFiles, PowersOfUnitsAreRaisedAndSmaller) {
   int checked = 0;
   for (const Drawn& f : kFiles) {
@@ -195,12 +175,12 @@ TEST(SupportFiles, PowersOfUnitsAreRaisedAndSmaller) {
     if (expected == 0) continue;
     SCOPED_TRACE(name);
     const TMetafile mf = TMetafile::LoadFromFile((LoadDataDir() / name).string());
-    PlacedTextCatcher device(4000);
+    kztest::TextCatcher device(4000);
     {
       QPainter p(&device);
       mf.Paint(p, TRect{0, 0, f.width, f.height});
     }
-    const auto& items = device.placed.items;
+    const auto& items = device.engine.items;
     std::size_t powers = 0;
     for (std::size_t i = 1; i < items.size(); ++i) {
       const std::string& t = items[i].text;
@@ -209,7 +189,7 @@ TEST(SupportFiles, PowersOfUnitsAreRaisedAndSmaller) {
       if (!(before.ends_with("m") || before.ends_with(")") || before.ends_with("γ"))) continue;
       ++powers;
       EXPECT_LT(items[i].size, items[i - 1].size * 0.8) << before << t;
-      EXPECT_LT(items[i].baseline, items[i - 1].baseline - 2) << before << t;
+      EXPECT_LT(items[i].at.y(), items[i - 1].at.y() - 2) << before << t;
     }
     EXPECT_EQ(powers, expected);
     checked += static_cast<int>(powers);

@@ -1,11 +1,13 @@
 // A paint device whose engine keeps every text the painter is asked to draw, as the glyph strings reach
-// Qt, joined in drawing order (one drawText may arrive in several runs when Qt falls back to another
-// font for some characters). 96 dpi; `size` pixels wide and high.
+// Qt: joined in drawing order (one drawText may arrive in several runs when Qt falls back to another
+// font for some characters), and each run with its place and size. 96 dpi; `size` pixels wide and high.
 #pragma once
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPointF>
 #include <string>
+#include <vector>
 
 namespace kztest {
 
@@ -19,9 +21,23 @@ class TextCatcher : public QPaintDevice {
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text().toStdString(); }
+    // One run of text: its start on the baseline as the painter gave it and as it lands on the device
+    // (through the painter's transform), and its font's pixel size (or point size when it has none).
+    struct Item {
+      std::string text;
+      QPointF at;
+      QPointF onDevice;
+      double size;
+    };
+    void drawTextItem(const QPointF& p, const QTextItem& item) override {
+      const std::string run = item.text().toStdString();
+      text += run;
+      const QFont f = item.font();
+      items.push_back({run, p, state->transform().map(p), f.pixelSize() > 0 ? double(f.pixelSize()) : f.pointSizeF()});
+    }
     Type type() const override { return QPaintEngine::User; }
     std::string text;
+    std::vector<Item> items;
   };
 
   explicit TextCatcher(int size) : size_(size) {}
