@@ -3,8 +3,9 @@
 // The calculate command takes this record from the main window (app/design_reading.h) before anything
 // else runs, and the result window's print and fire-check commands take it again (the main window is
 // hidden while the result window is up, so they find what the calculation found); the engine's screen
-// boundary, both sheets, the shared sheet code and the fire check read the record and never the window. A text is kept as typed where a sheet prints it or a reader converts it; a
-// choice is kept as the named answer every reader takes it for. Tests fill the record directly.
+// boundary, both sheets, the shared sheet code and the fire check read the record and never the window.
+// A text is kept as typed where a sheet prints it or a reader converts it; a choice is kept as the
+// named answer every reader takes it for. Tests fill the record directly.
 //
 // A save takes the same reading: FileRecordOf (engine/file_record.h) works the file's record
 // (CInputData) out of this one, so the file and the calculation see the window alike.
